@@ -1,0 +1,105 @@
+#include "platform/app/Application.h"
+
+#include "platform/app/PlatformTypes.h"
+#include "platform/content/Content.h"
+#include "platform/content/TypeRegistry.h"
+#include "platform/object/SceneGraph.h"
+#include "platform/object/Scenes.h"
+#include "platform/object/Statics.h"
+#include "platform/time/RoutineScheduler.h"
+#include "platform/time/Time.h"
+#include "platform/time/Tweens.h"
+
+namespace quietus {
+namespace {
+
+void Launch(const GameDefinition& game) {
+    RegisterPlatformTypes(TypeRegistry::Instance());
+    if (game.registerTypes) {
+        game.registerTypes(TypeRegistry::Instance());
+    }
+    if (game.beforeFirstScene) {
+        Guarded("the start-up before the first scene", game.beforeFirstScene);
+    }
+    if (!game.firstScene.empty()) {
+        Scenes::Load(game.firstScene);
+        Scenes::AdvanceLoad();
+    }
+    if (game.afterFirstScene) {
+        Guarded("the start-up after the first scene", game.afterFirstScene);
+    }
+}
+
+void ShutDown() {
+    SceneGraph::Instance().DestroyEverything();
+    Statics::Reset();
+}
+
+} // namespace
+
+Application::Application(LaunchOptions options, const GameDefinition& game) {
+    Statics::Reset();
+    Log::SetSink(options.logSink);
+    Content::SetRoot(options.contentFolder);
+    Statics::Get<LaunchOptions>() = std::move(options);
+    try {
+        Launch(game);
+    } catch (...) {
+        ShutDown();
+        throw;
+    }
+}
+
+Application::~Application() {
+    SceneGraph::Instance().Broadcast(ApplicationEvent::Quit);
+    ShutDown();
+}
+
+const LaunchOptions& Application::Options() {
+    return Statics::Get<LaunchOptions>();
+}
+
+void Application::RunFrame(float realSeconds) {
+    if (_paused) {
+        return;
+    }
+    SceneGraph& graph = SceneGraph::Instance();
+    Time::BeginFrame(realSeconds);
+
+    // Input.
+
+    graph.RunPendingStarts();
+
+    while (Time::NextPhysicsStep()) {
+        graph.RunTick(Tick::PhysicsStep);
+    }
+
+    graph.RunTick(Tick::Frame);
+    RoutineScheduler::Instance().Step();
+    Tweens::Advance();
+
+    // Animation.
+
+    graph.RunTick(Tick::LateFrame);
+
+    // Layout.
+
+    // Drawing.
+
+    graph.FinishFrame();
+    Guarded("a scene load", Scenes::AdvanceLoad);
+}
+
+void Application::Pause() {
+    if (!std::exchange(_paused, true)) {
+        SceneGraph::Instance().Broadcast(ApplicationEvent::Pause);
+    }
+}
+
+void Application::Resume() {
+    if (std::exchange(_paused, false)) {
+        SceneGraph::Instance().Broadcast(ApplicationEvent::Resume);
+    }
+}
+
+} // namespace quietus

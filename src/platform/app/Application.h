@@ -1,0 +1,54 @@
+#pragma once
+
+#include "platform/object/Log.h"
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+namespace quietus {
+
+class TypeRegistry;
+
+// What the platform is told of the game that runs on it.
+struct GameDefinition {
+    std::function<void(TypeRegistry&)> registerTypes;
+    std::function<void()> beforeFirstScene;
+    std::string firstScene; // none leaves the world empty
+    std::function<void()> afterFirstScene;
+};
+
+struct LaunchOptions {
+    std::filesystem::path contentFolder;
+    std::filesystem::path dataFolder;
+    LogSink logSink; // standard error when empty
+    bool developer = false;
+};
+
+// One run of the game, from launch to quit. It owns the order of a frame, and leaves nothing behind: a process can run
+// one after another, though only one at a time.
+class Application {
+public:
+    // Launches: the first scene is loaded when this returns.
+    Application(LaunchOptions options, const GameDefinition& game);
+    // Quits.
+    ~Application();
+
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    // The running application's.
+    static const LaunchOptions& Options();
+
+    void RunFrame(float realSeconds);
+
+    // Going to the background and coming back. No frames run in between.
+    void Pause();
+    void Resume();
+    bool IsPaused() const { return _paused; }
+
+private:
+    bool _paused = false;
+};
+
+} // namespace quietus

@@ -1,0 +1,255 @@
+#include "platform/content/Content.h"
+
+#include "platform/content/Describe.h"
+#include "platform/content/TypeRegistry.h"
+#include "platform/object/Statics.h"
+#include "platform/object/TypeName.h"
+
+#include <algorithm>
+#include <fmt/core.h>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+namespace quietus {
+namespace {
+
+constexpr std::size_t kLongestExtendsChain = 16;
+
+struct ContentStore {
+    ~ContentStore() {
+        // Newest first, so that an asset may use those it refers to while it goes.
+        while (!assets.empty()) {
+            assets.pop_back();
+        }
+    }
+
+    std::filesystem::path root = "content";
+    std::map<std::string, Json, std::less<>> documents;
+    std::vector<std::unique_ptr<Asset>> assets;
+    std::map<std::string, Ref<Asset>, std::less<>> assetsByName;
+};
+
+ContentStore& TheContentStore() {
+    return Statics::Get<ContentStore>();
+}
+
+// "art/materials:Gold" is the entry "Gold" of the file "art/materials".
+struct ContentName {
+    explicit ContentName(std::string_view name) : file(name.substr(0, name.find(':'))) {
+        entry = name.substr(std::min(name.size(), file.size() + 1));
+    }
+
+    std::string_view file;
+    std::string_view entry;
+};
+
+bool StaysInsideContent(const std::filesystem::path& path) {
+    return path.is_relative() && std::ranges::find(path, "..") == path.end();
+}
+
+bool DocumentExists(std::string_view file) {
+    const std::filesystem::path path = fmt::format("{}.json", file);
+    std::error_code ignored;
+    return TheContentStore().documents.contains(file) ||
+           (StaysInsideContent(path) && std::filesystem::is_regular_file(Content::Root() / path, ignored));
+}
+
+FieldReader ReadDocument(std::string_view file) {
+    auto& documents = TheContentStore().documents;
+    auto found = documents.find(file);
+    if (found == documents.end()) {
+        if (!DocumentExists(file)) {
+            throw ContentError(fmt::format("{}.json: there is no such file in {}", file, Content::Root().string()));
+        }
+        std::ostringstream text;
+        text << std::ifstream(Content::PathOf(fmt::format("{}.json", file)), std::ios::binary).rdbuf();
+        try {
+            found = documents.emplace(file, Json::Parse(text.view())).first;
+        } catch (const JsonError& error) {
+            throw ContentError(fmt::format("{}.json: {}", file, error.what()));
+        }
+    }
+    return {found->second, found->first};
+}
+
+const char* LibraryKey(const FieldReader& file) {
+    if (file.Has("assets")) {
+        return "assets";
+    }
+    return file.Has("templates") ? "templates" : nullptr;
+}
+
+// The document, what it extends, what that extends, and so on.
+std::vector<FieldReader> ExtendsChain(const FieldReader& document) {
+    std::vector<FieldReader> chain{document};
+    while (chain.back().Has("extends")) {
+        const FieldReader base = chain.back().Member("extends");
+        if (chain.size() == kLongestExtendsChain) {
+            base.Fail("the asset extends itself");
+        }
+        chain.push_back(Content::Document(base.AsContentName()));
+    }
+    return chain;
+}
+
+std::unique_ptr<Asset> CreateAsset(const std::vector<FieldReader>& chain, const WantedType& wanted) {
+    for (const FieldReader& link : chain) {
+        // An entry of a library takes the library's type unless it gives its own.
+        const bool inherits = !link.Has("type") && link.IsLibraryEntry();
+        const FieldReader holder = inherits ? ReadDocument(link.File()) : link;
+        if (holder.Has("type")) {
+            const FieldReader type = holder.Member("type");
+            const auto name = type.As<std::string>();
+            if (wanted.createAsset && name == TypeName(wanted.type)) {
+                return wanted.createAsset();
+            }
+            const AssetFactory factory = TypeRegistry::Instance().FindAsset(name);
+            if (!factory) {
+                type.Fail(fmt::format("there is no asset type \"{}\"", name));
+            }
+            return factory();
+        }
+    }
+    if (!wanted.createAsset) {
+        chain.front().Fail("\"type\" is missing");
+    }
+    return wanted.createAsset();
+}
+
+} // namespace
+
+bool Content::Exists(std::string_view name) {
+    const ContentName parts(name);
+    if (!DocumentExists(parts.file)) {
+        return false;
+    }
+    if (parts.entry.empty()) {
+        return true;
+    }
+    const FieldReader file = ReadDocument(parts.file);
+    return LibraryKey(file) && file.Member(LibraryKey(file)).Has(parts.entry);
+}
+
+void Content::SetRoot(std::filesystem::path folder) {
+    TheContentStore().root = std::move(folder);
+}
+
+const std::filesystem::path& Content::Root() {
+    return TheContentStore().root;
+}
+
+std::filesystem::path Content::PathOf(std::string_view fileName) {
+    if (!StaysInsideContent(fileName)) {
+        throw ContentError(fmt::format("\"{}\" lies outside the content folder", fileName));
+    }
+    return Root() / fileName;
+}
+
+void Content::Add(std::string name, Json document) {
+    if (!TheContentStore().documents.try_emplace(name, std::move(document)).second) {
+        throw ContentError(fmt::format("{}.json: it has been read already", name));
+    }
+}
+
+std::vector<std::string> Content::List(std::string_view folder) {
+    std::vector<std::string> names;
+    std::error_code noSuchFolder;
+    for (const auto& file : std::filesystem::recursive_directory_iterator(PathOf(folder), noSuchFolder)) {
+        if (file.path().extension() == ".json") {
+            names.push_back(file.path().lexically_relative(Root()).replace_extension().generic_string());
+        }
+    }
+    std::ranges::sort(names);
+    return names;
+}
+
+void Content::Check(std::string_view name) {
+    const FieldReader file = ReadDocument(name);
+    const auto load = [isAsset = file.Has("type") || file.Has("extends") || file.Has("assets")](std::string_view what) {
+        if (isAsset) {
+            Load<Asset>(what);
+        } else {
+            Templates::Prototype(what);
+        }
+    };
+    if (const char* key = LibraryKey(file)) {
+        for (const auto& [entry, value] : file.Member(key).Members()) {
+            load(fmt::format("{}:{}", name, entry));
+        }
+    } else {
+        load(name);
+    }
+}
+
+FieldReader Content::Document(std::string_view name) {
+    const ContentName parts(name);
+    FieldReader file = ReadDocument(parts.file);
+    const char* key = LibraryKey(file);
+    if (parts.entry.empty() == (key != nullptr)) {
+        file.Fail(key ? "it is a library; name one of its entries" : "it is not a library");
+    }
+    return key ? file.Member(key).Member(parts.entry).AsLibraryEntry() : file;
+}
+
+Asset& Content::Read(const FieldReader& field, const WantedType& wanted) {
+    if (!field.Value().IsString()) {
+        return Build(field.InNode(nullptr), "", wanted);
+    }
+    if (!wanted.assetFromName) {
+        const std::string name = field.AsContentName();
+        return field.Locating([&]() -> Asset& { return Load(name, wanted); });
+    }
+    try {
+        return Load(field.Value().AsString(), wanted);
+    } catch (const std::exception& error) {
+        field.Fail(error.what());
+    }
+}
+
+Asset& Content::Load(std::string_view name, const WantedType& wanted) {
+    ContentStore& store = TheContentStore();
+    if (const auto found = store.assetsByName.find(name); found != store.assetsByName.end()) {
+        Asset& asset = *found->second;
+        if (!wanted.matches(asset)) {
+            throw std::invalid_argument(
+                fmt::format("\"{}\" is a {}, not a {}", name, TypeName(typeid(asset)), TypeName(wanted.type)));
+        }
+        return asset;
+    }
+    if (wanted.assetFromName) {
+        std::unique_ptr<Asset> made = wanted.assetFromName(name);
+        made->_assetName = name;
+        store.assetsByName.emplace(name, made);
+        return *store.assets.emplace_back(std::move(made));
+    }
+    return Build(Document(name), name, wanted);
+}
+
+Asset& Content::Build(const FieldReader& document, std::string_view name, const WantedType& wanted) {
+    const std::vector<FieldReader> chain = ExtendsChain(document);
+    std::unique_ptr<Asset> asset = CreateAsset(chain, wanted);
+    if (Asset& made = *asset; !wanted.matches(made)) {
+        document.Fail(fmt::format("it is a {}, not a {}", TypeName(typeid(made)), TypeName(wanted.type)));
+    }
+
+    // Known by name before its fields are read, so that assets can refer to one another.
+    ContentStore& store = TheContentStore();
+    asset->_assetName = name;
+    if (!name.empty()) {
+        store.assetsByName.emplace(name, asset);
+    }
+    try {
+        const FieldList fields = FieldList::Of(*asset);
+        for (auto link = chain.rbegin(); link != chain.rend(); ++link) {
+            fields.Read(*link, {"type", "extends"});
+        }
+        document.Locating([&] { asset->OnLoaded(); });
+    } catch (...) {
+        store.assetsByName.erase(std::string(name));
+        throw;
+    }
+    return *store.assets.emplace_back(std::move(asset));
+}
+
+} // namespace quietus

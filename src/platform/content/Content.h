@@ -1,0 +1,67 @@
+#pragma once
+
+#include "platform/content/Asset.h"
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quietus {
+
+class FieldReader;
+class Json;
+
+// Broken content. The message names the file and the place in it.
+class ContentError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Everything under content/, by name. "configs/Configs" is the file configs/Configs.json:
+//
+//     {"type": "EnemyData", "extends": "enemies/Guard", "Health": 60}
+//
+// A file may instead be a library, {"type": "Material", "assets": {"Gold": {...}}} or {"templates": {"Sofa": {...}}}.
+// Its entries are named "art/materials:Gold", and ":Gold" from inside the same file. Loading is strict and throws
+// `ContentError`.
+class Content {
+public:
+    template <class T>
+    static Ref<T> Load(std::string_view name) {
+        return Ref<Object>(Load(name, WantedType::Of<T>())).As<T>();
+    }
+
+    // Null when there is no asset of that name; a broken one still throws.
+    template <class T>
+    static Ref<T> TryLoad(std::string_view name) {
+        return Exists(name) ? Load<T>(name) : nullptr;
+    }
+
+    static bool Exists(std::string_view name);
+
+    static void SetRoot(std::filesystem::path folder);
+    static const std::filesystem::path& Root();
+    // Where a file such as "audio/Slash.ogg" lies. Throws for a name that leads out of the content folder.
+    static std::filesystem::path PathOf(std::string_view fileName);
+
+    // Makes a document known under a name, in place of any file of that name that has not been read yet.
+    static void Add(std::string name, Json document);
+
+    // The names of all JSON files in a folder and below it, sorted.
+    static std::vector<std::string> List(std::string_view folder = "");
+    // Loads all that a file holds, be it assets or templates, to find what is broken.
+    static void Check(std::string_view name);
+
+    // The JSON behind a name. It lives as long as the application.
+    static FieldReader Document(std::string_view name);
+    // The asset that a field names or holds in place.
+    static Asset& Read(const FieldReader& field, const WantedType& wanted);
+
+private:
+    static Asset& Load(std::string_view name, const WantedType& wanted);
+    static Asset& Build(const FieldReader& document, std::string_view name, const WantedType& wanted);
+};
+
+} // namespace quietus

@@ -1,0 +1,192 @@
+#include "platform/content/Describe.h"
+
+#include "platform/content/Palette.h"
+
+#include <algorithm>
+#include <fmt/core.h>
+
+namespace quietus {
+namespace {
+
+template <class Range, class Projection>
+std::string JoinNames(const Range& range, Projection name) {
+    std::string joined;
+    for (const auto& element : range) {
+        joined += joined.empty() ? "" : ", ";
+        joined += std::invoke(name, element);
+    }
+    return joined;
+}
+
+// A single number stands for all the components.
+template <class Vector>
+void ReadVector(const FieldReader& reader, Vector& value) {
+    using Scalar = typename Vector::value_type;
+    if (reader.Value().IsNumber()) {
+        value = Vector(reader.As<Scalar>());
+        return;
+    }
+    int axis = 0;
+    for (const FieldReader& element : detail::ReadExactly(reader, Vector::length())) {
+        value[axis++] = element.As<Scalar>();
+    }
+}
+
+std::vector<Curve::Key> ReadCurveKeys(const FieldReader& reader) {
+    std::vector<Curve::Key> keys;
+    for (const auto& [time, value] : reader.As<std::vector<std::array<float, 2>>>()) {
+        keys.push_back({time, value});
+    }
+    return keys;
+}
+
+} // namespace
+
+void CopyMap::Add(const Object& original, Object& copy) {
+    _copies.emplace(&original, &copy);
+}
+
+Object* CopyMap::CopyOf(const Object* original) const {
+    const auto found = _copies.find(original);
+    return found != _copies.end() ? found->second : nullptr;
+}
+
+FieldVisitor::FieldVisitor() = default;
+FieldVisitor::~FieldVisitor() = default;
+
+std::string_view FieldVisitor::TakeKey(std::string_view& names) {
+    std::string_view key = names.substr(0, names.find(','));
+    names.remove_prefix(std::min(names.size(), key.size() + 1));
+    key.remove_prefix(key.find_first_not_of(" _"));
+    return key;
+}
+
+void FieldVisitor::Add(std::string_view key, void* value, Reader read, Copier copy) {
+    _fields.push_back({key, value, read, copy});
+}
+
+void FieldList::Read(const FieldReader& object, std::initializer_list<std::string_view> otherKeys) const {
+    for (const auto& [key, member] : object.Members()) {
+        if (const auto field = std::ranges::find(_fields, key, &Field::key); field != _fields.end()) {
+            field->read(member, field->value);
+        } else if (std::ranges::find(otherKeys, key) == otherKeys.end()) {
+            member.Fail(fmt::format("there is no such field; the fields are: {}", JoinNames(_fields, &Field::key)));
+        }
+    }
+}
+
+void FieldList::CopyTo(const FieldList& other, const CopyMap& copies) const {
+    for (std::size_t i = 0; i < _fields.size(); ++i) {
+        _fields[i].copy(_fields[i].value, other._fields.at(i).value, copies);
+    }
+}
+
+namespace detail {
+
+void ReadPlain(const FieldReader& reader, bool& value) {
+    value = reader.Locating([&] { return reader.Value().AsBool(); });
+}
+
+void ReadPlain(const FieldReader& reader, float& value) {
+    const auto wide = reader.As<double>();
+    if (std::abs(wide) > std::numeric_limits<float>::max()) {
+        reader.Fail("the number is too large");
+    }
+    value = static_cast<float>(wide);
+}
+
+void ReadPlain(const FieldReader& reader, double& value) {
+    value = reader.Locating([&] { return reader.Value().AsNumber(); });
+}
+
+void ReadPlain(const FieldReader& reader, std::string& value) {
+    value = reader.Locating([&] { return reader.Value().AsString(); });
+}
+
+void ReadPlain(const FieldReader& reader, Json& value) {
+    value = reader.Value();
+}
+
+void ReadPlain(const FieldReader& reader, Vec2& value) {
+    ReadVector(reader, value);
+}
+
+void ReadPlain(const FieldReader& reader, Vec3& value) {
+    ReadVector(reader, value);
+}
+
+void ReadPlain(const FieldReader& reader, Vec4& value) {
+    ReadVector(reader, value);
+}
+
+void ReadPlain(const FieldReader& reader, IntVec2& value) {
+    ReadVector(reader, value);
+}
+
+// A single number is a yaw.
+void ReadPlain(const FieldReader& reader, Quat& value) {
+    value = Euler(reader.Value().IsNumber() ? kUp * reader.As<float>() : reader.As<Vec3>());
+}
+
+void ReadPlain(const FieldReader& reader, Color& value) {
+    if (reader.Value().IsString()) {
+        const std::string& text = reader.Value().AsString();
+        const std::optional<Color> hex = Color::Parse(text);
+        value = hex ? *hex : reader.Locating([&] { return Palette::Named(text); });
+        return;
+    }
+    const Vec4 channels = reader.Elements().size() == 3 ? Vec4(reader.As<Vec3>(), 1.f) : reader.As<Vec4>();
+    value = {channels.r, channels.g, channels.b, channels.a};
+}
+
+void ReadPlain(const FieldReader& reader, Curve& value) {
+    if (reader.Value().IsNumber()) {
+        value = Curve::Constant(reader.As<float>());
+    } else if (reader.Value().IsObject() && reader.Members().size() == 1) {
+        value = Curve(ReadCurveKeys(reader.Member("smooth")), Curve::Shape::Smooth);
+    } else {
+        value = Curve(ReadCurveKeys(reader));
+    }
+}
+
+void ReadPlain(const FieldReader& reader, Layer& value) {
+    value = reader.Locating([&] { return Layer::Named(reader.Value().AsString()); });
+}
+
+void ReadPlain(const FieldReader& reader, LayerMask& value) {
+    if (reader.Value().IsString()) {
+        value = reader.Value().AsString() == "All" ? LayerMask::All() : LayerMask::Of(reader.As<Layer>());
+        return;
+    }
+    value = {};
+    for (const Layer layer : reader.As<std::vector<Layer>>()) {
+        value = value | LayerMask::Of(layer);
+    }
+}
+
+std::int64_t ReadInteger(const FieldReader& reader, std::int64_t lowest, std::uint64_t highest) {
+    const std::int64_t value = reader.Locating([&] { return reader.Value().AsInteger(); });
+    if (value < lowest || std::cmp_greater(value, highest)) {
+        reader.Fail(fmt::format("{} lies outside {}..{}", value, lowest, highest));
+    }
+    return value;
+}
+
+int ReadEnum(const FieldReader& reader, std::span<const EnumEntry> entries) {
+    const auto name = reader.As<std::string>();
+    if (const std::optional<int> value = EnumValue(entries, name, false)) {
+        return *value;
+    }
+    reader.Fail(fmt::format("\"{}\" is not one of: {}", name, JoinNames(entries, &EnumEntry::name)));
+}
+
+std::vector<FieldReader> ReadExactly(const FieldReader& reader, std::size_t count) {
+    std::vector<FieldReader> elements = reader.Elements();
+    if (elements.size() != count) {
+        reader.Fail(fmt::format("expected {} values, found {}", count, elements.size()));
+    }
+    return elements;
+}
+
+} // namespace detail
+} // namespace quietus

@@ -1,0 +1,243 @@
+#pragma once
+
+#include "platform/content/FieldReader.h"
+#include "platform/content/Template.h"
+#include "platform/math/Color.h"
+#include "platform/math/Curve.h"
+#include "platform/math/Math.h"
+#include "platform/object/EnumNames.h"
+#include "platform/object/Layer.h"
+
+#include <array>
+#include <initializer_list>
+#include <limits>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+// A component, asset or record lists its authored fields once; loading, copying and checking all come from that.
+// Include this header from the .cpp, along with the classes that the `Ref` fields point at.
+//
+//     void PressurePlate::Describe(FieldVisitor& fields) { DESCRIBE(fields, _plate, _travel); }
+//
+// A field's key in content is its name without the leading underscore; `fields("key", _field)` gives it another. A
+// field can be a bool, number, string, enumeration (by name), vector, rotation (Euler degrees), `Color`, `Curve`,
+// `Layer`, `LayerMask`, `Json`, `Template`, `Ref`, a record with its own `Describe` or `Read`, or a std::vector, array,
+// optional or map of those. A `Ref` to a node or component holds a path (see `Node::Find`) from the component's own
+// node.
+//
+// What content leaves out keeps its value. Records are read field by field; lists are replaced whole.
+#define DESCRIBE(fields, ...) (fields).Each(#__VA_ARGS__, __VA_ARGS__)
+
+namespace quietus {
+
+// Pairs the objects of a subtree with their copies.
+class CopyMap {
+public:
+    void Add(const Object& original, Object& copy);
+    // Null for an object outside the subtree.
+    Object* CopyOf(const Object* original) const;
+
+private:
+    std::unordered_map<const Object*, Object*> _copies;
+};
+
+template <class T>
+void ReadField(const FieldReader& reader, T& value);
+template <class T>
+void CopyField(const T& from, T& to, const CopyMap& copies);
+
+class FieldVisitor {
+public:
+    template <class T>
+    void operator()(std::string_view key, T& value) {
+        Add(key, &value, ReadAs<T>, CopyAs<T>);
+    }
+
+    // What `DESCRIBE` calls.
+    template <class... T>
+    void Each(std::string_view names, T&... values) {
+        (Add(TakeKey(names), &values, ReadAs<T>, CopyAs<T>), ...);
+    }
+
+protected:
+    using Reader = void (*)(const FieldReader&, void*);
+    using Copier = void (*)(const void*, void*, const CopyMap&);
+
+    struct Field {
+        std::string_view key;
+        void* value;
+        Reader read;
+        Copier copy;
+    };
+
+    FieldVisitor();
+    ~FieldVisitor();
+
+    std::vector<Field> _fields;
+
+private:
+    template <class T>
+    static void ReadAs(const FieldReader& reader, void* value) {
+        ReadField(reader, *static_cast<T*>(value));
+    }
+
+    template <class T>
+    static void CopyAs(const void* from, void* to, const CopyMap& copies) {
+        CopyField(*static_cast<const T*>(from), *static_cast<T*>(to), copies);
+    }
+
+    static std::string_view TakeKey(std::string_view& names);
+    void Add(std::string_view key, void* value, Reader read, Copier copy);
+};
+
+// The fields of one object. A `Read` that accepts a short form can fall back on `FieldList::Of(*this).Read(reader)`.
+class FieldList final : public FieldVisitor {
+public:
+    template <class T>
+    static FieldList Of(const T& described) {
+        return FieldList(const_cast<T&>(described));
+    }
+
+    // Fails for a key that is neither a field nor one of `otherKeys`.
+    void Read(const FieldReader& object, std::initializer_list<std::string_view> otherKeys = {}) const;
+    void CopyTo(const FieldList& other, const CopyMap& copies) const;
+
+private:
+    template <class T>
+    explicit FieldList(T& described) {
+        described.Describe(*this);
+    }
+};
+
+namespace detail {
+
+template <class T, template <class...> class Container>
+constexpr bool kIsA = false;
+template <template <class...> class Container, class... Arguments>
+constexpr bool kIsA<Container<Arguments...>, Container> = true;
+
+template <class T>
+constexpr bool kIsFixedArray = false;
+template <class T, std::size_t N>
+constexpr bool kIsFixedArray<std::array<T, N>> = true;
+
+template <class T>
+concept Described = requires(T& value, FieldVisitor& fields) { value.Describe(fields); };
+template <class T>
+concept SelfReading = requires(T& value, const FieldReader& reader) { value.Read(reader); };
+
+void ReadPlain(const FieldReader& reader, bool& value);
+void ReadPlain(const FieldReader& reader, float& value);
+void ReadPlain(const FieldReader& reader, double& value);
+void ReadPlain(const FieldReader& reader, std::string& value);
+void ReadPlain(const FieldReader& reader, Json& value);
+void ReadPlain(const FieldReader& reader, Vec2& value);
+void ReadPlain(const FieldReader& reader, Vec3& value);
+void ReadPlain(const FieldReader& reader, Vec4& value);
+void ReadPlain(const FieldReader& reader, IntVec2& value);
+void ReadPlain(const FieldReader& reader, Quat& value);
+void ReadPlain(const FieldReader& reader, Color& value);
+void ReadPlain(const FieldReader& reader, Curve& value);
+void ReadPlain(const FieldReader& reader, Layer& value);
+void ReadPlain(const FieldReader& reader, LayerMask& value);
+
+std::int64_t ReadInteger(const FieldReader& reader, std::int64_t lowest, std::uint64_t highest);
+int ReadEnum(const FieldReader& reader, std::span<const EnumEntry> entries);
+std::vector<FieldReader> ReadExactly(const FieldReader& reader, std::size_t count);
+
+template <class T>
+void ReadRef(const FieldReader& reader, Ref<T>& value) {
+    value = reader.Value().IsNull() ? nullptr : dynamic_cast<T*>(&reader.AsObjectOf(WantedType::Of<T>()));
+}
+
+template <class T>
+void CopyRef(const Ref<T>& from, Ref<T>& to, const CopyMap& copies) {
+    Object* copy = copies.CopyOf(from.GetLife().Target());
+    to = copy ? Ref<T>(dynamic_cast<T*>(copy)) : from;
+}
+
+} // namespace detail
+
+template <class T>
+void ReadField(const FieldReader& reader, T& value) {
+    if constexpr (detail::SelfReading<T>) {
+        reader.Locating([&] { value.Read(reader); });
+    } else if constexpr (detail::Described<T>) {
+        FieldList::Of(value).Read(reader);
+    } else if constexpr (detail::kIsA<T, Ref>) {
+        detail::ReadRef(reader, value);
+    } else if constexpr (std::is_enum_v<T>) {
+        value = static_cast<T>(detail::ReadEnum(reader, EnumEntries<T>()));
+    } else if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
+        using Limits = std::numeric_limits<T>;
+        value = static_cast<T>(detail::ReadInteger(reader, Limits::min(), Limits::max()));
+    } else if constexpr (detail::kIsA<T, std::optional>) {
+        if (reader.Value().IsNull()) {
+            value.reset();
+        } else {
+            ReadField(reader, value ? *value : value.emplace());
+        }
+    } else if constexpr (detail::kIsA<T, std::vector>) {
+        value.clear();
+        for (const FieldReader& element : reader.Elements()) {
+            value.push_back(element.As<typename T::value_type>());
+        }
+    } else if constexpr (detail::kIsFixedArray<T>) {
+        auto slot = value.begin();
+        for (const FieldReader& element : detail::ReadExactly(reader, value.size())) {
+            ReadField(element, *slot++);
+        }
+    } else if constexpr (detail::kIsA<T, std::map>) {
+        for (const auto& [key, member] : reader.Members()) {
+            const Json keyText(key);
+            ReadField(member, value[member.WithValue(keyText).template As<typename T::key_type>()]);
+        }
+    } else {
+        detail::ReadPlain(reader, value);
+    }
+}
+
+template <class T>
+void CopyField(const T& from, T& to, const CopyMap& copies) {
+    if constexpr (detail::Described<T>) {
+        if constexpr (detail::SelfReading<T> && std::is_copy_assignable_v<T>) {
+            to = from; // `Read` may have set more than the listed fields
+        }
+        FieldList::Of(from).CopyTo(FieldList::Of(to), copies);
+    } else if constexpr (detail::kIsA<T, Ref>) {
+        detail::CopyRef(from, to, copies);
+    } else if constexpr (detail::kIsA<T, std::optional>) {
+        to.reset();
+        if (from) {
+            CopyField(*from, to.emplace(), copies);
+        }
+    } else if constexpr (detail::kIsA<T, std::map>) {
+        to.clear();
+        for (const auto& [key, value] : from) {
+            CopyField(value, to[key], copies);
+        }
+    } else if constexpr (detail::kIsFixedArray<T> ||
+                         (detail::kIsA<T, std::vector> && !std::is_same_v<T, std::vector<bool>>)) {
+        if constexpr (!detail::kIsFixedArray<T>) {
+            to.resize(from.size());
+        }
+        for (std::size_t i = 0; i < from.size(); ++i) {
+            CopyField(from[i], to[i], copies);
+        }
+    } else {
+        to = from;
+    }
+}
+
+template <class T>
+T FieldReader::As() const {
+    T value{};
+    ReadField(*this, value);
+    return value;
+}
+
+} // namespace quietus

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "platform/content/Content.h"
+#include "platform/content/Json.h"
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace quietus {
+
+class Node;
+
+// A JSON value that knows where it stands, so that whatever is wrong with it names its file and place. A field type
+// with a spelling of its own declares `void Read(const FieldReader&)`.
+class FieldReader {
+public:
+    // `file` is a content name. Both it and the value must outlive the reader.
+    FieldReader(const Json& value, std::string_view file) : _value(&value), _file(file) {}
+
+    const Json& Value() const { return *_value; }
+    std::string_view File() const { return _file; }
+
+    bool Has(std::string_view key) const { return _value->Find(key) != nullptr; }
+    // These fail for a missing member or a value of another kind.
+    FieldReader Member(std::string_view key) const;
+    std::vector<std::pair<std::string_view, FieldReader>> Members() const;
+    std::vector<FieldReader> Elements() const;
+
+    // Reads any field type; defined in Describe.h.
+    template <class T>
+    T As() const;
+    // The name of content that exists, with ":Entry" completed by this file's name.
+    std::string AsContentName() const;
+    // The node, component or asset that the value refers to.
+    Object& AsObjectOf(const WantedType& wanted) const;
+
+    [[noreturn]] void Fail(std::string_view problem) const;
+
+    // Runs the function, and reports what it throws at this place unless that names a place already.
+    template <class Function>
+    decltype(auto) Locating(Function&& function) const {
+        try {
+            return function();
+        } catch (const ContentError&) {
+            throw;
+        } catch (const std::exception& error) {
+            Fail(error.what());
+        }
+    }
+
+    // The same value, with paths in it starting from that node.
+    FieldReader InNode(Node* node) const;
+    // The same place, holding a value that was worked out from this one.
+    FieldReader WithValue(const Json& value) const;
+    FieldReader AsLibraryEntry() const;
+    bool IsLibraryEntry() const { return _isLibraryEntry; }
+
+private:
+    FieldReader Child(const Json& value, std::string place) const;
+    Object& AsObjectInTree(const WantedType& wanted) const;
+
+    const Json* _value;
+    std::string_view _file;
+    std::string _place;
+    Node* _node = nullptr;
+    bool _isLibraryEntry = false;
+};
+
+} // namespace quietus

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/content/Asset.h"
+#include "platform/math/Color.h"
+
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace quietus {
+
+// The asset "Palette": the colours that content may call by name.
+class Palette final : public Asset {
+public:
+    // Throws for a name that is not listed.
+    static Color Named(std::string_view name);
+
+    void Describe(FieldVisitor& fields) override;
+
+private:
+    std::map<std::string, Color, std::less<>> _colors;
+};
+
+} // namespace quietus

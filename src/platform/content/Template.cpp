@@ -1,0 +1,60 @@
+#include "platform/content/Template.h"
+
+#include "platform/content/FieldReader.h"
+#include "platform/content/TemplateBuilder.h"
+#include "platform/object/SceneGraph.h"
+#include "platform/object/Statics.h"
+#include "platform/object/TypeName.h"
+
+#include <fmt/core.h>
+#include <map>
+
+namespace quietus {
+namespace {
+
+// An entry without a prototype is a template that is being built.
+struct PrototypeCache {
+    std::map<std::string, std::unique_ptr<Node>, std::less<>> prototypes;
+};
+
+} // namespace
+
+const Node& Templates::Prototype(std::string_view name) {
+    auto& prototypes = Statics::Get<PrototypeCache>().prototypes;
+    if (const auto found = prototypes.find(name); found != prototypes.end()) {
+        if (!found->second) {
+            throw std::invalid_argument(fmt::format("the template \"{}\" contains itself", name));
+        }
+        return *found->second;
+    }
+    const auto entry = prototypes.emplace(name, nullptr).first;
+    try {
+        const std::string_view rootName = name.substr(name.find_last_of("/:") + 1);
+        entry->second = TemplateBuilder::Build(Content::Document(name), rootName);
+    } catch (...) {
+        prototypes.erase(entry);
+        throw;
+    }
+    return *entry->second;
+}
+
+Ref<Node> Templates::Clone(const Node& original, const Ref<Node>& parent, const Vec3* position, const Quat* rotation) {
+    return SceneGraph::Instance().Insert(SceneGraph::Copy(original), parent, position, rotation);
+}
+
+const Node& TemplateName::PrototypeNode() const {
+    if (_name.empty()) {
+        throw NullReferenceError("A template field is empty");
+    }
+    return Templates::Prototype(_name);
+}
+
+void TemplateName::Read(const FieldReader& reader) {
+    _name = reader.Value().IsNull() ? "" : reader.AsContentName();
+}
+
+void TemplateName::FailForLackOf(const std::type_info& component) const {
+    Content::Document(_name).Fail(fmt::format("its root has no {}", TypeName(component)));
+}
+
+} // namespace quietus

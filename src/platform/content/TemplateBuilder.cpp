@@ -1,0 +1,128 @@
+#include "platform/content/TemplateBuilder.h"
+
+#include "platform/content/Describe.h"
+#include "platform/content/TypeRegistry.h"
+#include "platform/object/SceneGraph.h"
+
+#include <charconv>
+#include <fmt/core.h>
+
+namespace quietus {
+
+std::unique_ptr<Node> TemplateBuilder::Build(const FieldReader& document, std::string_view defaultName) {
+    TemplateBuilder builder;
+    std::unique_ptr<Node> root = StartNode(document);
+    root->SetName(std::string(defaultName));
+    builder.Apply(document, *root);
+
+    for (const auto& [component, values] : builder._pending) {
+        if (!component) {
+            continue; // a later override removed it
+        }
+        FieldList::Of(*component).Read(values, {"enabled"});
+        if (values.Has("enabled")) {
+            component->SetEnabled(values.Member("enabled").As<bool>());
+        }
+    }
+    return root;
+}
+
+std::unique_ptr<Node> TemplateBuilder::StartNode(const FieldReader& description) {
+    if (!description.Has("template")) {
+        return std::unique_ptr<Node>(new Node("Node"));
+    }
+    const FieldReader base = description.Member("template");
+    return base.Locating([&] { return SceneGraph::Copy(Templates::Prototype(base.AsContentName())); });
+}
+
+void TemplateBuilder::InheritLayer(Node& node, Layer from, Layer to) {
+    if (node.GetLayer() == from) {
+        node.SetLayer(to);
+        for (const auto& child : node._children) {
+            InheritLayer(*child, from, to);
+        }
+    }
+}
+
+// Children come after the layer that they inherit, and overrides after the children that they may name.
+void TemplateBuilder::Apply(const FieldReader& description, Node& node) {
+    for (const auto& [key, value] : description.Members()) {
+        if (key != "template" && key != "children" && key != "overrides") {
+            ApplyKey(key, value, node);
+        }
+    }
+    if (description.Has("children")) {
+        for (const FieldReader& child : description.Member("children").Elements()) {
+            AddChild(child, node);
+        }
+    }
+    if (description.Has("overrides")) {
+        ApplyOverrides(description.Member("overrides"), node);
+    }
+}
+
+void TemplateBuilder::ApplyKey(std::string_view key, const FieldReader& value, Node& node) {
+    if (key == "name") {
+        node.SetName(value.As<std::string>());
+    } else if (key == "tag") {
+        node.SetTag(value.As<std::string>());
+    } else if (key == "layer") {
+        InheritLayer(node, node.GetLayer(), value.As<Layer>());
+    } else if (key == "active") {
+        node.SetActive(value.As<bool>());
+    } else if (key == "position") {
+        node.SetLocalPosition(value.As<Vec3>());
+    } else if (key == "rotation") {
+        node.SetLocalRotation(value.As<Quat>());
+    } else if (key == "scale") {
+        node.SetLocalScale(value.As<Vec3>());
+    } else {
+        ApplyComponent(key, value, node);
+    }
+}
+
+void TemplateBuilder::ApplyComponent(std::string_view key, const FieldReader& values, Node& node) {
+    const std::string_view className = key.substr(0, key.find('#'));
+    const TypeRegistry::ComponentType* type = TypeRegistry::Instance().FindComponent(className);
+    if (!type) {
+        values.Fail("this is neither a property of a node nor a registered component type");
+    }
+    int ordinal = 1;
+    if (className.size() < key.size()) {
+        std::from_chars(key.data() + className.size() + 1, key.data() + key.size(), ordinal);
+    }
+    const auto existing = std::ranges::find_if(node._components, [&](const std::unique_ptr<Component>& candidate) {
+        const Component& component = *candidate;
+        return typeid(component) == *type->type && --ordinal == 0;
+    });
+
+    const bool exists = existing != node._components.end();
+    if (!values.Value().IsNull()) {
+        _pending.push_back({exists ? **existing : node.Attach(type->create), values.InNode(&node)});
+    } else if (exists) {
+        node._components.erase(existing);
+    } else {
+        values.Fail("there is no such component to remove");
+    }
+}
+
+void TemplateBuilder::AddChild(const FieldReader& description, Node& parent) {
+    Node& child = parent.Adopt(StartNode(description));
+    InheritLayer(child, Layer{}, parent.GetLayer());
+    Apply(description, child);
+}
+
+void TemplateBuilder::ApplyOverrides(const FieldReader& overrides, Node& node) {
+    for (const auto& [path, changes] : overrides.Members()) {
+        const Ref<Node> target = node.Find(path);
+        if (!target || !target->IsInside(node)) {
+            changes.Fail(fmt::format("there is no such node in \"{}\"", node.Name()));
+        }
+        if (changes.Has("template")) {
+            changes.Fail("an override cannot change a node's template");
+        }
+        Apply(changes, *target);
+    }
+}
+
+} // namespace quietus

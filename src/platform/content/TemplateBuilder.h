@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/content/FieldReader.h"
+#include "platform/object/Component.h"
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+namespace quietus {
+
+// Turns a template's JSON into a dormant tree. All nodes and components are made before any field is read, so that a
+// field can refer to any of them.
+class TemplateBuilder {
+public:
+    static std::unique_ptr<Node> Build(const FieldReader& document, std::string_view defaultName);
+
+private:
+    struct PendingFields {
+        Ref<Component> component;
+        FieldReader values;
+    };
+
+    static std::unique_ptr<Node> StartNode(const FieldReader& description);
+    static void InheritLayer(Node& node, Layer from, Layer to);
+
+    void Apply(const FieldReader& description, Node& node);
+    void ApplyKey(std::string_view key, const FieldReader& value, Node& node);
+    void ApplyComponent(std::string_view key, const FieldReader& values, Node& node);
+    void AddChild(const FieldReader& description, Node& parent);
+    void ApplyOverrides(const FieldReader& overrides, Node& node);
+
+    std::vector<PendingFields> _pending;
+};
+
+} // namespace quietus

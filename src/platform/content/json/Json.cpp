@@ -1,0 +1,273 @@
+#include "platform/content/Json.h"
+
+#include <algorithm>
+#include <charconv>
+#include <fmt/core.h>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <utility>
+
+namespace quietus {
+namespace {
+
+using LibraryJson = nlohmann::ordered_json;
+
+constexpr std::size_t kDeepestNesting = 128;
+
+// Builds our value straight from the parser's events.
+class JsonBuilder final : public nlohmann::json_sax<LibraryJson> {
+public:
+    Json Take() { return std::move(_root); }
+
+    bool null() override { return Put(nullptr); }
+    bool boolean(bool value) override { return Put(value); }
+    bool number_integer(number_integer_t value) override { return Put(value); }
+    bool number_unsigned(number_unsigned_t value) override {
+        return std::in_range<std::int64_t>(value) ? Put(value) : Put(static_cast<double>(value));
+    }
+    bool number_float(number_float_t value, const string_t&) override { return Put(value); }
+    bool string(string_t& value) override { return Put(std::move(value)); }
+    bool binary(binary_t&) override { return false; }
+    bool start_object(std::size_t) override { return Open(Json::MakeObject()); }
+    bool start_array(std::size_t) override { return Open(Json::MakeArray()); }
+    bool end_object() override { return Close(); }
+    bool end_array() override { return Close(); }
+
+    bool key(string_t& name) override {
+        if (_open.back().Find(name)) {
+            throw JsonError(fmt::format("the key \"{}\" is given twice in one object", name));
+        }
+        _open.back().AsObject().push_back({std::move(name), nullptr});
+        return true;
+    }
+
+    bool parse_error(std::size_t, const std::string&, const LibraryJson::exception& error) override {
+        const std::string_view message = error.what();
+        throw JsonError(std::string(message.substr(message.find("] ") + 2)));
+    }
+
+private:
+    bool Put(Json value) {
+        if (_open.empty()) {
+            _root = std::move(value);
+        } else if (_open.back().IsArray()) {
+            _open.back().Append(std::move(value));
+        } else {
+            _open.back().AsObject().back().value = std::move(value);
+        }
+        return true;
+    }
+
+    bool Open(Json container) {
+        if (_open.size() == kDeepestNesting) {
+            throw JsonError("values are nested too deeply");
+        }
+        _open.push_back(std::move(container));
+        return true;
+    }
+
+    bool Close() {
+        Json container = std::move(_open.back());
+        _open.pop_back();
+        return Put(std::move(container));
+    }
+
+    Json _root;
+    std::vector<Json> _open;
+};
+
+LibraryJson ToLibrary(const Json& json) {
+    if (json.IsObject()) {
+        LibraryJson object = LibraryJson::object();
+        for (const auto& [key, value] : json.AsObject()) {
+            object[key] = ToLibrary(value);
+        }
+        return object;
+    }
+    if (json.IsArray()) {
+        LibraryJson array = LibraryJson::array();
+        std::ranges::transform(json.AsArray(), std::back_inserter(array), ToLibrary);
+        return array;
+    }
+    if (json.IsString()) {
+        return json.AsString();
+    }
+    if (json.IsNumber()) {
+        return json.IsInteger() ? LibraryJson(json.AsInteger()) : LibraryJson(json.AsNumber());
+    }
+    return json.IsBool() ? LibraryJson(json.AsBool()) : LibraryJson();
+}
+
+double Widen(float value) {
+    const std::string text = fmt::format("{}", value);
+    double wide = value;
+    std::from_chars(text.data(), text.data() + text.size(), wide);
+    return wide;
+}
+
+} // namespace
+
+Json::Json() = default;
+Json::Json(std::nullptr_t) {}
+Json::Json(bool value) : _value(value) {}
+Json::Json(float value) : _value(Widen(value)) {}
+Json::Json(double value) : _value(value) {}
+Json::Json(const char* value) : _value(std::string(value)) {}
+Json::Json(std::string value) : _value(std::move(value)) {}
+Json::Json(std::string_view value) : _value(std::string(value)) {}
+Json::Json(Array values) : _value(std::in_place_type<Array>, std::move(values)) {}
+Json::Json(Members members) : _value(std::in_place_type<Members>, std::move(members)) {}
+Json::Json(const Json& other) = default;
+Json::Json(Json&& other) noexcept = default;
+Json::~Json() = default;
+
+Json& Json::operator=(Json other) noexcept {
+    _value = std::move(other._value);
+    return *this;
+}
+
+Json Json::MakeObject(Members members) {
+    return {std::move(members)};
+}
+
+Json Json::MakeObject() {
+    return MakeObject(Members());
+}
+
+Json Json::MakeArray(Array values) {
+    return {std::move(values)};
+}
+
+Json Json::MakeArray() {
+    return MakeArray(Array());
+}
+
+Json Json::Parse(std::string_view text) {
+    JsonBuilder builder;
+    LibraryJson::sax_parse(text, &builder, LibraryJson::input_format_t::json, /*strict=*/true,
+                           /*ignore_comments=*/true);
+    return builder.Take();
+}
+
+std::string Json::Dump(int indent) const {
+    return ToLibrary(*this).dump(indent, ' ', false, LibraryJson::error_handler_t::replace);
+}
+
+bool Json::IsNull() const {
+    return std::holds_alternative<std::monostate>(_value);
+}
+
+bool Json::IsBool() const {
+    return std::holds_alternative<bool>(_value);
+}
+
+bool Json::IsInteger() const {
+    return std::holds_alternative<std::int64_t>(_value);
+}
+
+bool Json::IsNumber() const {
+    return IsInteger() || std::holds_alternative<double>(_value);
+}
+
+bool Json::IsString() const {
+    return std::holds_alternative<std::string>(_value);
+}
+
+bool Json::IsArray() const {
+    return std::holds_alternative<Array>(_value);
+}
+
+bool Json::IsObject() const {
+    return std::holds_alternative<Members>(_value);
+}
+
+template <class T>
+const T& Json::Get(const char* expected) const {
+    if (const T* value = std::get_if<T>(&_value)) {
+        return *value;
+    }
+    constexpr std::size_t kLongestExcerpt = 40;
+    throw JsonError(fmt::format("expected {}, found {}", expected, Dump().substr(0, kLongestExcerpt)));
+}
+
+bool Json::AsBool() const {
+    return Get<bool>("true or false");
+}
+
+std::int64_t Json::AsInteger() const {
+    return Get<std::int64_t>("a whole number");
+}
+
+double Json::AsNumber() const {
+    return IsInteger() ? static_cast<double>(AsInteger()) : Get<double>("a number");
+}
+
+const std::string& Json::AsString() const {
+    return Get<std::string>("a text");
+}
+
+const Json::Array& Json::AsArray() const {
+    return Get<Array>("a list");
+}
+
+Json::Array& Json::AsArray() {
+    return const_cast<Array&>(std::as_const(*this).AsArray());
+}
+
+const Json::Members& Json::AsObject() const {
+    return Get<Members>("an object");
+}
+
+Json::Members& Json::AsObject() {
+    return const_cast<Members&>(std::as_const(*this).AsObject());
+}
+
+const Json* Json::Find(std::string_view key) const {
+    if (!IsObject()) {
+        return nullptr;
+    }
+    const auto found = std::ranges::find(AsObject(), key, &Member::key);
+    return found != AsObject().end() ? &found->value : nullptr;
+}
+
+const Json& Json::At(std::string_view key) const {
+    if (const Json* value = Find(key)) {
+        return *value;
+    }
+    throw JsonError(fmt::format("\"{}\" is missing", key));
+}
+
+Json& Json::operator[](std::string_view key) {
+    if (IsNull()) {
+        _value.emplace<Members>();
+    }
+    if (const Json* value = Find(key)) {
+        return const_cast<Json&>(*value);
+    }
+    AsObject().push_back({std::string(key), nullptr});
+    return AsObject().back().value;
+}
+
+bool Json::Erase(std::string_view key) {
+    return IsObject() && std::erase_if(AsObject(), [key](const Member& member) { return member.key == key; }) > 0;
+}
+
+void Json::Append(Json value) {
+    if (IsNull()) {
+        _value.emplace<Array>();
+    }
+    AsArray().push_back(std::move(value));
+}
+
+bool Json::operator==(const Json& other) const {
+    if (IsNumber() && other.IsNumber() && IsInteger() != other.IsInteger()) {
+        return AsNumber() == other.AsNumber();
+    }
+    return _value == other._value;
+}
+
+void Json::SetInteger(std::int64_t value) {
+    _value = value;
+}
+
+} // namespace quietus

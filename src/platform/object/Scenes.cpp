@@ -1,0 +1,91 @@
+#include "platform/object/Scenes.h"
+
+#include "platform/content/Template.h"
+#include "platform/object/SceneGraph.h"
+#include "platform/object/Statics.h"
+
+#include <optional>
+
+namespace quietus {
+namespace {
+
+constexpr float kProgressOnceRead = 0.9f;
+
+struct SceneRequest {
+    std::string name;
+    bool waitsAFrame = false;
+    std::shared_ptr<float> progress;
+};
+
+struct SceneState {
+    std::string activeName;
+    std::optional<SceneRequest> request;
+    Signal<const std::string&> onLoaded;
+};
+
+void RequestScene(SceneRequest request) {
+    SceneState& state = Statics::Get<SceneState>();
+    if (state.request) {
+        *state.request->progress = 1.f;
+    }
+    state.request = std::move(request);
+}
+
+} // namespace
+
+void Scenes::Load(std::string name) {
+    RequestScene({std::move(name), false, SceneLoad()._progress});
+}
+
+SceneLoad Scenes::LoadAsync(std::string name) {
+    SceneLoad load;
+    RequestScene({std::move(name), true, load._progress});
+    return load;
+}
+
+const std::string& Scenes::ActiveName() {
+    return Statics::Get<SceneState>().activeName;
+}
+
+Signal<const std::string&>& Scenes::OnLoaded() {
+    return Statics::Get<SceneState>().onLoaded;
+}
+
+void Scenes::KeepAcrossLoads(Node& node) {
+    SceneGraph::Instance().KeepAcrossLoads(node);
+}
+
+std::vector<Ref<Node>> Scenes::Roots() {
+    return World().Children();
+}
+
+Ref<Node> Scenes::FindNode(std::string_view name) {
+    return name.empty() ? nullptr : World().FindDescendant(name);
+}
+
+void Scenes::AdvanceLoad() {
+    SceneState& state = Statics::Get<SceneState>();
+    if (!state.request) {
+        return;
+    }
+    SceneRequest request = *std::exchange(state.request, std::nullopt);
+    *request.progress = 1.f; // whoever waits is released even if reading fails
+    const Node& prototype = Templates::Prototype("scenes/" + request.name);
+    if (std::exchange(request.waitsAFrame, false)) {
+        *request.progress = kProgressOnceRead;
+        state.request = std::move(request);
+        return;
+    }
+
+    SceneGraph& graph = SceneGraph::Instance();
+    graph.DestroyScene();
+    state.activeName = request.name;
+    graph.InsertScene(SceneGraph::Copy(prototype));
+    state.onLoaded.Raise(request.name);
+}
+
+Node& Scenes::World() {
+    return SceneGraph::Instance().World();
+}
+
+} // namespace quietus

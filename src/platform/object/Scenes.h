@@ -1,0 +1,63 @@
+#pragma once
+
+#include "platform/object/Component.h"
+#include "platform/object/Signal.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quietus {
+
+// How far an asynchronous load has come. One that a later request overtakes reports done.
+class SceneLoad {
+public:
+    float Progress() const { return *_progress; }
+    bool IsDone() const { return *_progress >= 1.f; }
+
+private:
+    friend class Scenes;
+
+    std::shared_ptr<float> _progress = std::make_shared<float>(0.f);
+};
+
+// Loads scenes, and searches the loaded one. The scene "Menu" is the template "scenes/Menu", whose children become the
+// roots. Every load happens at a frame boundary: the old scene is destroyed, then the new one is created. Of several
+// requests, the last wins.
+class Scenes {
+public:
+    // At the end of this frame.
+    static void Load(std::string name);
+    // Reads the scene at the end of this frame and switches to it at the end of the next.
+    static SceneLoad LoadAsync(std::string name);
+
+    static const std::string& ActiveName();
+    // Raised with the scene's name once its objects are created, before they start.
+    static Signal<const std::string&>& OnLoaded();
+
+    // Makes the node a root that outlives scene loads.
+    static void KeepAcrossLoads(Node& node);
+
+    static std::vector<Ref<Node>> Roots();
+    // The shallowest node of that name, active or not.
+    static Ref<Node> FindNode(std::string_view name);
+
+    // These walk the whole tree: use them while setting up, not every frame.
+    template <class T>
+    static Ref<T> FindFirst(Search search = Search::ActiveOnly) {
+        return World().GetComponentInChildren<T>(search);
+    }
+    template <class T>
+    static std::vector<Ref<T>> FindAll(Search search = Search::ActiveOnly) {
+        return World().GetComponentsInChildren<T>(search);
+    }
+
+    // For `Application`, at the frame boundary. A scene that cannot be read throws, and the old one stays.
+    static void AdvanceLoad();
+
+private:
+    static Node& World();
+};
+
+} // namespace quietus

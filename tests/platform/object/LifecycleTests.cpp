@@ -1,0 +1,159 @@
+#include "platform/content/Describe.h"
+#include "platform/content/TypeRegistry.h"
+#include "platform/object/Scenes.h"
+#include "platform/object/Statics.h"
+#include "platform/time/Time.h"
+#include "support/PlatformTest.h"
+
+namespace quietus {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+struct Diary {
+    std::vector<std::string> lines;
+};
+
+std::vector<std::string> TakeDiary() {
+    return std::exchange(Statics::Get<Diary>().lines, {});
+}
+
+class IWitness {
+public:
+    virtual ~IWitness() = default;
+};
+
+// Writes each of its hooks in the diary, and then does what the test has planned for that hook.
+class Witness final : public Component, public IWitness {
+public:
+    std::map<std::string, std::function<void()>> plans;
+    int order = 0;
+
+    void Describe(FieldVisitor& fields) override { DESCRIBE(fields, order); }
+    int ExecutionOrder() const override { return order; }
+
+private:
+    void OnCreate() override { Note("create"); }
+    void OnEnable() override { Note("enable"); }
+    void OnStart() override { Note("start"); }
+    void OnFrame() override { Note("frame"); }
+    void OnDisable() override { Note("disable"); }
+    void OnDestroy() override { Note("destroy"); }
+
+    void Note(const std::string& hook) {
+        Statics::Get<Diary>().lines.push_back(GetNode().Name() + " " + hook);
+        if (plans.contains(hook)) {
+            plans[hook]();
+        }
+    }
+};
+
+class Lifecycle : public PlatformTest {
+protected:
+    GameDefinition Game() const override {
+        return {.registerTypes = [](TypeRegistry& types) { types.Add<Witness>(); }};
+    }
+
+    static Ref<Witness> AddWitness(std::string name) { return Node::Create(std::move(name))->AddComponent<Witness>(); }
+};
+
+TEST_F(Lifecycle, HooksFollowTheDeclaredOrderAndSkipInactiveNodes) {
+    const Ref<Node> root = Spawn(R"({"name": "late", "Witness": {}, "children": [
+        {"name": "early", "Witness": {"order": -5}}, {"name": "asleep", "active": false, "Witness": {}}]})");
+    EXPECT_THAT(TakeDiary(), ElementsAre("early create", "early enable", "late create", "late enable"));
+    RunFrames();
+    EXPECT_THAT(TakeDiary(), ElementsAre("early start", "late start", "early frame", "late frame"));
+
+    root->SetActive(false);
+    RunFrames();
+    root->SetActive(true);
+    RunFrames();
+    EXPECT_THAT(TakeDiary(), ElementsAre("early disable", "late disable", "early enable", "late enable", "early frame",
+                                         "late frame"));
+    root->DestroyNow();
+    EXPECT_THAT(TakeDiary(), ElementsAre("late disable", "early disable", "late destroy", "early destroy"));
+}
+
+TEST_F(Lifecycle, RefsAndConnectionsEndWithTheirTarget) {
+    const Ref<Witness> witness = AddWitness("a");
+    const Ref<IWitness> face = static_cast<IWitness*>(witness.Get());
+    Signal<int> signal;
+    int heard = 0;
+    signal.Connect(witness, [&](int value) { heard += value; });
+
+    witness->GetNode().Destroy();
+    signal.Raise(1);
+    EXPECT_TRUE(face);
+    RunFrames();
+    signal.Raise(10);
+    EXPECT_EQ(heard, 1);
+    EXPECT_EQ(face, nullptr);
+    EXPECT_THROW(witness->GetNode(), NullReferenceError);
+}
+
+TEST_F(Lifecycle, AThrowingHookIsLoggedAndTheFrameGoesOn) {
+    AddWitness("a")->plans["frame"] = [] { throw std::runtime_error("broken"); };
+    AddWitness("b");
+    RunFrames();
+    EXPECT_EQ(TakeDiary().back(), "b frame");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("broken (in Witness::OnFrame of a)")));
+}
+
+TEST_F(Lifecycle, ASceneAskedForFromTheDyingSceneLoadsAtTheNextBoundary) {
+    AddContent("scenes/Second", R"({"children": [{"name": "second", "Witness": {}}]})");
+    AddContent("scenes/Third", R"({"children": [{"name": "third"}]})");
+    const Ref<Node> kept = Node::Create("kept");
+    Scenes::KeepAcrossLoads(*kept);
+    AddWitness("first")->plans["destroy"] = [] { Scenes::Load("Third"); };
+    RunFrames();
+    TakeDiary();
+
+    Scenes::Load("Third");
+    Scenes::Load("Second");
+    RunFrames();
+    EXPECT_THAT(TakeDiary(),
+                ElementsAre("first frame", "first disable", "first destroy", "second create", "second enable"));
+    RunFrames();
+    EXPECT_EQ(Scenes::ActiveName(), "Third");
+    EXPECT_THAT(Scenes::Roots(), ElementsAre(kept, Scenes::FindNode("third")));
+}
+
+TEST_F(Lifecycle, ABrokenSceneLeavesTheOldOneAndReleasesWhoeverWaits) {
+    const Ref<Node> old = Node::Create("old");
+    const SceneLoad load = Scenes::LoadAsync("Nowhere");
+    RunFrames(2);
+    EXPECT_TRUE(old);
+    EXPECT_TRUE(load.IsDone());
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("scenes/Nowhere.json")));
+}
+
+TEST_F(Lifecycle, AtQuitTheLowestOrderGoesLast) {
+    std::vector<std::string> gone;
+    for (const auto& [name, order] : {std::pair{"root", -100}, {"kept", 0}, {"scene", 0}}) {
+        const Ref<Witness> witness = AddWitness(name);
+        witness->order = order;
+        witness->plans["destroy"] = [&gone, name = name] { gone.emplace_back(name); };
+        if (name != std::string("scene")) {
+            Scenes::KeepAcrossLoads(witness->GetNode());
+        }
+    }
+    Quit();
+    EXPECT_THAT(gone, ElementsAre("scene", "kept", "root"));
+}
+
+TEST_F(Lifecycle, ReparentingKeepsTheWorldPlacement) {
+    const Ref<Node> parent = Spawn(R"({"position": [1, 0, 0], "rotation": 90, "scale": 2})");
+    const Ref<Node> child = Spawn(R"({"position": [5, 0, 0]})");
+    child->SetParent(parent);
+    EXPECT_LT(Distance(child->LocalPosition(), {0.f, 0.f, 2.f}), 1e-5f);
+    EXPECT_LT(Distance(child->WorldScale(), Vec3(1.f)), 1e-5f);
+
+    parent->SetEulerAngles({});
+    EXPECT_LT(Distance(child->Position(), {1.f, 0.f, 4.f}), 1e-5f);
+    EXPECT_NEAR(child->EulerAngles().y, 270.f, 1e-3f);
+    EXPECT_THROW(parent->SetParent(child), std::logic_error);
+}
+
+} // namespace
+} // namespace quietus
