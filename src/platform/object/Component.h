@@ -82,6 +82,10 @@ protected:
     // Only if `OnCreate` ran. Whatever is destroyed along with this component can still be reached.
     virtual void OnDestroy() {}
 
+    // After `Node::ReportChanges`: the node has changed layer, or has moved since its world transform was last read. It
+    // comes in the middle of the change, so only take note.
+    virtual void OnNodeChanged() {}
+
     virtual void OnApplicationPause() {}
     virtual void OnApplicationResume() {}
     virtual void OnApplicationQuit() {}

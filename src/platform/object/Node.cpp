@@ -54,8 +54,13 @@ std::string Node::Path() const {
     return parent ? fmt::format("{}/{}", parent->Path(), _name) : _name;
 }
 
-void Node::SetLayerWithChildren(Layer layer) {
+void Node::SetLayer(Layer layer) {
     _layer = layer;
+    ReportChange();
+}
+
+void Node::SetLayerWithChildren(Layer layer) {
+    SetLayer(layer);
     for (const auto& child : _children) {
         child->SetLayerWithChildren(layer);
     }
@@ -253,8 +258,17 @@ void Node::Awaken(Component& component) {
 void Node::MarkMoved() {
     if (!_moved) {
         _moved = true;
+        ReportChange();
         for (const auto& child : _children) {
             child->MarkMoved();
+        }
+    }
+}
+
+void Node::ReportChange() {
+    if (_reportsChanges) {
+        for (const auto& component : _components) {
+            component->OnNodeChanged();
         }
     }
 }

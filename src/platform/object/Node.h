@@ -39,7 +39,7 @@ public:
     void SetTag(std::string tag) { _tag = std::move(tag); }
 
     Layer GetLayer() const { return _layer; }
-    void SetLayer(Layer layer) { _layer = layer; }
+    void SetLayer(Layer layer);
     void SetLayerWithChildren(Layer layer);
 
     // The node's own flag; it ticks, collides and is drawn only while all its ancestors are active too.
@@ -121,6 +121,8 @@ public:
         WorldMatrix();
         return _transformVersion;
     }
+    // From now on its components hear of changes through `Component::OnNodeChanged`.
+    void ReportChanges() { _reportsChanges = true; }
 
     // Adds a component, which is created at once on an active node. `setUp` runs before its `OnCreate`.
     template <class T, class SetUp>
@@ -190,6 +192,7 @@ private:
     static void Awaken(Component& component);
 
     void MarkMoved();
+    void ReportChange();
     void UpdateWorldTransform() const;
 
     Object* FirstComponent(Filter filter) const;
@@ -218,6 +221,7 @@ private:
     bool _activeInHierarchy = false;
     bool _isWorld = false; // the unseen parent of all roots
     bool _keptAcrossLoads = false;
+    bool _reportsChanges = false;
     bool _dying = false;
 };
 
