@@ -26,6 +26,7 @@ void PlatformTest::Relaunch() {
     LaunchOptions options;
     options.contentFolder = std::filesystem::path(SourceFolder()) / "content";
     options.dataFolder = _dataFolder;
+    options.host = &_host;
     options.logSink = [this](const LogEntry& entry) {
         _log.push_back(entry);
         if (entry.level >= LogLevel::Error) {

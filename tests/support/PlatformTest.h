@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/app/Application.h"
+#include "platform/device/ScriptedHost.h"
 #include "platform/object/Node.h"
 #include "platform/object/Object.h"
 
@@ -34,6 +35,8 @@ protected:
     void Relaunch();
     void Quit() { _application.reset(); }
     Application& App() const { return *_application; }
+    // The scripted network, speakers, vibrator and browser. They last across a relaunch.
+    ScriptedHost& Devices() { return _host; }
     const std::filesystem::path& DataFolder() const { return _dataFolder; }
 
     void RunFrames(int count = 1);
@@ -55,6 +58,7 @@ private:
     std::filesystem::path _dataFolder;
     std::vector<LogEntry> _log;
     std::vector<std::string> _errors;
+    ScriptedHost _host;
     std::unique_ptr<Application> _application;
     int _spawned = 0;
 };

@@ -1,8 +1,13 @@
 #include "platform/app/Application.h"
 
 #include "platform/app/PlatformTypes.h"
+#include "platform/audio/AudioOutput.h"
 #include "platform/content/Content.h"
 #include "platform/content/TypeRegistry.h"
+#include "platform/device/Host.h"
+#include "platform/device/Settings.h"
+#include "platform/input/Input.h"
+#include "platform/net/NetworkLink.h"
 #include "platform/object/SceneGraph.h"
 #include "platform/object/Scenes.h"
 #include "platform/object/Statics.h"
@@ -32,6 +37,8 @@ void Launch(const GameDefinition& game) {
 
 void ShutDown() {
     SceneGraph::Instance().DestroyEverything();
+    Host::Current().Link().Flush();
+    Host::Current().Speakers().SetSuspended(false);
     Statics::Reset();
 }
 
@@ -39,7 +46,9 @@ void ShutDown() {
 
 Application::Application(LaunchOptions options, const GameDefinition& game) {
     Statics::Reset();
+    Host::SetCurrent(options.host);
     Log::SetSink(options.logSink);
+    Settings::Load(options.settingsFile);
     Content::SetRoot(options.contentFolder);
     Statics::Get<LaunchOptions>() = std::move(options);
     try {
@@ -66,6 +75,8 @@ void Application::RunFrame(float realSeconds) {
     SceneGraph& graph = SceneGraph::Instance();
     Time::BeginFrame(realSeconds);
 
+    Input::BeginFrame();
+    Host::Current().Link().Poll();
     // Input.
 
     graph.RunPendingStarts();
@@ -93,11 +104,15 @@ void Application::RunFrame(float realSeconds) {
 void Application::Pause() {
     if (!std::exchange(_paused, true)) {
         SceneGraph::Instance().Broadcast(ApplicationEvent::Pause);
+        Input::PostReleaseAll();
+        Host::Current().Speakers().SetSuspended(true);
+        Host::Current().Link().Flush();
     }
 }
 
 void Application::Resume() {
     if (std::exchange(_paused, false)) {
+        Host::Current().Speakers().SetSuspended(false);
         SceneGraph::Instance().Broadcast(ApplicationEvent::Resume);
     }
 }

@@ -8,6 +8,7 @@
 
 namespace quietus {
 
+class Host;
 class TypeRegistry;
 
 // What the platform is told of the game that runs on it.
@@ -21,7 +22,9 @@ struct GameDefinition {
 struct LaunchOptions {
     std::filesystem::path contentFolder;
     std::filesystem::path dataFolder;
-    LogSink logSink; // standard error when empty
+    std::filesystem::path settingsFile; // none overrides nothing
+    Host* host = nullptr;               // outlives the application; a scripted one when null
+    LogSink logSink;                    // standard error when empty
     bool developer = false;
 };
 

@@ -1,5 +1,8 @@
 #include "platform/app/PlatformTypes.h"
 
+#include "platform/audio/AudioListener.h"
+#include "platform/audio/AudioMixer.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/content/Palette.h"
 #include "platform/content/TypeRegistry.h"
 #include "platform/object/LayerNames.h"
@@ -7,6 +10,7 @@
 namespace quietus {
 
 void RegisterPlatformTypes(TypeRegistry& types) {
+    types.Add<AudioListener, AudioMixer, AudioMixerGroup, AudioSource>();
     types.Add<LayerNames, Palette>();
 }
 

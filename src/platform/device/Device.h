@@ -1,4 +1,3 @@
-// The machine the game runs on: facts about it and about this build, its vibrator, its browser and its screen saver.
 #pragma once
 
 #include <string>
@@ -32,6 +31,7 @@ struct Haptic {
     float seconds = 0.f;
 };
 
+// The machine the game runs on: facts about it and about this build, its vibrator, its browser and its screen saver.
 class Device {
 public:
     static const DeviceFacts& Facts();

@@ -1,6 +1,3 @@
-// The player's or operator's overrides for addresses, endpoints and keys, read at launch from `settings.json` in the
-// XDG config folder: one flat object whose values are strings or lists of strings. The caller supplies the shipped
-// value. A missing file overrides nothing; a broken file or value is reported with a warning and ignored.
 #pragma once
 
 #include <filesystem>
@@ -10,6 +7,9 @@
 
 namespace quietus {
 
+// The player's or operator's overrides for addresses, endpoints and keys, read at launch from `settings.json` in the
+// XDG config folder: one flat object whose values are strings or lists of strings. The caller supplies the shipped
+// value. A missing file overrides nothing; a broken file or value is reported with a warning and ignored.
 class Settings {
 public:
     static std::string Text(std::string_view key, std::string_view shipped);

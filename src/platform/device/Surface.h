@@ -1,5 +1,3 @@
-// The portrait surface that the game draws on and is touched on. Its size is chosen at launch and never changes; a
-// window of another shape shows it scaled, with bars. Positions on it are pixels from the bottom left.
 #pragma once
 
 #include <glm/vec2.hpp>
@@ -15,6 +13,8 @@ struct PixelArea {
     glm::ivec2 size{0};
 };
 
+// The portrait surface that the game draws on and is touched on. Its size is chosen at launch and never changes; a
+// window of another shape shows it scaled, with bars. Positions on it are pixels from the bottom left.
 class Surface {
 public:
     static constexpr glm::ivec2 kDefaultSize{540, 960};

@@ -1,8 +1,3 @@
-// What the player is doing in this frame: one pointer (a finger or the mouse), the keys, typed text and the two
-// movement axes. Devices post events at any time; they take effect together at the start of the next frame.
-//
-// No edge is ever lost. The pointer shows at most one edge a frame, so a tap quicker than a frame reads as a press in
-// one frame and a release in the next, each at the place where it happened.
 #pragma once
 
 #include "platform/input/Key.h"
@@ -14,6 +9,11 @@
 
 namespace quietus {
 
+// What the player is doing in this frame: one pointer (a finger or the mouse), the keys, typed text and the two
+// movement axes. Devices post events at any time; they take effect together at the start of the next frame.
+//
+// No edge is ever lost. The pointer shows at most one edge a frame, so a tap quicker than a frame reads as a press in
+// one frame and a release in the next, each at the place where it happened.
 class Input {
 public:
     static constexpr std::string_view kHorizontal = "Horizontal";

@@ -1,4 +1,3 @@
-// The keys of a keyboard that the game can tell apart, and their names.
 #pragma once
 
 #include <optional>
@@ -7,6 +6,7 @@
 namespace quietus {
 
 // clang-format off
+// The keys of a keyboard that the game can tell apart, and their names.
 enum class Key {
     A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
     Digit0, Digit1, Digit2, Digit3, Digit4, Digit5, Digit6, Digit7, Digit8, Digit9,

@@ -1,5 +1,3 @@
-// The network as the game sees it: whether a link is up, pings and HTTP requests. Nothing here blocks a frame: start
-// something, keep it, and ask it each frame whether it is done. Dropping it cancels it.
 #pragma once
 
 #include <memory>
@@ -43,6 +41,8 @@ public:
     virtual const HttpResponse& Response() const = 0;
 };
 
+// The network as the game sees it: whether a link is up, pings and HTTP requests. Nothing here blocks a frame: start
+// something, keep it, and ask it each frame whether it is done. Dropping it cancels it.
 class Network {
 public:
     // Whether a link is up that could lead to these endpoints. Loopback endpoints need none.

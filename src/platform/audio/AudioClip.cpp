@@ -1,0 +1,23 @@
+#include "platform/audio/AudioClip.h"
+
+#include "platform/audio/SoundFile.h"
+#include "platform/content/Content.h"
+
+namespace quietus {
+
+std::unique_ptr<AudioClip> AudioClip::FromName(std::string_view name) {
+    std::filesystem::path file = Content::PathOf(name);
+    if (!std::filesystem::is_regular_file(file)) {
+        throw ContentError("there is no sound file " + std::string(name));
+    }
+    return std::make_unique<AudioClip>(std::move(file));
+}
+
+float AudioClip::Length() const {
+    if (!_length) {
+        _length = SoundFile(_file).Seconds();
+    }
+    return *_length;
+}
+
+} // namespace quietus
