@@ -1,0 +1,32 @@
+#pragma once
+
+#include "flow/config/ProjectileTypes.h"
+#include "platform/content/Asset.h"
+#include "platform/content/Template.h"
+
+#include <vector>
+
+namespace quietus {
+
+class BaseProjectile;
+
+struct ProjectileData {
+    ProjectileTypes Type = ProjectileTypes::Straight;
+    Template<BaseProjectile> Prefab;
+
+    void Describe(FieldVisitor& fields);
+};
+
+// The template of each kind of enemy projectile.
+class ProjectilesContainer final : public Asset {
+public:
+    // Empty when there is none.
+    Template<BaseProjectile> GetProjectileByType(ProjectileTypes type) const;
+
+    void Describe(FieldVisitor& fields) override;
+
+private:
+    std::vector<ProjectileData> _projectileDatas;
+};
+
+} // namespace quietus
