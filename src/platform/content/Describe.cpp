@@ -67,10 +67,15 @@ void FieldVisitor::Add(std::string_view key, void* value, Reader read, Copier co
 
 void FieldList::Read(const FieldReader& object, std::initializer_list<std::string_view> otherKeys) const {
     for (const auto& [key, member] : object.Members()) {
-        if (const auto field = std::ranges::find(_fields, key, &Field::key); field != _fields.end()) {
-            field->read(member, field->value);
-        } else if (std::ranges::find(otherKeys, key) == otherKeys.end()) {
+        if (std::ranges::find(_fields, key, &Field::key) == _fields.end() &&
+            std::ranges::find(otherKeys, key) == otherKeys.end()) {
             member.Fail(fmt::format("there is no such field; the fields are: {}", JoinNames(_fields, &Field::key)));
+        }
+    }
+    // In the order described, so that a field which sets several others can be refined by them.
+    for (const Field& field : _fields) {
+        if (object.Has(field.key)) {
+            field.read(object.Member(field.key), field.value);
         }
     }
 }

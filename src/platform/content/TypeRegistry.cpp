@@ -23,6 +23,10 @@ void TypeRegistry::AddComponent(const std::type_info& type, ComponentFactory fac
     _components.insert_or_assign(TypeName(type), ComponentType{&type, factory});
 }
 
+void TypeRegistry::AddAlias(std::string alias, const std::type_info& type) {
+    _components.insert_or_assign(std::move(alias), _components.at(TypeName(type)));
+}
+
 void TypeRegistry::AddAsset(const std::type_info& type, AssetFactory factory) {
     _assets.insert_or_assign(TypeName(type), factory);
 }

@@ -30,6 +30,9 @@ public:
         (AddOne<T>(), ...);
     }
 
+    // A second, shorter name for a component class that has been added.
+    void AddAlias(std::string alias, const std::type_info& type);
+
     // Null for an unknown name.
     const ComponentType* FindComponent(std::string_view name) const;
     AssetFactory FindAsset(std::string_view name) const;

@@ -73,6 +73,9 @@ public:
     void DestroyComponentNow();
 
 protected:
+    // When it is added, and whenever its node or one above is put into the scene or given a new parent: parents first,
+    // active or not, before any `OnCreate`. `Keep::World` says that the node's world position was chosen.
+    virtual void OnAttached(Keep) {}
     // Once, inside instantiation or when the node first becomes active; also when the component is disabled.
     virtual void OnCreate() {}
     virtual void OnEnable() {}

@@ -111,6 +111,7 @@ void Node::SetParent(const Ref<Node>& parent, Keep keep) {
         SetRotation(rotation);
         SetLocalScale(DivideByScale(scale, home.WorldScale()));
     }
+    NotifyAttached(keep);
     graph.Reconcile(*this);
 }
 
@@ -251,7 +252,18 @@ Component& Node::Attach(ComponentFactory factory) {
 }
 
 void Node::Awaken(Component& component) {
+    component.OnAttached(Keep::World);
     SceneGraph::Instance().Reconcile(component);
+}
+
+// By index, since a hook may add a component.
+void Node::NotifyAttached(Keep keep) {
+    for (int i = 0; i < ComponentCount(); ++i) {
+        ComponentAt(i).OnAttached(keep);
+    }
+    for (const auto& child : _children) {
+        child->NotifyAttached(Keep::Local);
+    }
 }
 
 // A node that is marked has all its descendants marked, so the walk stops there.

@@ -191,6 +191,7 @@ private:
     Component& Attach(ComponentFactory factory);
     static void Awaken(Component& component);
 
+    void NotifyAttached(Keep keep);
     void MarkMoved();
     void ReportChange();
     void UpdateWorldTransform() const;

@@ -155,6 +155,7 @@ Ref<Node> SceneGraph::Insert(std::unique_ptr<Node> tree, const Ref<Node>& parent
     if (rotation) {
         node.SetRotation(*rotation);
     }
+    node.NotifyAttached(position ? Keep::World : Keep::Local);
     Reconcile(node);
     return node;
 }
@@ -162,7 +163,9 @@ Ref<Node> SceneGraph::Insert(std::unique_ptr<Node> tree, const Ref<Node>& parent
 void SceneGraph::InsertScene(std::unique_ptr<Node> scene) {
     std::vector<Component*> woken;
     while (scene->ChildCount() > 0) {
-        PropagateActive(_world->Adopt(scene->Child(0).Detach()), woken);
+        Node& root = _world->Adopt(scene->Child(0).Detach());
+        root.NotifyAttached(Keep::Local);
+        PropagateActive(root, woken);
     }
     Notify(std::move(woken));
 }
