@@ -3,6 +3,7 @@
 #include "platform/content/Content.h"
 #include "platform/content/Json.h"
 #include "platform/content/Template.h"
+#include "platform/storage/FileOperations.h"
 
 #include <cstdlib>
 
@@ -27,6 +28,9 @@ void PlatformTest::Relaunch() {
     options.contentFolder = std::filesystem::path(SourceFolder()) / "content";
     options.dataFolder = _dataFolder;
     options.host = &_host;
+    options.clock = _clock;
+    options.seed = 1;
+    options.files = std::make_shared<FileOperations>(/*flushToDisk=*/false);
     options.logSink = [this](const LogEntry& entry) {
         _log.push_back(entry);
         if (entry.level >= LogLevel::Error) {

@@ -4,6 +4,7 @@
 #include "platform/device/ScriptedHost.h"
 #include "platform/object/Node.h"
 #include "platform/object/Object.h"
+#include "platform/time/Calendar.h"
 
 #include <filesystem>
 #include <functional>
@@ -38,6 +39,8 @@ protected:
     // The scripted network, speakers, vibrator and browser. They last across a relaunch.
     ScriptedHost& Devices() { return _host; }
     const std::filesystem::path& DataFolder() const { return _dataFolder; }
+    // The calendar: it starts on 2026-03-10 at 10:00, and moves only when told to.
+    ManualClock& Clock() const { return *_clock; }
 
     void RunFrames(int count = 1);
     // Unscaled time.
@@ -60,6 +63,7 @@ private:
     std::vector<std::string> _errors;
     ScriptedHost _host;
     std::unique_ptr<Application> _application;
+    std::shared_ptr<ManualClock> _clock = std::make_shared<ManualClock>(DateTime(2026, 3, 10, 10));
     int _spawned = 0;
 };
 

@@ -8,9 +8,12 @@
 #include "platform/device/Settings.h"
 #include "platform/input/Input.h"
 #include "platform/net/NetworkLink.h"
+#include "platform/math/Random.h"
 #include "platform/object/SceneGraph.h"
 #include "platform/object/Scenes.h"
 #include "platform/object/Statics.h"
+#include "platform/storage/Storage.h"
+#include "platform/time/Calendar.h"
 #include "platform/time/RoutineScheduler.h"
 #include "platform/time/Time.h"
 #include "platform/time/Tweens.h"
@@ -50,6 +53,9 @@ Application::Application(LaunchOptions options, const GameDefinition& game) {
     Log::SetSink(options.logSink);
     Settings::Load(options.settingsFile);
     Content::SetRoot(options.contentFolder);
+    Storage::Open(options.dataFolder, options.files);
+    Calendar::SetClock(options.clock);
+    Random::Seed(options.seed.value_or(Calendar::UtcNow().Ticks()));
     Statics::Get<LaunchOptions>() = std::move(options);
     try {
         Launch(game);

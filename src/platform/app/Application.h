@@ -2,13 +2,18 @@
 
 #include "platform/object/Log.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 
 namespace quietus {
 
 class Host;
+class FileOperations;
+class IClock;
 class TypeRegistry;
 
 // What the platform is told of the game that runs on it.
@@ -26,6 +31,11 @@ struct LaunchOptions {
     Host* host = nullptr;               // outlives the application; a scripted one when null
     LogSink logSink;                    // standard error when empty
     bool developer = false;
+
+    // What tests and scripted runs pin down. Left empty, they are the device's clock, a fresh seed and the real disk.
+    std::shared_ptr<const IClock> clock;
+    std::optional<std::uint64_t> seed;
+    std::shared_ptr<FileOperations> files;
 };
 
 // One run of the game, from launch to quit. It owns the order of a frame, and leaves nothing behind: a process can run

@@ -1,0 +1,107 @@
+#include "platform/storage/SaveFile.h"
+
+#include "platform/object/Log.h"
+#include "platform/storage/FileOperations.h"
+
+namespace quietus {
+namespace {
+
+constexpr std::string_view kBackupSuffix = ".bak";
+constexpr std::string_view kDamagedSuffix = ".damaged";
+constexpr std::string_view kTemporarySuffix = ".tmp";
+constexpr int kSaveIndent = 2;
+
+} // namespace
+
+SaveFile::SaveFile(std::filesystem::path path, FileOperations& files) : _path(std::move(path)), _files(&files) {
+    const Reading reading = ReadFrom(_path);
+    _mustSetAside = reading == Reading::Damaged;
+    // A file can also be missing because the last run set it aside and then could not write.
+    if (_mustSetAside || (reading == Reading::Missing && _files->Exists(Sibling(kDamagedSuffix)))) {
+        ReadFrom(Sibling(kBackupSuffix));
+        _hasUnsavedChanges = true;
+        WriteIfChanged();
+    }
+}
+
+void SaveFile::DeleteKey(std::string_view key) {
+    _hasUnsavedChanges |= _values.Erase(key);
+    WriteIfChanged();
+}
+
+void SaveFile::DeleteAll() {
+    _hasUnsavedChanges |= !_values.AsObject().empty();
+    _values = Json::MakeObject();
+    WriteIfChanged();
+}
+
+void SaveFile::Release() {
+    --_holds;
+    WriteIfChanged();
+}
+
+SaveFile::Reading SaveFile::ReadFrom(const std::filesystem::path& file) {
+    try {
+        std::optional<std::string> text = _files->Read(file);
+        if (!text) {
+            return Reading::Missing;
+        }
+        _values = Json::MakeObject(Json::Parse(*text).AsObject());
+        _lastGoodText = std::move(*text);
+        return Reading::Good;
+    } catch (const std::exception& error) {
+        Log::Warning("Cannot read {}: {}", file.string(), error.what());
+        return Reading::Damaged;
+    }
+}
+
+std::filesystem::path SaveFile::Sibling(std::string_view suffix) const {
+    return _path.string().append(suffix);
+}
+
+void SaveFile::SetAside() {
+    std::filesystem::path place = Sibling(kDamagedSuffix);
+    for (int number = 2; _files->Exists(place); ++number) {
+        place = Sibling(fmt::format("{}{}", kDamagedSuffix, number));
+    }
+    _files->Rename(_path, place);
+    _mustSetAside = false;
+}
+
+void SaveFile::Put(std::string_view key, Json value) {
+    if (const Json* stored = _values.Find(key); !stored || *stored != value) {
+        _values[key] = std::move(value);
+        _hasUnsavedChanges = true;
+    }
+    WriteIfChanged();
+}
+
+void SaveFile::WriteIfChanged() {
+    if (!_hasUnsavedChanges || _holds > 0) {
+        return;
+    }
+    try {
+        Write();
+        _hasUnsavedChanges = false;
+    } catch (const std::exception& error) {
+        Log::Error("Cannot save {}: {}", _path.string(), error.what());
+    }
+}
+
+void SaveFile::Write() {
+    if (_mustSetAside) {
+        SetAside();
+    }
+    std::string text = _values.Dump(kSaveIndent);
+    const std::filesystem::path temporary = Sibling(kTemporarySuffix);
+    _files->CreateDirectories(_path.parent_path());
+    _files->Write(temporary, text);
+    _files->Flush(temporary);
+    if (!_lastGoodText.empty() && _files->Exists(_path)) {
+        _files->Write(Sibling(kBackupSuffix), _lastGoodText);
+    }
+    _files->Rename(temporary, _path);
+    _lastGoodText = std::move(text);
+}
+
+} // namespace quietus

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "platform/storage/StoredValue.h"
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace quietus {
+
+class FileOperations;
+
+// One JSON file of keyed values, read once and written on every change. Nothing here throws for a bad file or disk.
+//
+// A write goes to a temporary file that is then renamed over the old one, whose contents are kept in "<file>.bak". A
+// failed write is logged and leaves the old file whole; the change stays in memory and goes out with the next write. A
+// file that cannot be read is set aside as "<file>.damaged", and the last good copy is used.
+class SaveFile {
+public:
+    SaveFile(std::filesystem::path path, FileOperations& files);
+
+    bool KeyExists(std::string_view key) const { return _values.Find(key) != nullptr; }
+
+    // A missing value, or one of the wrong type, reads as the default.
+    template <class T>
+    T Load(std::string_view key, T defaultValue) const {
+        const Json* stored = _values.Find(key);
+        return stored ? FromStoredValue<T>(*stored).value_or(std::move(defaultValue)) : defaultValue;
+    }
+
+    template <class T>
+    void Save(std::string_view key, const T& value) {
+        Put(key, ToStoredValue(value));
+    }
+
+    void DeleteKey(std::string_view key);
+    void DeleteAll();
+
+    // While held, changes gather in memory; releasing writes them in one step. See `SaveTransaction`.
+    void Hold() { ++_holds; }
+    void Release();
+
+private:
+    enum class Reading { Good, Missing, Damaged };
+
+    Reading ReadFrom(const std::filesystem::path& file);
+    std::filesystem::path Sibling(std::string_view suffix) const;
+    void SetAside();
+
+    void Put(std::string_view key, Json value);
+    void WriteIfChanged();
+    void Write();
+
+    std::filesystem::path _path;
+    FileOperations* _files;
+    Json _values = Json::MakeObject();
+    std::string _lastGoodText;
+    bool _hasUnsavedChanges = false;
+    bool _mustSetAside = false;
+    int _holds = 0;
+};
+
+// Makes all changes to a file within a scope reach the disk together, or not at all.
+class SaveTransaction {
+public:
+    explicit SaveTransaction(SaveFile& file) : _file(&file) { _file->Hold(); }
+    SaveTransaction(const SaveTransaction&) = delete;
+    SaveTransaction& operator=(const SaveTransaction&) = delete;
+    ~SaveTransaction() { _file->Release(); }
+
+private:
+    SaveFile* _file;
+};
+
+} // namespace quietus

@@ -1,0 +1,58 @@
+#include "platform/storage/Storage.h"
+
+#include "platform/object/Log.h"
+#include "platform/object/Statics.h"
+#include "platform/storage/FileOperations.h"
+#include "platform/storage/SaveFile.h"
+
+#include <map>
+#include <stdexcept>
+
+namespace quietus {
+namespace {
+
+struct OpenStorage {
+    std::filesystem::path folder;
+    std::shared_ptr<FileOperations> files = std::make_shared<FileOperations>();
+    std::map<std::filesystem::path, SaveFile> saves;
+};
+
+std::filesystem::path InsideStorage(const std::filesystem::path& path) {
+    std::filesystem::path whole = (Storage::Folder() / path).lexically_normal();
+    const std::filesystem::path inner = whole.lexically_relative(Storage::Folder());
+    if (inner.empty() || *inner.begin() == "..") {
+        throw std::invalid_argument(fmt::format("\"{}\" lies outside the data folder", path.string()));
+    }
+    return whole;
+}
+
+} // namespace
+
+void Storage::Open(std::filesystem::path folder, std::shared_ptr<FileOperations> files) {
+    OpenStorage& storage = Statics::Get<OpenStorage>() = {};
+    storage.folder = std::filesystem::absolute(std::move(folder) / ".").lexically_normal().parent_path();
+    if (files) {
+        storage.files = std::move(files);
+    }
+}
+
+const std::filesystem::path& Storage::Folder() {
+    return Statics::Get<OpenStorage>().folder;
+}
+
+SaveFile& Storage::File(const std::filesystem::path& file) {
+    OpenStorage& storage = Statics::Get<OpenStorage>();
+    const std::filesystem::path path = InsideStorage(file);
+    return storage.saves.try_emplace(path, path, *storage.files).first->second;
+}
+
+void Storage::EnsureFolder(const std::filesystem::path& folder) {
+    const std::filesystem::path path = InsideStorage(folder);
+    try {
+        Statics::Get<OpenStorage>().files->CreateDirectories(path);
+    } catch (const std::exception& error) {
+        Log::Warning("Cannot create {}: {}", path.string(), error.what());
+    }
+}
+
+} // namespace quietus
