@@ -5,20 +5,14 @@
 #include "platform/content/Template.h"
 #include "platform/storage/FileOperations.h"
 
-#include <cstdlib>
-
 namespace quietus {
 
 void PlatformTest::SetUp() {
-    std::string pattern = std::filesystem::temp_directory_path() / "quietus-test-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    _dataFolder = pattern;
     Relaunch();
 }
 
 void PlatformTest::TearDown() {
     Quit();
-    std::filesystem::remove_all(_dataFolder);
     EXPECT_THAT(_errors, ::testing::IsEmpty()) << "errors were logged";
 }
 
@@ -26,7 +20,7 @@ void PlatformTest::Relaunch() {
     Quit();
     LaunchOptions options;
     options.contentFolder = std::filesystem::path(SourceFolder()) / "content";
-    options.dataFolder = _dataFolder;
+    options.dataFolder = DataFolder();
     options.host = &_host;
     options.clock = _clock;
     options.seed = 1;

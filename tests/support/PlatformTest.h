@@ -2,6 +2,7 @@
 
 #include "platform/app/Application.h"
 #include "platform/device/ScriptedHost.h"
+#include "platform/device/TemporaryFolder.h"
 #include "platform/object/Node.h"
 #include "platform/object/Object.h"
 #include "platform/time/Calendar.h"
@@ -38,9 +39,9 @@ protected:
     Application& App() const { return *_application; }
     // The scripted network, speakers, vibrator and browser. They last across a relaunch.
     ScriptedHost& Devices() { return _host; }
-    const std::filesystem::path& DataFolder() const { return _dataFolder; }
     // The calendar: it starts on 2026-03-10 at 10:00, and moves only when told to.
     ManualClock& Clock() const { return *_clock; }
+    const std::filesystem::path& DataFolder() const { return _dataFolder.Path(); }
 
     void RunFrames(int count = 1);
     // Unscaled time.
@@ -58,7 +59,7 @@ protected:
     const std::vector<LogEntry>& Logged() const { return _log; }
 
 private:
-    std::filesystem::path _dataFolder;
+    TemporaryFolder _dataFolder;
     std::vector<LogEntry> _log;
     std::vector<std::string> _errors;
     ScriptedHost _host;

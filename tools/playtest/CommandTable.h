@@ -49,9 +49,6 @@ class CommandTable {
 public:
     using Action = std::function<void(Playtest&, const Arguments&)>;
 
-    // The table of every command there is.
-    static CommandTable Standard();
-
     void Add(std::string usage, Action action);
     // Runs the first command that the line fits. A blank line or a comment does nothing.
     void Run(Playtest& game, std::string_view line) const;

@@ -1,0 +1,55 @@
+#include "platform/device/LinuxFacts.h"
+#include "platform/device/Settings.h"
+#include "support/PlatformTest.h"
+
+#include <fstream>
+
+namespace quietus {
+namespace {
+
+using DeviceTest = PlatformTest;
+
+TEST(Surface, StaysPortraitOnAnyDisplayAndIsShownWithBars) {
+    EXPECT_EQ(Surface::SizeFor({1920, 1080}), IntVec2(607, 1080));
+    EXPECT_EQ(Surface::SizeFor({1080, 2340}), IntVec2(1080, 2340));
+    EXPECT_EQ(Surface::SizeFor({900, 3000}), IntVec2(900, 2100));
+
+    const PixelArea shown = Surface::Fit({540, 960}, {1000, 480});
+    EXPECT_EQ(shown.origin, IntVec2(365, 0));
+    EXPECT_EQ(shown.size, IntVec2(270, 480));
+
+    for (const char* bad : {"", "540", "540x", "0x960", "-540x960", "540x960x2", "540x99999999999"}) {
+        EXPECT_FALSE(Surface::ParseSize(bad)) << bad;
+    }
+}
+
+TEST_F(DeviceTest, OpensOnlyWebPages) {
+    for (const char* url : {"", "file:///etc/passwd", "--help", "https://a b", "https://localhost/terms"}) {
+        Device::OpenUrl(url);
+    }
+    EXPECT_THAT(Devices().openedUrls, ::testing::ElementsAre("https://localhost/terms"));
+}
+
+TEST_F(DeviceTest, SettingsOverrideShippedValuesAndBrokenOnesAreIgnored) {
+    const std::filesystem::path file = DataFolder() / "settings.json";
+    std::ofstream(file) << R"({"address": )";
+    Settings::Load(file);
+    EXPECT_EQ(Settings::Text("address", "shipped"), "shipped");
+
+    std::ofstream(file) << R"({"address": "mine", "endpoints": ["a:1"], "key": 5, "mixed": ["a", 2]})";
+    Settings::Load(file);
+    EXPECT_EQ(Settings::Text("address", "shipped"), "mine");
+    EXPECT_EQ(Settings::Text("key", "shipped"), "shipped");
+    EXPECT_THAT(Settings::List("endpoints", {"shipped"}), ::testing::ElementsAre("a:1"));
+    EXPECT_THAT(Settings::List("mixed", {"shipped"}), ::testing::ElementsAre("shipped"));
+}
+
+TEST_F(DeviceTest, TheUniqueIdLastsAsLongAsItsDataFolder) {
+    const DeviceFacts facts = ReadLinuxFacts(DataFolder());
+    EXPECT_GT(facts.memoryMegabytes, 0);
+    EXPECT_EQ(facts.uniqueId, ReadLinuxFacts(DataFolder()).uniqueId);
+    EXPECT_NE(facts.uniqueId, ReadLinuxFacts(DataFolder() / "other").uniqueId);
+}
+
+} // namespace
+} // namespace quietus
