@@ -1,0 +1,50 @@
+#include "flow/progress/MissionData.h"
+
+#include "flow/config/PlayerKillRewardsConfig.h"
+#include "platform/content/Describe.h"
+#include "platform/ui/Sprite.h"
+
+#include <algorithm>
+
+namespace quietus {
+
+void MissionDefinition::Describe(FieldVisitor& fields) {
+    DESCRIBE(fields, IsAbilityLevel, IsBossLevel, IsBonusLevel, IsTutorialLevel, IsDiamondLevel, IsRewardBoxLevel,
+             LevelmapBackgroundSprite, LevelmapIcon);
+}
+
+void LevelDefinition::Describe(FieldVisitor& fields) {
+    DESCRIBE(fields, Definitions, LevelPrefab, ExtraRewards, ResetChestTimerOnReward);
+}
+
+bool LevelDefinition::IsExtraRewardsContainsChest() const {
+    using enum RewardableType;
+    constexpr std::array kChests{BoxSlotSmall, BoxSlotBig, BoxGreen, BoxNinja, BoxKing};
+    return std::ranges::find_first_of(ExtraRewards, kChests) != ExtraRewards.end();
+}
+
+bool LevelDefinition::Any(bool MissionDefinition::*flag) const {
+    return std::ranges::any_of(Definitions, [flag](const Ref<MissionDefinition>& kind) { return (*kind).*flag; });
+}
+
+const MissionDefinition& LevelDefinition::KindOnMap() const {
+    for (const Ref<MissionDefinition>& kind : Definitions) {
+        if (kind->IsBossLevel) {
+            return *kind;
+        }
+    }
+    const bool isSpecial = IsRewardBoxLevel() || IsBonusLevel() || IsDiamondLevel();
+    return isSpecial ? *Definitions.back() : *Definitions.at(0);
+}
+
+void MissionData::Describe(FieldVisitor& fields) {
+    DESCRIBE(fields, LevelDefinitions, MusicID, PlayerKillRewardsConfig);
+}
+
+void MissionData::OnLoaded() {
+    if (LevelDefinitions.empty()) {
+        throw std::invalid_argument("a mission needs a level");
+    }
+}
+
+} // namespace quietus
