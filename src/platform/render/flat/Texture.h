@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/render/Revision.h"
+#include "platform/render/flat/Pixels.h"
+
+namespace quietus {
+
+struct TextureOptions {
+    bool repeats = false;
+    bool hasMipmaps = false; // for pictures that are shown at under half their size
+};
+
+// A picture to draw with. Its colours are premultiplied by alpha, and (u, v) = (0, 0) is its top left corner. It
+// needs no GL context: `Graphics` uploads what has changed whenever it draws with it.
+class Texture {
+public:
+    explicit Texture(Pixels premultiplied, TextureOptions options = {});
+    // Starts out transparent.
+    explicit Texture(glm::ivec2 size, TextureOptions options = {});
+    // One that a camera draws into; it has no pixels in memory.
+    static Texture Target(glm::ivec2 size);
+
+    // Overwrites a rectangle, given by its top left corner. Throws when it does not fit.
+    void Update(glm::ivec2 corner, const Pixels& premultiplied);
+
+    glm::ivec2 Size() const { return _size; }
+    const TextureOptions& Options() const { return _options; }
+    const Pixels& Content() const { return _pixels; }
+    const Revision& Version() const { return _revision; }
+    // The first row, and the one past the last, that changed after that count of the version.
+    glm::ivec2 RowsChangedSince(uint64_t count) const;
+
+private:
+    glm::ivec2 _size;
+    TextureOptions _options;
+    Pixels _pixels;
+    Revision _revision;
+    std::vector<uint64_t> _rowVersions;
+};
+
+} // namespace quietus
