@@ -6,7 +6,7 @@
 
 namespace quietus {
 
-Pixels::Pixels(glm::ivec2 pictureSize, Rgba8 fill)
+Pixels::Pixels(IntVec2 pictureSize, Rgba8 fill)
     : size(pictureSize), rgba(static_cast<size_t>(pictureSize.x) * pictureSize.y, fill) {}
 
 void Pixels::Premultiply() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <glm/vec2.hpp>
+#include "platform/math/Math.h"
 
 #include <array>
 #include <cstdint>
@@ -14,7 +14,7 @@ using Rgba8 = std::array<uint8_t, 4>;
 // A picture in memory, top row first.
 struct Pixels {
     Pixels() = default;
-    explicit Pixels(glm::ivec2 pictureSize, Rgba8 fill = {});
+    explicit Pixels(IntVec2 pictureSize, Rgba8 fill = {});
 
     Rgba8& At(int x, int y) { return rgba[static_cast<size_t>(y) * size.x + x]; }
     const Rgba8& At(int x, int y) const { return rgba[static_cast<size_t>(y) * size.x + x]; }
@@ -24,7 +24,7 @@ struct Pixels {
     // Throws when the file cannot be written.
     void SavePng(const std::filesystem::path& file) const;
 
-    glm::ivec2 size{0};
+    IntVec2 size{0};
     std::vector<Rgba8> rgba;
 };
 

@@ -8,16 +8,16 @@ namespace quietus {
 Texture::Texture(Pixels premultiplied, TextureOptions options)
     : _size(premultiplied.size), _options(options), _pixels(std::move(premultiplied)), _rowVersions(_size.y) {}
 
-Texture::Texture(glm::ivec2 size, TextureOptions options) : Texture(Pixels(size), options) {}
+Texture::Texture(IntVec2 size, TextureOptions options) : Texture(Pixels(size), options) {}
 
-Texture Texture::Target(glm::ivec2 size) {
-    Texture target{Pixels()};
+Texture Texture::Target(IntVec2 size, TextureOptions options) {
+    Texture target(Pixels(), options);
     target._size = size;
     return target;
 }
 
-void Texture::Update(glm::ivec2 corner, const Pixels& premultiplied) {
-    const glm::ivec2 end = corner + premultiplied.size;
+void Texture::Update(IntVec2 corner, const Pixels& premultiplied) {
+    const IntVec2 end = corner + premultiplied.size;
     if (corner.x < 0 || corner.y < 0 || end.x > _pixels.size.x || end.y > _pixels.size.y)
         throw std::out_of_range("The rectangle lies outside the texture");
     if (premultiplied.rgba.empty())
@@ -29,7 +29,7 @@ void Texture::Update(glm::ivec2 corner, const Pixels& premultiplied) {
     }
 }
 
-glm::ivec2 Texture::RowsChangedSince(uint64_t count) const {
+IntVec2 Texture::RowsChangedSince(uint64_t count) const {
     const auto isNewer = [count](uint64_t version) { return version > count; };
     const auto first = std::ranges::find_if(_rowVersions, isNewer);
     const auto end = std::find_if(_rowVersions.rbegin(), std::make_reverse_iterator(first), isNewer).base();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/render/Revision.h"
+#include "platform/render/frame/Revision.h"
 #include "platform/render/flat/Pixels.h"
 
 namespace quietus {
@@ -16,22 +16,22 @@ class Texture {
 public:
     explicit Texture(Pixels premultiplied, TextureOptions options = {});
     // Starts out transparent.
-    explicit Texture(glm::ivec2 size, TextureOptions options = {});
+    explicit Texture(IntVec2 size, TextureOptions options = {});
     // One that a camera draws into; it has no pixels in memory.
-    static Texture Target(glm::ivec2 size);
+    static Texture Target(IntVec2 size, TextureOptions options = {});
 
     // Overwrites a rectangle, given by its top left corner. Throws when it does not fit.
-    void Update(glm::ivec2 corner, const Pixels& premultiplied);
+    void Update(IntVec2 corner, const Pixels& premultiplied);
 
-    glm::ivec2 Size() const { return _size; }
+    IntVec2 Size() const { return _size; }
     const TextureOptions& Options() const { return _options; }
     const Pixels& Content() const { return _pixels; }
     const Revision& Version() const { return _revision; }
     // The first row, and the one past the last, that changed after that count of the version.
-    glm::ivec2 RowsChangedSince(uint64_t count) const;
+    IntVec2 RowsChangedSince(uint64_t count) const;
 
 private:
-    glm::ivec2 _size;
+    IntVec2 _size;
     TextureOptions _options;
     Pixels _pixels;
     Revision _revision;

@@ -40,11 +40,11 @@ void CornerShade::Update(std::span<const Footprint> walls) {
     low -= 1.f;
     high += 1.f;
 
-    Pixels pixels(glm::ivec2(glm::min((high - low) * kShadeTexelsPerUnit, kLargestShadeMap)));
+    Pixels pixels(IntVec2(glm::min((high - low) * kShadeTexelsPerUnit, kLargestShadeMap)));
     const Vec2 texel = (high - low) / Vec2(pixels.size);
     for (const Footprint& wall : walls) {
-        const glm::ivec2 first((wall.centre - ShadedHalfSize(wall) - low) / texel);
-        const glm::ivec2 last = glm::min(glm::ivec2((wall.centre + ShadedHalfSize(wall) - low) / texel), pixels.size - 1);
+        const IntVec2 first((wall.centre - ShadedHalfSize(wall) - low) / texel);
+        const IntVec2 last = glm::min(IntVec2((wall.centre + ShadedHalfSize(wall) - low) / texel), pixels.size - 1);
         for (int y = first.y; y <= last.y; ++y) {
             for (int x = first.x; x <= last.x; ++x) {
                 uint8_t& shade = pixels.At(x, y)[3];

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/render/flat/Texture.h"
-#include "platform/render/geometry/Extent.h"
+#include "platform/math/Shapes.h"
 
 #include <span>
 #include <vector>
@@ -29,7 +29,7 @@ public:
 
 private:
     std::vector<Footprint> _walls;
-    Texture _map{glm::ivec2(1)};
+    Texture _map{IntVec2(1)};
     Vec4 _placement{0.f};
 };
 

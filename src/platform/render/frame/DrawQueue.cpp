@@ -40,6 +40,10 @@ void MergeInto(std::vector<Batch>& pass, Batch batch, const DrawQueue::Instance&
 
 } // namespace
 
+Atmosphere Atmosphere::Studio(const View& view) {
+    return {.toLight = Normalized(view.Up() * 0.65f - view.Right() * 0.45f - view.Forward() * 0.7f), .lightColor = Vec3(1.06f)};
+}
+
 void DrawQueue::AddMesh(const Mesh& mesh, const Pose& pose, const MaterialStyle& style, PropertyBlock properties,
                         bool isFigure) {
     constexpr float kOpaqueAlpha = 0.99f;
@@ -62,11 +66,33 @@ void DrawQueue::AddShadow(const Mesh& mesh, const Pose& pose, float planeHeight)
         MergeInto(shadows, BatchFor(mesh, pose), InstanceAt(pose, Vec4(1.f), planeHeight));
 }
 
-void DrawQueue::AddOutline(const Mesh& mesh, const Pose& pose, const OutlineLook& look) {
+void DrawQueue::AddOutline(const Mesh& mesh, const Pose& pose, const OutlineLook& look, const Bounds& bounds) {
     if (mesh.IsEmpty())
         return;
-    outlines.push_back({BatchFor(mesh, pose), look});
+    outlines.push_back({BatchFor(mesh, pose), look, bounds});
     outlines.back().batch.instances.push_back(InstanceAt(pose, Vec4(1.f)));
+}
+
+void DrawQueue::AddOccluder(const Bounds& bounds) {
+    constexpr float kAnkleHeight = 0.15f;
+    if (bounds.max.y > kAnkleHeight)
+        _occluders.push_back(bounds);
+}
+
+bool DrawQueue::IsPartlyHidden(const Bounds& bounds) const {
+    const Vec3 toEye = view.Eye() - WithY(bounds.Center(), bounds.min.y);
+    return std::ranges::any_of(_occluders, [&](const Bounds& occluder) {
+        // The figure, swept toward the eye until its feet are as high as the top of the occluder.
+        const Vec3 sweep = toEye * InverseLerp(bounds.min.y, view.Eye().y, occluder.max.y);
+        const Bounds swept = bounds.Including({bounds.min + sweep, bounds.max + sweep});
+        return glm::all(glm::lessThan(swept.min, occluder.max)) && glm::all(glm::lessThan(occluder.min, swept.max));
+    });
+}
+
+Detail DrawQueue::DetailFor(const Pose& pose, const Vec3& centre) const {
+    constexpr float kCloseUpHalfHeight = 3.f; // of the picture, in the model's own units
+    const float scale = Length(Vec3(pose.toWorld[0]));
+    return view.HalfHeightAt(view.DepthOf(centre)) < kCloseUpHalfHeight * scale ? Detail::Fine : Detail::Normal;
 }
 
 void DrawQueue::EndFlatLayer(const MaterialStyle& style, Vec3 centre) {
@@ -77,19 +103,20 @@ void DrawQueue::EndFlatLayer(const MaterialStyle& style, Vec3 centre) {
 }
 
 void DrawQueue::Sort() {
+    std::erase_if(outlines, [this](const OutlineBatch& outline) {
+        return outline.look.isOnlyWhereHidden && !IsPartlyHidden(outline.bounds);
+    });
     // Floors go last: by then the depth test spares much of their shading.
     std::ranges::stable_partition(scenery, [](const Batch& batch) { return batch.style.role != SceneryRole::Floor; });
     std::ranges::stable_sort(layers, {},
                              [](const Layer& layer) { return std::tuple(layer.isOnTop, layer.queue, -layer.depth); });
 }
 
-Extent DrawQueue::WithShadow(Extent extent) const {
-    if (extent.IsEmpty() || extent.max.y <= 0.f || !atmosphere.hasGround)
-        return extent;
-    const Vec3 cast = atmosphere.toLight * (-extent.max.y / std::max(atmosphere.toLight.y, 0.3f));
-    extent.Include(extent.max + cast);
-    extent.Include(Vec3(extent.min.x, extent.max.y, extent.min.z) + cast);
-    return extent;
+Bounds DrawQueue::WithShadow(Bounds bounds) const {
+    if (bounds.max.y <= 0.f || !atmosphere.hasGround)
+        return bounds;
+    const Vec3 cast = atmosphere.toLight * (-bounds.max.y / std::max(atmosphere.toLight.y, 0.3f));
+    return bounds.Including(bounds.max + cast).Including(WithY(bounds.min, bounds.max.y) + cast);
 }
 
 } // namespace quietus

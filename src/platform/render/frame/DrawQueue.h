@@ -3,6 +3,7 @@
 #include "platform/render/flat/DrawList.h"
 #include "platform/render/frame/CornerShade.h"
 #include "platform/render/frame/View.h"
+#include "platform/render/geometry/Primitives.h"
 #include "platform/render/material/MaterialStyle.h"
 #include "platform/render/material/PropertyBlock.h"
 
@@ -12,16 +13,15 @@
 
 namespace quietus {
 
-class Mesh;
-
-inline constexpr int kMaxBones = 32;
-
 // The light and air of one picture.
 struct Atmosphere {
     static constexpr float kNoFog = -10000.f;
 
-    Vec4 background{0.f};
-    std::optional<Vec4> backgroundTop;
+    // Lit from over the viewer's left shoulder, with no floor and no fog.
+    static Atmosphere Studio(const View& view);
+
+    Color background = Color::Clear();
+    std::optional<Color> backgroundTop;
     Vec3 toLight{0.f, 1.f, 0.f};
     Vec3 lightColor{1.f};
     float fogHeight = kNoFog;
@@ -37,8 +37,8 @@ struct Pose {
 };
 
 struct OutlineLook {
-    Vec4 color{1.f};
-    Vec4 fill{0.f};
+    Color color;
+    Color fill;
     float thickness = 0.f; // world units
     bool isOnlyWhereHidden = true;
 };
@@ -68,6 +68,7 @@ public:
     struct OutlineBatch {
         Batch batch;
         OutlineLook look;
+        Bounds bounds;
     };
 
     // A see-through mesh, or a stretch of the flat triangles.
@@ -86,14 +87,18 @@ public:
     void AddMesh(const Mesh& mesh, const Pose& pose, const MaterialStyle& style, PropertyBlock properties,
                  bool isFigure = false);
     void AddShadow(const Mesh& mesh, const Pose& pose, float planeHeight);
-    void AddOutline(const Mesh& mesh, const Pose& pose, const OutlineLook& look);
+    void AddOutline(const Mesh& mesh, const Pose& pose, const OutlineLook& look, const Bounds& bounds);
+    // Notes something solid. An outline that shows only where hidden is dropped when nothing stands before it.
+    void AddOccluder(const Bounds& bounds);
     // Makes a layer of what has been added to `flat` since the last call.
     void EndFlatLayer(const MaterialStyle& style, Vec3 centre);
     // Puts the passes in drawing order.
     void Sort();
 
-    // Widens an extent to take in its shadow.
-    Extent WithShadow(Extent extent) const;
+    // Fine for what is seen from close by.
+    Detail DetailFor(const Pose& pose, const Vec3& centre) const;
+    // Widens bounds to take in their shadow.
+    Bounds WithShadow(Bounds bounds) const;
 
     const View view;
     const Atmosphere atmosphere;
@@ -107,6 +112,9 @@ public:
     std::vector<CornerShade::Footprint> walls; // all of them, seen or not
 
 private:
+    bool IsPartlyHidden(const Bounds& bounds) const;
+
+    std::vector<Bounds> _occluders;
     uint32_t _layeredIndices = 0;
 };
 

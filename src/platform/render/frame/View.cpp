@@ -36,11 +36,11 @@ Vec3 View::Unproject(Vec2 place, float depth) const {
     return _eye + _axes * Vec3(Vec2(place.x * _aspect, place.y) * HalfHeightAt(depth), depth);
 }
 
-bool View::Sees(const Extent& extent) const {
-    return !extent.IsEmpty() && std::ranges::all_of(_planes, [&](const Vec4& plane) {
-        return plane.x * (plane.x > 0.f ? extent.max.x : extent.min.x) +
-                   plane.y * (plane.y > 0.f ? extent.max.y : extent.min.y) +
-                   plane.z * (plane.z > 0.f ? extent.max.z : extent.min.z) + plane.w >= 0.f;
+bool View::Sees(const Bounds& bounds) const {
+    return std::ranges::all_of(_planes, [&](const Vec4& plane) {
+        return plane.x * (plane.x > 0.f ? bounds.max.x : bounds.min.x) +
+                   plane.y * (plane.y > 0.f ? bounds.max.y : bounds.min.y) +
+                   plane.z * (plane.z > 0.f ? bounds.max.z : bounds.min.z) + plane.w >= 0.f;
     });
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/math/Math.h"
-#include "platform/render/geometry/Extent.h"
+#include "platform/math/Shapes.h"
 
 #include <array>
 
@@ -32,7 +32,7 @@ public:
     float HalfHeightAt(float depth) const;
     Vec2 Project(Vec3 point) const;
     Vec3 Unproject(Vec2 place, float depth) const;
-    bool Sees(const Extent& extent) const;
+    bool Sees(const Bounds& bounds) const;
 
 private:
     Lens _lens;

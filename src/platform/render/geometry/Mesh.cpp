@@ -55,21 +55,10 @@ void Mesh::MakeFaceted() {
     RecalculateNormals();
 }
 
-void Mesh::Append(const Data& data) {
-    const auto first = static_cast<uint32_t>(_data.vertices.size());
-    for (const MeshVertex& vertex : data.vertices) {
-        _data.vertices.push_back(vertex);
-        _bounds.Include(vertex.position);
-    }
-    for (const uint32_t index : data.indices)
-        _data.indices.push_back(first + index);
-    _revision.Advance();
-}
-
 void Mesh::NoteChange() {
-    _bounds = {};
+    _bounds = _data.vertices.empty() ? Bounds() : Bounds::FromCenter(_data.vertices[0].position, Vec3(0.f));
     for (const MeshVertex& vertex : _data.vertices)
-        _bounds.Include(vertex.position);
+        _bounds = _bounds.Including(vertex.position);
     _revision.Advance();
 }
 

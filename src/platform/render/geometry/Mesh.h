@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/math/Math.h"
-#include "platform/render/Revision.h"
-#include "platform/render/geometry/Extent.h"
+#include "platform/render/frame/Revision.h"
+#include "platform/math/Shapes.h"
 
 #include <array>
 #include <cstdint>
@@ -37,7 +37,7 @@ public:
     const std::vector<MeshVertex>& Vertices() const { return _data.vertices; }
     const std::vector<uint32_t>& Indices() const { return _data.indices; }
     bool IsEmpty() const { return _data.indices.empty(); }
-    const Extent& Bounds() const { return _bounds; }
+    const Bounds& GetBounds() const { return _bounds; }
     const Revision& Version() const { return _revision; }
 
     void Clear();
@@ -46,14 +46,13 @@ public:
     void RecalculateNormals();
     // Gives every triangle corners of its own, so that it is shaded flat.
     void MakeFaceted();
-    void Append(const Data& data);
 
 private:
     void NoteChange();
 
     std::string _name;
     Data _data;
-    Extent _bounds;
+    Bounds _bounds;
     Revision _revision;
 };
 

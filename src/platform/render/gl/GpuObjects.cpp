@@ -33,7 +33,7 @@ void FillBuffer(GLenum target, GLuint buffer, const std::vector<Element>& elemen
     glBufferData(target, static_cast<GLsizeiptr>(elements.size() * sizeof(Element)), elements.data(), usage);
 }
 
-void AttachRenderbuffer(GLuint renderbuffer, GLenum format, GLenum attachment, glm::ivec2 size, int samples) {
+void AttachRenderbuffer(GLuint renderbuffer, GLenum format, GLenum attachment, IntVec2 size, int samples) {
     glBindRenderbuffer(GL_RENDERBUFFER, renderbuffer);
     glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, renderbuffer);
@@ -103,7 +103,7 @@ void GpuTexture::Bind(const Texture& texture) {
     if (_version == 0)
         Allocate(texture);
     const Pixels& pixels = texture.Content();
-    const glm::ivec2 rows = _version == 0 ? glm::ivec2(0, pixels.size.y) : texture.RowsChangedSince(_version);
+    const IntVec2 rows = _version == 0 ? IntVec2(0, pixels.size.y) : texture.RowsChangedSince(_version);
     _version = texture.Version().Count();
     if (rows.x == rows.y)
         return;
@@ -123,7 +123,7 @@ void GpuTexture::Allocate(const Texture& texture) const {
         glTexParameteri(GL_TEXTURE_2D, axis, repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
 }
 
-Framebuffer::Framebuffer(glm::ivec2 size, int samples) : _size(size) {
+Framebuffer::Framebuffer(IntVec2 size, int samples) : _size(size) {
     glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
     AttachRenderbuffer(_color, GL_RGBA8, GL_COLOR_ATTACHMENT0, size, samples);
     AttachRenderbuffer(_depthStencil, GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL_ATTACHMENT, size, samples);

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/render/Revision.h"
+#include "platform/render/frame/Revision.h"
 
-#include <glm/vec2.hpp>
+#include "platform/math/Math.h"
 
 #include <map>
 
@@ -73,9 +73,9 @@ private:
 class Framebuffer {
 public:
     // 0 samples is no multisampling.
-    Framebuffer(glm::ivec2 size, int samples);
+    Framebuffer(IntVec2 size, int samples);
 
-    glm::ivec2 Size() const { return _size; }
+    IntVec2 Size() const { return _size; }
     void BindForDrawing() const;
     void BindForReading() const;
     void ResolveInto(const Framebuffer& other) const;
@@ -86,7 +86,7 @@ public:
 private:
     void BlitToBound() const;
 
-    glm::ivec2 _size;
+    IntVec2 _size;
     GlName _framebuffer{GlName::Kind::Framebuffer};
     GlName _color{GlName::Kind::Renderbuffer};
     GlName _depthStencil{GlName::Kind::Renderbuffer};

@@ -1,6 +1,6 @@
 #include "platform/render/gl/Program.h"
 
-#include "platform/render/frame/DrawQueue.h"
+#include "platform/render/geometry/Model.h"
 
 #include <GLES3/gl3.h>
 #include <fmt/format.h>
@@ -17,7 +17,7 @@ constexpr std::array<const char*, static_cast<size_t>(Uniform::Count)> kUniformN
     "uOcclusionPlacement"};
 
 std::string ShaderPreamble(const std::string& defines) {
-    std::string text = fmt::format("#version 300 es\nprecision highp float;\n#define MAX_BONES {}\n", kMaxBones);
+    std::string text = fmt::format("#version 300 es\nprecision highp float;\n#define MAX_BONES {}\n", Model::kMaxBones);
     std::istringstream words(defines);
     for (std::string word; words >> word;)
         text += "#define " + word + "\n";

@@ -21,8 +21,8 @@ void SetCapability(GLenum capability, bool isOn) {
     isOn ? glEnable(capability) : glDisable(capability);
 }
 
-Vec4 PremultipliedColor(Vec4 color) {
-    return {Vec3(color) * color.w, color.w};
+Vec4 PremultipliedColor(const Color& color) {
+    return Vec4(color.r, color.g, color.b, 1.f) * color.a;
 }
 
 std::string DefinesFor(const MaterialStyle& style) {
@@ -50,7 +50,8 @@ Vec4 ShadedArea(Shading shading, const PropertyBlock& properties) {
 
 Vec4 FogFor(const PropertyBlock& properties, const Atmosphere& atmosphere) {
     using enum ShaderProperty;
-    return {Vec3(properties.Has(FogColor) ? properties.GetVector(FogColor) : atmosphere.background),
+    const Color fog = properties.Has(FogColor) ? properties.GetColor(FogColor) : atmosphere.background;
+    return {fog.r, fog.g, fog.b,
             properties.Has(FogHeight) ? properties.GetFloat(FogHeight) : atmosphere.fogHeight};
 }
 
@@ -102,8 +103,8 @@ void QueuePainter::PaintBackground() {
         return;
 
     const auto corner = [&](float x, float y) {
-        const Vec4 color = (y > 0.f) != _isUpsideDown ? *atmosphere.backgroundTop : atmosphere.background;
-        return FlatVertex(Vec2(x, y), Vec2(0.f), Color{color.x, color.y, color.z, color.w});
+        const Color color = (y > 0.f) != _isUpsideDown ? *atmosphere.backgroundTop : atmosphere.background;
+        return FlatVertex(Vec2(x, y), Vec2(0.f), color);
     };
     DrawList gradient;
     gradient.AddQuad(nullptr, {corner(0.f, 0.f), corner(1.f, 0.f), corner(1.f, 1.f), corner(0.f, 1.f)});
@@ -149,7 +150,7 @@ void QueuePainter::PaintOutline(const DrawQueue::OutlineBatch& outline) {
     glStencilFunc(GL_NOTEQUAL, kSilhouetteBit, kSilhouetteBit);
     glDepthFunc(look.isOnlyWhereHidden ? GL_GREATER : GL_LEQUAL);
     const Program& program = UseMeshProgram(_queue->atmosphere.hasGround ? "SILHOUETTE ABOVE_FLOOR" : "SILHOUETTE", outline.batch);
-    const auto paintPass = [&](Vec4 color, float inflation) {
+    const auto paintPass = [&](const Color& color, float inflation) {
         program.Set(Uniform::Color, PremultipliedColor(color));
         program.Set(Uniform::Inflate, inflation);
         DrawBatch(outline.batch);

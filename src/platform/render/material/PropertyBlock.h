@@ -10,7 +10,7 @@
 namespace quietus {
 
 // Every value that a shader reads, each with the name that code and content know it by.
-enum class ShaderProperty : uint8_t {
+enum class ShaderProperty {
     BaseColor,         // "_BaseColor": multiplies the model's colours; what exceeds 1 is added to them
     EmissionColor,     // "_EmissionColor"
     PatternColor,      // "_PatternColor"

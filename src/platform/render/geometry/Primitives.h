@@ -13,7 +13,7 @@ inline constexpr int kDetailCount = 3;
 
 // Makes the bevelled primitives that every model is built from. Each is centred on the origin with its axis along y,
 // and its bevel is a length, not a proportion, so it looks the same on a matchbox and on a wall.
-class Shapes {
+class Primitives {
 public:
     struct Style {
         Detail detail = Detail::Normal;
@@ -22,7 +22,7 @@ public:
         float arc = 360.f; // degrees of a round shape to keep, centred on +z
     };
 
-    explicit Shapes(Style style);
+    explicit Primitives(Style style);
 
     Mesh Box(Vec3 size) const;
     Mesh Sphere(float radius) const;

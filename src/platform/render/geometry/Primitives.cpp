@@ -1,17 +1,16 @@
-#include "platform/render/geometry/Shapes.h"
+#include "platform/render/geometry/Primitives.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <numbers>
 #include <numeric>
 
 namespace quietus {
 namespace {
 
-using ProfilePoint = Shapes::ProfilePoint;
+using ProfilePoint = Primitives::ProfilePoint;
 
-constexpr float kQuarterTurn = std::numbers::pi_v<float> / 2.f;
+constexpr float kQuarterTurn = kPi / 2.f;
 constexpr float kSmoothCornerCosine = 0.8f; // gentler corners are shaded as a curve, sharper ones are bevelled
 constexpr float kTinyArea = 1e-9f;
 
@@ -26,13 +25,8 @@ float Cross2(Vec2 a, Vec2 b) {
     return a.x * b.y - a.y * b.x;
 }
 
-Vec2 Unit2(Vec2 v) {
-    const float length = glm::length(v);
-    return length > 1e-7f ? v / length : Vec2(0.f);
-}
-
 Vec2 RightOfEdge(Vec2 from, Vec2 to) {
-    const Vec2 along = Unit2(to - from);
+    const Vec2 along = Normalized(to - from);
     return {along.y, -along.x};
 }
 
@@ -86,16 +80,16 @@ void AddProfileCorner(std::vector<ProfilePoint>& profile, const std::array<Vec2,
     const Vec2 normalIn = RightOfEdge(before, corner);
     const Vec2 normalOut = RightOfEdge(corner, after);
     if (glm::dot(normalIn, normalOut) > kSmoothCornerCosine) {
-        profile.push_back({corner, Unit2(normalIn + normalOut)});
+        profile.push_back({corner, Normalized(normalIn + normalOut)});
         return;
     }
     const float cut = std::min({bevel, glm::distance(before, corner) / 2.f, glm::distance(corner, after) / 2.f});
-    const Vec2 start = corner + Unit2(before - corner) * cut;
-    const Vec2 end = corner + Unit2(after - corner) * cut;
+    const Vec2 start = corner + Normalized(before - corner) * cut;
+    const Vec2 end = corner + Normalized(after - corner) * cut;
     for (int step = 0; step <= steps; ++step) {
         const float t = static_cast<float>(step) / static_cast<float>(steps);
         profile.push_back({glm::mix(glm::mix(start, corner, t), glm::mix(corner, end, t), t),
-                           Unit2(glm::mix(normalIn, normalOut, t))});
+                           Normalized(glm::mix(normalIn, normalOut, t))});
     }
 }
 
@@ -108,14 +102,14 @@ Vec2 AddRailCorner(std::vector<RailPoint>& rail, const std::array<Vec2, 3>& poin
     const Vec2 mitre = (normalIn + normalOut) / std::max(1.f + cosine, 0.1f);
     const Vec2 base = corner - mitre * bevel;
     if (cosine > kSmoothCornerCosine) {
-        rail.push_back({base, mitre, Unit2(mitre)});
+        rail.push_back({base, mitre, Normalized(mitre)});
     } else if (Cross2(normalIn, normalOut) < 0.f) {
         rail.push_back({base, mitre, normalIn});
         rail.push_back({base, mitre, normalOut});
     } else {
         for (int step = 0; step <= steps; ++step) {
             const float t = static_cast<float>(step) / static_cast<float>(steps);
-            const Vec2 normal = Unit2(glm::mix(normalIn, normalOut, t));
+            const Vec2 normal = Normalized(glm::mix(normalIn, normalOut, t));
             rail.push_back({base, normal, normal});
         }
     }
@@ -178,30 +172,30 @@ std::array<Vec2, 4> RectangleCorners(Vec2 size) {
 
 } // namespace
 
-Shapes::Shapes(Style style) : _style(style) {
+Primitives::Primitives(Style style) : _style(style) {
     if (_style.detail == Detail::Coarse)
         _style.bevel = 0.f;
 }
 
-Mesh Shapes::Box(Vec3 size) const {
+Mesh Primitives::Box(Vec3 size) const {
     Style style = _style;
     style.bevel = std::min({style.bevel, size.x / 2.f, size.z / 2.f});
-    return Shapes(style).Extrude(RectangleCorners({size.x, size.z}), size.y);
+    return Primitives(style).Extrude(RectangleCorners({size.x, size.z}), size.y);
 }
 
-Mesh Shapes::Sphere(float radius) const {
+Mesh Primitives::Sphere(float radius) const {
     std::vector<ProfilePoint> profile;
     AddProfileArc(profile, {}, radius, -1.f, 1.f, 2 * QuarterSteps(radius));
     return Revolve(profile);
 }
 
-Mesh Shapes::Dome(float radius) const {
+Mesh Primitives::Dome(float radius) const {
     std::vector<ProfilePoint> profile{{{0.f, 0.f}, {0.f, -1.f}}, {{radius, 0.f}, {0.f, -1.f}}};
     AddProfileArc(profile, {}, radius, 0.f, 1.f, QuarterSteps(radius));
     return Revolve(profile);
 }
 
-Mesh Shapes::Capsule(float radius, float height) const {
+Mesh Primitives::Capsule(float radius, float height) const {
     const float reach = std::max(height / 2.f - radius, 0.f);
     std::vector<ProfilePoint> profile;
     AddProfileArc(profile, {0.f, -reach}, radius, -1.f, 0.f, QuarterSteps(radius));
@@ -209,35 +203,35 @@ Mesh Shapes::Capsule(float radius, float height) const {
     return Revolve(profile);
 }
 
-Mesh Shapes::Cylinder(float bottomRadius, float topRadius, float height) const {
+Mesh Primitives::Cylinder(float bottomRadius, float topRadius, float height) const {
     const float top = height / 2.f;
     std::vector<Vec2> profile{{0.f, -top}, {bottomRadius, -top}, {topRadius, top}, {0.f, top}};
     profile.erase(std::unique(profile.begin(), profile.end()), profile.end());
     return Lathe(profile);
 }
 
-Mesh Shapes::Torus(float radius, float tubeRadius) const {
+Mesh Primitives::Torus(float radius, float tubeRadius) const {
     std::vector<ProfilePoint> profile;
     AddProfileArc(profile, {radius, 0.f}, tubeRadius, -1.f, 3.f, SegmentsAround(tubeRadius));
     return Revolve(profile);
 }
 
-Mesh Shapes::Ring(float innerRadius, float outerRadius) const {
+Mesh Primitives::Ring(float innerRadius, float outerRadius) const {
     const std::array<ProfilePoint, 2> profile{{{{outerRadius, 0.f}, {0.f, 1.f}}, {{innerRadius, 0.f}, {0.f, 1.f}}}};
     // Flat rings are cheap, and are often scaled up to mark a range on the floor.
     Style style = _style;
     style.detail = Detail::Fine;
-    return Shapes(style).Revolve(profile);
+    return Primitives(style).Revolve(profile);
 }
 
-Mesh Shapes::Quad(Vec2 size) const {
+Mesh Primitives::Quad(Vec2 size) const {
     const auto corners = RectangleCorners(size);
     Mesh::Data mesh;
     AddCap(mesh, corners, Triangulate(corners), 0.f, 1.f);
     return Mesh(std::move(mesh));
 }
 
-Mesh Shapes::Lathe(std::span<const Vec2> points) const {
+Mesh Primitives::Lathe(std::span<const Vec2> points) const {
     const size_t last = points.size() - 1;
     std::vector<ProfilePoint> profile{{points[0], RightOfEdge(points[0], points[1])}};
     for (size_t i = 1; i < last; ++i)
@@ -246,7 +240,7 @@ Mesh Shapes::Lathe(std::span<const Vec2> points) const {
     return Revolve(profile);
 }
 
-Mesh Shapes::Extrude(std::span<const Vec2> polygon, float height) const {
+Mesh Primitives::Extrude(std::span<const Vec2> polygon, float height) const {
     const std::vector<Vec2> points = CounterClockwise(polygon);
     const size_t count = points.size();
     const float top = height / 2.f;
@@ -269,7 +263,7 @@ Mesh Shapes::Extrude(std::span<const Vec2> polygon, float height) const {
     return Mesh(std::move(mesh));
 }
 
-Mesh Shapes::Revolve(std::span<const ProfilePoint> profile) const {
+Mesh Primitives::Revolve(std::span<const ProfilePoint> profile) const {
     const float radius = std::ranges::max(profile, {}, [](const ProfilePoint& p) { return p.position.x; }).position.x;
     const bool isClosed = _style.arc >= 360.f;
     const float roundSegments = std::ceil(static_cast<float>(SegmentsAround(radius)) * _style.arc / 360.f);
@@ -288,7 +282,7 @@ Mesh Shapes::Revolve(std::span<const ProfilePoint> profile) const {
     return mesh;
 }
 
-int Shapes::SegmentsAround(float radius) const {
+int Primitives::SegmentsAround(float radius) const {
     struct Division {
         float perRootOfRadius;
         int fewest;
@@ -300,11 +294,11 @@ int Shapes::SegmentsAround(float radius) const {
     return std::clamp(2 * pairs, division.fewest, division.most);
 }
 
-int Shapes::QuarterSteps(float radius) const {
+int Primitives::QuarterSteps(float radius) const {
     return _style.sides > 0 ? std::max(_style.sides / 4, 1) : (SegmentsAround(radius) + 2) / 4;
 }
 
-int Shapes::BevelSteps() const {
+int Primitives::BevelSteps() const {
     constexpr float kSoftBevel = 0.1f; // from here on a single chamfer looks cut rather than rounded
     const int steps = _style.bevel >= kSoftBevel ? 2 : 1;
     return _style.detail == Detail::Fine ? steps + 2 : steps;
