@@ -5,7 +5,7 @@ find_package(fmt REQUIRED)
 find_package(glm REQUIRED)
 
 pkg_check_modules(PLATFORM_PACKAGES REQUIRED IMPORTED_TARGET
-                  sdl2 SDL2_ttf SDL2_image glesv2 egl bullet openal sndfile libcurl pugixml nlohmann_json)
+                  sdl2 SDL2_ttf SDL2_image glesv2 egl libpng bullet openal sndfile libcurl pugixml nlohmann_json)
 
 add_library(platform_libraries INTERFACE)
 target_link_libraries(platform_libraries INTERFACE PkgConfig::PLATFORM_PACKAGES ${CMAKE_DL_LIBS})

@@ -6,12 +6,14 @@
 #include "platform/content/Palette.h"
 #include "platform/content/TypeRegistry.h"
 #include "platform/object/LayerNames.h"
+#include "platform/render/RenderTypes.h"
 
 namespace quietus {
 
 void RegisterPlatformTypes(TypeRegistry& types) {
     types.Add<AudioListener, AudioMixer, AudioMixerGroup, AudioSource>();
     types.Add<LayerNames, Palette>();
+    RegisterRenderTypes(types);
 }
 
 } // namespace quietus

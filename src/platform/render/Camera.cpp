@@ -2,10 +2,11 @@
 
 #include "platform/content/Describe.h"
 #include "platform/device/Surface.h"
-#include "platform/render/frame/Enabled.h"
+#include "platform/object/Log.h"
 #include "platform/render/Light.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/frame/DrawQueue.h"
+#include "platform/render/frame/Enabled.h"
 #include "platform/time/Time.h"
 
 namespace quietus {

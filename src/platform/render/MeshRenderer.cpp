@@ -1,9 +1,10 @@
 #include "platform/render/MeshRenderer.h"
 
 #include "platform/content/Describe.h"
-#include "platform/render/frame/Enabled.h"
+#include "platform/object/Log.h"
 #include "platform/render/Outline.h"
 #include "platform/render/frame/DrawQueue.h"
+#include "platform/render/frame/Enabled.h"
 #include "platform/render/geometry/Model.h"
 
 namespace quietus {

@@ -1,8 +1,8 @@
 #include "platform/render/Outline.h"
 
 #include "platform/content/Describe.h"
-#include "platform/render/frame/Enabled.h"
 #include "platform/render/frame/DrawQueue.h"
+#include "platform/render/frame/Enabled.h"
 #include "platform/render/material/Material.h"
 
 namespace quietus {

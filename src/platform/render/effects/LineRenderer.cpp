@@ -6,7 +6,7 @@
 namespace quietus {
 namespace {
 
-constexpr float kDashShare = 0.58f;  // of the distance from one dash to the next
+constexpr float kDashShare = 0.58f; // of the distance from one dash to the next
 constexpr float kFewestCuts = 12.f; // a line is cut at least this often, so that its width can follow a curve
 
 // Points with the distance walked to each.
@@ -27,7 +27,9 @@ public:
     float NextCorner(float distance) const { return _distances[std::min(IndexAfter(distance), _points.size() - 1)]; }
 
 private:
-    size_t IndexAfter(float distance) const { return std::ranges::upper_bound(_distances, distance) - _distances.begin(); }
+    size_t IndexAfter(float distance) const {
+        return std::ranges::upper_bound(_distances, distance) - _distances.begin();
+    }
 
     std::vector<Vec3> _points;
     std::vector<float> _distances;

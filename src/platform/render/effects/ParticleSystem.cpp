@@ -85,7 +85,8 @@ void ParticleSystem::OnLateFrame() {
     if (IsPlaying()) {
         const float seconds = _unscaledTime ? Time::UnscaledDeltaTime() : Time::DeltaTime();
         _clock += seconds;
-        std::erase_if(_particles, [this](const Particle& particle) { return _clock - particle.birth >= particle.life; });
+        std::erase_if(_particles,
+                      [this](const Particle& particle) { return _clock - particle.birth >= particle.life; });
         if (_isEmitting) {
             AdvanceEmission(seconds);
         }
@@ -132,7 +133,8 @@ void ParticleSystem::Emit(int count, const Vec3& from, const Vec3& to) {
             origin = node.TransformPoint(origin) + (from - to) * random.Value();
             velocity = node.TransformDirection(velocity) * scale;
         }
-        const Color color = _colors.empty() ? Color::White() : _colors[random.Range(0, static_cast<int>(_colors.size()))];
+        const Color color =
+            _colors.empty() ? Color::White() : _colors[random.Range(0, static_cast<int>(_colors.size()))];
         _particles.push_back({origin, velocity, _clock, Between(_life), Between(_size), scale, Between(_angle),
                               Between(_spin), random.OnUnitSphere(), color});
     }
@@ -221,7 +223,8 @@ void ParticleSystem::AddSolid(DrawQueue& queue, const Particle& particle, const 
     const Quat rotation = _facing == Facing::Velocity
                               ? LookRotation(sample.velocity)
                               : AngleAxis(sample.angle, _facing == Facing::Up ? kUp : particle.spinAxis);
-    const Pose pose{glm::scale(glm::translate(Mat4(1.f), sample.position) * glm::mat4_cast(rotation), Vec3(sample.size))};
+    const Pose pose{
+        glm::scale(glm::translate(Mat4(1.f), sample.position) * glm::mat4_cast(rotation), Vec3(sample.size))};
     PropertyBlock properties = PropertiesFor(0);
     properties.SetColor(ShaderProperty::BaseColor, sample.color);
     for (const Mesh& mesh : _model->Meshes(Detail::Normal)) {

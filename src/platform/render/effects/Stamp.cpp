@@ -33,7 +33,8 @@ float BlobDistance(const Vec2& point, std::initializer_list<Vec3> discs, float s
 
 float StarDistance(const Vec2& point) {
     constexpr float kPointAngle = 2.f * kPi / 5.f;
-    const float angle = std::abs(Repeat(std::atan2(point.x, point.y) + kPointAngle / 2.f, kPointAngle) - kPointAngle / 2.f);
+    const float angle =
+        std::abs(Repeat(std::atan2(point.x, point.y) + kPointAngle / 2.f, kPointAngle) - kPointAngle / 2.f);
     const Vec2 folded = Vec2(std::sin(angle), std::cos(angle)) * Length(point);
     return glm::dot(folded - Vec2(0.f, 1.f), Vec2(0.89f, 0.456f));
 }
@@ -42,31 +43,39 @@ float StampOpacity(Stamp stamp, const Vec2& point) {
     const float radius = Length(point);
     const float falloff = Clamp01(1.f - radius * radius);
     switch (stamp) {
-    case Stamp::Soft:
-        return falloff * falloff * falloff;
-    case Stamp::Disc:
-        return CrispEdge(radius - 1.f);
-    case Stamp::Ring:
-        return CrispEdge(std::abs(radius - 0.92f) - 0.08f);
-    case Stamp::Wave:
-        return CrispEdge(radius - 1.f) * std::pow(std::min(radius, 1.f), 5.f);
-    case Stamp::Square:
-        return CrispEdge(BoxDistance(point, Vec2(1.f), 0.2f));
-    case Stamp::Star:
-        return CrispEdge(StarDistance(point));
+    case Stamp::Soft: return falloff * falloff * falloff;
+    case Stamp::Disc: return CrispEdge(radius - 1.f);
+    case Stamp::Ring: return CrispEdge(std::abs(radius - 0.92f) - 0.08f);
+    case Stamp::Wave: return CrispEdge(radius - 1.f) * std::pow(std::min(radius, 1.f), 5.f);
+    case Stamp::Square: return CrispEdge(BoxDistance(point, Vec2(1.f), 0.2f));
+    case Stamp::Star: return CrispEdge(StarDistance(point));
     case Stamp::Spark:
         return CrispEdge(0.5f * (std::pow(std::abs(point.x), 0.55f) + std::pow(std::abs(point.y), 0.55f) - 1.f));
     case Stamp::Plus:
         return CrispEdge(std::min(BoxDistance(point, {1.f, 0.32f}, 0.15f), BoxDistance(point, {0.32f, 1.f}, 0.15f)));
     case Stamp::Puff:
-        return Clamp01(-9.f * BlobDistance(point, {{0.f, 0.f, 0.6f}, {-0.5f, -0.15f, 0.47f}, {0.52f, -0.1f, 0.46f},
-                                                    {-0.22f, 0.45f, 0.47f}, {0.32f, 0.42f, 0.42f}, {0.05f, -0.5f, 0.45f}}, 30.f));
+        return Clamp01(-9.f * BlobDistance(point,
+                                           {{0.f, 0.f, 0.6f},
+                                            {-0.5f, -0.15f, 0.47f},
+                                            {0.52f, -0.1f, 0.46f},
+                                            {-0.22f, 0.45f, 0.47f},
+                                            {0.32f, 0.42f, 0.42f},
+                                            {0.05f, -0.5f, 0.45f}},
+                                           30.f));
     case Stamp::Splat:
-        return CrispEdge(BlobDistance(point, {{0.f, 0.f, 0.5f}, {0.55f, 0.3f, 0.2f}, {-0.5f, 0.36f, 0.22f},
-                                              {-0.3f, -0.58f, 0.17f}, {0.42f, -0.42f, 0.22f}, {0.05f, 0.72f, 0.12f},
-                                              {-0.84f, -0.2f, 0.08f}, {0.88f, -0.12f, 0.06f}}, 14.f));
+        return CrispEdge(BlobDistance(point,
+                                      {{0.f, 0.f, 0.5f},
+                                       {0.55f, 0.3f, 0.2f},
+                                       {-0.5f, 0.36f, 0.22f},
+                                       {-0.3f, -0.58f, 0.17f},
+                                       {0.42f, -0.42f, 0.22f},
+                                       {0.05f, 0.72f, 0.12f},
+                                       {-0.84f, -0.2f, 0.08f},
+                                       {0.88f, -0.12f, 0.06f}},
+                                      14.f));
     case Stamp::Rays:
-        return falloff * falloff * Clamp01(0.5f + 2.f * std::sin(10.f * std::atan2(point.y, point.x)) + Clamp01(2.5f - 9.f * radius) * 3.f);
+        return falloff * falloff *
+               Clamp01(0.5f + 2.f * std::sin(10.f * std::atan2(point.y, point.x)) + Clamp01(2.5f - 9.f * radius) * 3.f);
     }
     return 0.f;
 }

@@ -18,16 +18,19 @@ FlatVertex::FlatVertex(Vec3 place, Vec2 texturePlace, const Color& tint, float a
 void DrawList::AddTriangles(const Texture* texture, std::span<const FlatVertex> vertices,
                             std::span<const uint32_t> indices) {
     const uint32_t first = AddVertices(texture, vertices, indices.size());
-    for (const uint32_t index : indices)
+    for (const uint32_t index : indices) {
         _indices.push_back(first + index);
+    }
 }
 
 void DrawList::AddPolygon(const Texture* texture, std::span<const FlatVertex> corners) {
-    if (corners.size() < 3)
+    if (corners.size() < 3) {
         return;
+    }
     const uint32_t first = AddVertices(texture, corners, 3 * (corners.size() - 2));
-    for (uint32_t corner = 2; corner < corners.size(); ++corner)
+    for (uint32_t corner = 2; corner < corners.size(); ++corner) {
         _indices.insert(_indices.end(), {first, first + corner - 1, first + corner});
+    }
 }
 
 void DrawList::Clear() {
@@ -37,8 +40,9 @@ void DrawList::Clear() {
 }
 
 uint32_t DrawList::AddVertices(const Texture* texture, std::span<const FlatVertex> vertices, size_t indexCount) {
-    if (_runs.empty() || _runs.back().texture != texture)
+    if (_runs.empty() || _runs.back().texture != texture) {
         _runs.push_back({texture, static_cast<uint32_t>(_indices.size()), 0});
+    }
     _runs.back().indexCount += static_cast<uint32_t>(indexCount);
     const auto first = static_cast<uint32_t>(_vertices.size());
     _vertices.insert(_vertices.end(), vertices.begin(), vertices.end());

@@ -18,10 +18,12 @@ Texture Texture::Target(IntVec2 size, TextureOptions options) {
 
 void Texture::Update(IntVec2 corner, const Pixels& premultiplied) {
     const IntVec2 end = corner + premultiplied.size;
-    if (corner.x < 0 || corner.y < 0 || end.x > _pixels.size.x || end.y > _pixels.size.y)
+    if (corner.x < 0 || corner.y < 0 || end.x > _pixels.size.x || end.y > _pixels.size.y) {
         throw std::out_of_range("The rectangle lies outside the texture");
-    if (premultiplied.rgba.empty())
+    }
+    if (premultiplied.rgba.empty()) {
         return;
+    }
     _revision.Advance();
     for (int y = corner.y; y < end.y; ++y) {
         std::copy_n(&premultiplied.At(0, y - corner.y), premultiplied.size.x, &_pixels.At(corner.x, y));

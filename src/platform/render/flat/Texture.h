@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/render/frame/Revision.h"
 #include "platform/render/flat/Pixels.h"
+#include "platform/render/frame/Revision.h"
 
 namespace quietus {
 

@@ -26,8 +26,9 @@ uint8_t ShadeAt(const CornerShade::Footprint& wall, Vec2 place) {
 } // namespace
 
 void CornerShade::Update(std::span<const Footprint> walls) {
-    if (std::ranges::equal(walls, _walls))
+    if (std::ranges::equal(walls, _walls)) {
         return;
+    }
     _walls.assign(walls.begin(), walls.end());
 
     Vec2 low = walls.empty() ? Vec2(0.f) : walls.front().centre;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/render/flat/Texture.h"
 #include "platform/math/Shapes.h"
+#include "platform/render/flat/Texture.h"
 
 #include <span>
 #include <vector>

@@ -22,8 +22,9 @@ DrawQueue::Instance InstanceAt(const Pose& pose, Vec4 tint, float planeHeight = 
 Batch BatchFor(const Mesh& mesh, const Pose& pose, const MaterialStyle& style = {},
                const PropertyBlock& properties = {}) {
     Batch batch{&mesh, style, properties, glm::determinant(glm::mat3(pose.toWorld)) < 0.f, {}, {}};
-    for (const Mat4& bone : pose.bones)
+    for (const Mat4& bone : pose.bones) {
         batch.bones.push_back(AffineRows(bone));
+    }
     return batch;
 }
 
@@ -33,23 +34,26 @@ void MergeInto(std::vector<Batch>& pass, Batch batch, const DrawQueue::Instance&
                other.isMirrored == batch.isMirrored && other.style == batch.style &&
                other.properties == batch.properties;
     });
-    if (match == pass.end())
+    if (match == pass.end()) {
         match = pass.insert(match, std::move(batch));
+    }
     match->instances.push_back(instance);
 }
 
 } // namespace
 
 Atmosphere Atmosphere::Studio(const View& view) {
-    return {.toLight = Normalized(view.Up() * 0.65f - view.Right() * 0.45f - view.Forward() * 0.7f), .lightColor = Vec3(1.06f)};
+    return {.toLight = Normalized(view.Up() * 0.65f - view.Right() * 0.45f - view.Forward() * 0.7f),
+            .lightColor = Vec3(1.06f)};
 }
 
 void DrawQueue::AddMesh(const Mesh& mesh, const Pose& pose, const MaterialStyle& style, PropertyBlock properties,
                         bool isFigure) {
     constexpr float kOpaqueAlpha = 0.99f;
     const Instance instance = InstanceAt(pose, properties.GetVector(ShaderProperty::BaseColor));
-    if (mesh.IsEmpty() || instance.tint.w <= 0.f)
+    if (mesh.IsEmpty() || instance.tint.w <= 0.f) {
         return;
+    }
     // The colour travels with the instance, so it must not keep batches apart.
     properties.SetVector(ShaderProperty::BaseColor, Vec4(1.f));
     Batch batch = BatchFor(mesh, pose, style, properties);
@@ -62,21 +66,24 @@ void DrawQueue::AddMesh(const Mesh& mesh, const Pose& pose, const MaterialStyle&
 }
 
 void DrawQueue::AddShadow(const Mesh& mesh, const Pose& pose, float planeHeight) {
-    if (atmosphere.hasGround && !mesh.IsEmpty())
+    if (atmosphere.hasGround && !mesh.IsEmpty()) {
         MergeInto(shadows, BatchFor(mesh, pose), InstanceAt(pose, Vec4(1.f), planeHeight));
+    }
 }
 
 void DrawQueue::AddOutline(const Mesh& mesh, const Pose& pose, const OutlineLook& look, const Bounds& bounds) {
-    if (mesh.IsEmpty())
+    if (mesh.IsEmpty()) {
         return;
+    }
     outlines.push_back({BatchFor(mesh, pose), look, bounds});
     outlines.back().batch.instances.push_back(InstanceAt(pose, Vec4(1.f)));
 }
 
 void DrawQueue::AddOccluder(const Bounds& bounds) {
     constexpr float kAnkleHeight = 0.15f;
-    if (bounds.max.y > kAnkleHeight)
+    if (bounds.max.y > kAnkleHeight) {
         _occluders.push_back(bounds);
+    }
 }
 
 bool DrawQueue::IsPartlyHidden(const Bounds& bounds) const {
@@ -97,8 +104,9 @@ Detail DrawQueue::DetailFor(const Pose& pose, const Vec3& centre) const {
 
 void DrawQueue::EndFlatLayer(const MaterialStyle& style, Vec3 centre) {
     const auto end = static_cast<uint32_t>(flat.Indices().size());
-    if (end > _layeredIndices)
+    if (end > _layeredIndices) {
         layers.push_back({style.queue, view.DepthOf(centre), style.isOnTop, std::nullopt, _layeredIndices, end});
+    }
     _layeredIndices = end;
 }
 
@@ -113,8 +121,9 @@ void DrawQueue::Sort() {
 }
 
 Bounds DrawQueue::WithShadow(Bounds bounds) const {
-    if (bounds.max.y <= 0.f || !atmosphere.hasGround)
+    if (bounds.max.y <= 0.f || !atmosphere.hasGround) {
         return bounds;
+    }
     const Vec3 cast = atmosphere.toLight * (-bounds.max.y / std::max(atmosphere.toLight.y, 0.3f));
     return bounds.Including(bounds.max + cast).Including(WithY(bounds.min, bounds.max.y) + cast);
 }

@@ -12,8 +12,9 @@ public:
     Revision() = default;
     Revision(const Revision& /*other*/) {}
     Revision& operator=(const Revision& other) {
-        if (this != &other)
+        if (this != &other) {
             _count = std::make_shared<uint64_t>(1);
+        }
         return *this;
     }
     ~Revision() = default;

@@ -9,7 +9,10 @@
 namespace quietus {
 
 View::View(const Lens& lens, Vec3 eye, Quat rotation, float aspect)
-    : _lens(lens), _eye(eye), _axes(glm::mat3_cast(rotation)), _aspect(aspect),
+    : _lens(lens),
+      _eye(eye),
+      _axes(glm::mat3_cast(rotation)),
+      _aspect(aspect),
       _halfHeightPerDepth(std::tan(glm::radians(lens.fieldOfView) / 2.f)) {
     const float size = lens.orthographicSize;
     const Mat4 projection =
@@ -40,7 +43,8 @@ bool View::Sees(const Bounds& bounds) const {
     return std::ranges::all_of(_planes, [&](const Vec4& plane) {
         return plane.x * (plane.x > 0.f ? bounds.max.x : bounds.min.x) +
                    plane.y * (plane.y > 0.f ? bounds.max.y : bounds.min.y) +
-                   plane.z * (plane.z > 0.f ? bounds.max.z : bounds.min.z) + plane.w >= 0.f;
+                   plane.z * (plane.z > 0.f ? bounds.max.z : bounds.min.z) + plane.w >=
+               0.f;
     });
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/math/Math.h"
-#include "platform/render/frame/Revision.h"
 #include "platform/math/Shapes.h"
+#include "platform/render/frame/Revision.h"
 
 #include <array>
 #include <cstdint>

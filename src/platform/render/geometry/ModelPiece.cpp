@@ -107,14 +107,15 @@ void ModelPiece::Validate() const {
                    "only a capsule, cylinder or cone can have \"to\"");
     RequireOfPiece(lathe.size() != 1 && (extrude.empty() || extrude.size() >= 3), "it has too few points");
     RequireOfPiece(repeat >= 1 && around >= 1 && sides >= 0 && arc > 0.f, "a count or arc is out of range");
-    RequireOfPiece(mirror.find_first_not_of("xyz") == std::string::npos, "\"mirror\" lists axes, such as \"x\" or \"xz\"");
+    RequireOfPiece(mirror.find_first_not_of("xyz") == std::string::npos,
+                   "\"mirror\" lists axes, such as \"x\" or \"xz\"");
     RequireOfPiece(finish.slot.value_or(0) >= 0 && finish.slot.value_or(0) < kMostSlots, "\"slot\" runs from 0 to 7");
 }
 
 int ModelPiece::ShapeCount() const {
-    const std::array given{box.has_value(),  sphere.has_value(), dome.has_value(),  !capsule.empty(),
+    const std::array given{box.has_value(),   sphere.has_value(), dome.has_value(),  !capsule.empty(),
                            !cylinder.empty(), !cone.empty(),      torus.has_value(), disc.has_value(),
-                           ring.has_value(), quad.has_value(),   !lathe.empty(),    !extrude.empty()};
+                           ring.has_value(),  quad.has_value(),   !lathe.empty(),    !extrude.empty()};
     return static_cast<int>(std::ranges::count(given, true));
 }
 
@@ -126,14 +127,16 @@ std::vector<Mat4> ModelPiece::Placements() const {
     const Vec3 radii = sphere.value_or(dome.value_or(Vec3(1.f)));
     const Vec3 centre = to ? (at + *to) / 2.f : on.value_or(at);
     const Quat rotation = to ? FromToRotation(kUp, *to - at) * turn : turn;
-    Mat4 own = glm::scale(glm::translate(Mat4(1.f), centre) * glm::mat4_cast(rotation), scale * radii / LargestOf(radii));
+    Mat4 own =
+        glm::scale(glm::translate(Mat4(1.f), centre) * glm::mat4_cast(rotation), scale * radii / LargestOf(radii));
     if (on && ShapeCount() > 0) {
         own = glm::translate(own, kDown * ShapeBounds(*this).min.y);
     }
 
     std::vector<Mat4> placements;
     for (int spoke = 0; spoke < around; ++spoke) {
-        const Mat4 spin = glm::mat4_cast(Euler(0.f, 360.f * static_cast<float>(spoke) / static_cast<float>(around), 0.f));
+        const Mat4 spin =
+            glm::mat4_cast(Euler(0.f, 360.f * static_cast<float>(spoke) / static_cast<float>(around), 0.f));
         for (int copy = 0; copy < repeat; ++copy) {
             placements.push_back(glm::translate(spin, step * static_cast<float>(copy)) * own);
         }

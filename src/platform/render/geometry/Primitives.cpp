@@ -36,10 +36,12 @@ void AddFacingTriangle(Mesh::Data& mesh, uint32_t a, uint32_t b, uint32_t c) {
     const MeshVertex& second = mesh.vertices[b];
     const MeshVertex& third = mesh.vertices[c];
     const Vec3 face = glm::cross(second.position - first.position, third.position - first.position);
-    if (glm::length(face) < kTinyArea)
+    if (glm::length(face) < kTinyArea) {
         return;
-    if (glm::dot(face, first.normal + second.normal + third.normal) < 0.f)
+    }
+    if (glm::dot(face, first.normal + second.normal + third.normal) < 0.f) {
         std::swap(b, c);
+    }
     mesh.indices.insert(mesh.indices.end(), {a, b, c});
 }
 
@@ -119,10 +121,12 @@ Vec2 AddRailCorner(std::vector<RailPoint>& rail, const std::array<Vec2, 3>& poin
 std::vector<Vec2> CounterClockwise(std::span<const Vec2> polygon) {
     std::vector<Vec2> points(polygon.begin(), polygon.end());
     float area = 0.f;
-    for (size_t i = 0; i < points.size(); ++i)
+    for (size_t i = 0; i < points.size(); ++i) {
         area += Cross2(points[i], points[(i + 1) % points.size()]);
-    if (area < 0.f)
+    }
+    if (area < 0.f) {
         std::ranges::reverse(points);
+    }
     return points;
 }
 
@@ -149,8 +153,9 @@ std::vector<Corners> Triangulate(std::span<const Vec2> polygon) {
             return Corners{remaining[(i + count - 1) % count], remaining[i], remaining[(i + 1) % count]};
         };
         size_t tip = 0;
-        while (tip + 1 < count && !IsEar(polygon, remaining, cornerAt(tip)))
+        while (tip + 1 < count && !IsEar(polygon, remaining, cornerAt(tip))) {
             ++tip;
+        }
         triangles.push_back(cornerAt(tip));
         remaining.erase(remaining.begin() + static_cast<std::ptrdiff_t>(tip));
     }
@@ -159,10 +164,12 @@ std::vector<Corners> Triangulate(std::span<const Vec2> polygon) {
 
 void AddCap(Mesh::Data& mesh, std::span<const Vec2> points, std::span<const Corners> triangles, float y, float up) {
     const auto first = static_cast<uint32_t>(mesh.vertices.size());
-    for (const Vec2 point : points)
+    for (const Vec2 point : points) {
         mesh.vertices.push_back({.position = {point.x, y, point.y}, .normal = {0.f, up, 0.f}});
-    for (const auto& [a, b, c] : triangles)
+    }
+    for (const auto& [a, b, c] : triangles) {
         AddFacingTriangle(mesh, first + a, first + b, first + c);
+    }
 }
 
 std::array<Vec2, 4> RectangleCorners(Vec2 size) {
@@ -173,8 +180,9 @@ std::array<Vec2, 4> RectangleCorners(Vec2 size) {
 } // namespace
 
 Primitives::Primitives(Style style) : _style(style) {
-    if (_style.detail == Detail::Coarse)
+    if (_style.detail == Detail::Coarse) {
         _style.bevel = 0.f;
+    }
 }
 
 Mesh Primitives::Box(Vec3 size) const {
@@ -234,8 +242,9 @@ Mesh Primitives::Quad(Vec2 size) const {
 Mesh Primitives::Lathe(std::span<const Vec2> points) const {
     const size_t last = points.size() - 1;
     std::vector<ProfilePoint> profile{{points[0], RightOfEdge(points[0], points[1])}};
-    for (size_t i = 1; i < last; ++i)
+    for (size_t i = 1; i < last; ++i) {
         AddProfileCorner(profile, {points[i - 1], points[i], points[i + 1]}, _style.bevel, BevelSteps());
+    }
     profile.push_back({points[last], RightOfEdge(points[last - 1], points[last])});
     return Revolve(profile);
 }
@@ -277,8 +286,9 @@ Mesh Primitives::Revolve(std::span<const ProfilePoint> profile) const {
         rail.push_back({{}, outward, outward});
     }
     Mesh mesh(Sweep(profile, rail, isClosed));
-    if (_style.sides > 0)
+    if (_style.sides > 0) {
         mesh.MakeFaceted();
+    }
     return mesh;
 }
 

@@ -1,3 +1,4 @@
+#include "platform/object/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/Portraits.h"
@@ -5,7 +6,6 @@
 #include "platform/render/frame/Enabled.h"
 #include "platform/render/gl/OffscreenContext.h"
 #include "platform/render/gl/QueuePainter.h"
-#include "platform/object/Log.h"
 #include "platform/ui/Interface.h"
 
 #include <GLES3/gl3.h>

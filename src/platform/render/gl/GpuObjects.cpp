@@ -70,8 +70,9 @@ GpuMesh::GpuMesh() {
 
 void GpuMesh::Bind(const Mesh& mesh) {
     glBindVertexArray(_array);
-    if (_version == mesh.Version().Count())
+    if (_version == mesh.Version().Count()) {
         return;
+    }
     const GLenum usage = _version == 0 ? GL_STATIC_DRAW : GL_STREAM_DRAW;
     FillBuffer(GL_ARRAY_BUFFER, _vertices, mesh.Vertices(), usage);
     FillBuffer(GL_ELEMENT_ARRAY_BUFFER, _indices, mesh.Indices(), usage);
@@ -98,19 +99,23 @@ void GpuDrawList::Bind() const {
 
 void GpuTexture::Bind(const Texture& texture) {
     glBindTexture(GL_TEXTURE_2D, _texture);
-    if (_version == texture.Version().Count())
+    if (_version == texture.Version().Count()) {
         return;
-    if (_version == 0)
+    }
+    if (_version == 0) {
         Allocate(texture);
+    }
     const Pixels& pixels = texture.Content();
     const IntVec2 rows = _version == 0 ? IntVec2(0, pixels.size.y) : texture.RowsChangedSince(_version);
     _version = texture.Version().Count();
-    if (rows.x == rows.y)
+    if (rows.x == rows.y) {
         return;
+    }
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.x, pixels.size.x, rows.y - rows.x, GL_RGBA, GL_UNSIGNED_BYTE,
                     &pixels.At(0, rows.x));
-    if (texture.Options().hasMipmaps)
+    if (texture.Options().hasMipmaps) {
         glGenerateMipmap(GL_TEXTURE_2D);
+    }
 }
 
 void GpuTexture::Allocate(const Texture& texture) const {
@@ -119,16 +124,18 @@ void GpuTexture::Allocate(const Texture& texture) const {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, hasMipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     // Smaller levels than this would blend the neighbours in an atlas together.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, hasMipmaps ? 3 : 0);
-    for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+    for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
         glTexParameteri(GL_TEXTURE_2D, axis, repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    }
 }
 
 Framebuffer::Framebuffer(IntVec2 size, int samples) : _size(size) {
     glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
     AttachRenderbuffer(_color, GL_RGBA8, GL_COLOR_ATTACHMENT0, size, samples);
     AttachRenderbuffer(_depthStencil, GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL_ATTACHMENT, size, samples);
-    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
         throw std::runtime_error("The graphics driver cannot draw a picture of this size");
+    }
 }
 
 void Framebuffer::BindForDrawing() const {
@@ -151,16 +158,18 @@ void Framebuffer::ResolveInto(GpuTexture& gpuTexture, const Texture& texture) co
     glBindFramebuffer(GL_FRAMEBUFFER, target);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, gpuTexture.Name(), 0);
     BlitToBound();
-    if (texture.Options().hasMipmaps)
+    if (texture.Options().hasMipmaps) {
         glGenerateMipmap(GL_TEXTURE_2D);
+    }
 }
 
 Pixels Framebuffer::Read() const {
     Pixels pixels(_size);
     BindForReading();
     glReadPixels(0, 0, _size.x, _size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.rgba.data());
-    for (int y = 0; y < _size.y / 2; ++y)
+    for (int y = 0; y < _size.y / 2; ++y) {
         std::swap_ranges(&pixels.At(0, y), &pixels.At(0, y + 1), &pixels.At(0, _size.y - 1 - y));
+    }
     return pixels;
 }
 

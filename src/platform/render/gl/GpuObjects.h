@@ -93,7 +93,8 @@ private:
 };
 
 // Keeps a GPU copy of each mesh or texture for as long as the original lives.
-template <class Copy> class GpuCache {
+template <class Copy>
+class GpuCache {
 public:
     Copy& Of(const Revision& original) { return _copies[original.Identity()]; }
     bool Has(const Revision& original) const { return _copies.contains(original.Identity()); }

@@ -12,10 +12,13 @@ namespace quietus {
 OffscreenContext::OffscreenContext()
     : _display(eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr)) {
     constexpr std::array<EGLint, 3> kAttributes{EGL_CONTEXT_MAJOR_VERSION, 3, EGL_NONE};
-    if (eglInitialize(_display, nullptr, nullptr) == EGL_TRUE && eglBindAPI(EGL_OPENGL_ES_API) == EGL_TRUE)
+    if (eglInitialize(_display, nullptr, nullptr) == EGL_TRUE && eglBindAPI(EGL_OPENGL_ES_API) == EGL_TRUE) {
         _context = eglCreateContext(_display, EGL_NO_CONFIG_KHR, EGL_NO_CONTEXT, kAttributes.data());
-    if (_context == EGL_NO_CONTEXT)
-        throw std::runtime_error("No OpenGL ES 3 driver can draw without a display; install libegl-mesa0 and libgl1-mesa-dri");
+    }
+    if (_context == EGL_NO_CONTEXT) {
+        throw std::runtime_error(
+            "No OpenGL ES 3 driver can draw without a display; install libegl-mesa0 and libgl1-mesa-dri");
+    }
     MakeCurrent();
 }
 
@@ -26,8 +29,9 @@ OffscreenContext::~OffscreenContext() {
 }
 
 void OffscreenContext::MakeCurrent() const {
-    if (eglGetCurrentContext() != _context)
+    if (eglGetCurrentContext() != _context) {
         eglMakeCurrent(_display, EGL_NO_SURFACE, EGL_NO_SURFACE, _context);
+    }
 }
 
 } // namespace quietus

@@ -12,15 +12,16 @@ namespace quietus {
 namespace {
 
 constexpr std::array<const char*, static_cast<size_t>(Uniform::Count)> kUniformNames{
-    "uViewProjection", "uToLight", "uToEye", "uHalfway", "uLightColor", "uGrounding", "uTime", "uBones", "uInflate",
-    "uColor", "uFog", "uArea", "uCoverage", "uEmission", "uCapColor", "uPatternColor", "uPatternSize",
-    "uOcclusionPlacement"};
+    "uViewProjection", "uToLight",  "uToEye",    "uHalfway",      "uLightColor",  "uGrounding",
+    "uTime",           "uBones",    "uInflate",  "uColor",        "uFog",         "uArea",
+    "uCoverage",       "uEmission", "uCapColor", "uPatternColor", "uPatternSize", "uOcclusionPlacement"};
 
 std::string ShaderPreamble(const std::string& defines) {
     std::string text = fmt::format("#version 300 es\nprecision highp float;\n#define MAX_BONES {}\n", Model::kMaxBones);
     std::istringstream words(defines);
-    for (std::string word; words >> word;)
+    for (std::string word; words >> word;) {
         text += "#define " + word + "\n";
+    }
     return text;
 }
 
@@ -54,8 +55,9 @@ Program::Program(const std::string& vertexSource, const std::string& fragmentSou
         throw std::runtime_error(
             fmt::format("Shader '{}' does not compile: {}{}{}", defines, vertexLog, fragmentLog, log.data()));
     }
-    for (size_t i = 0; i < _locations.size(); ++i)
+    for (size_t i = 0; i < _locations.size(); ++i) {
         _locations[i] = glGetUniformLocation(_id, kUniformNames[i]);
+    }
 }
 
 Program::~Program() {
@@ -83,8 +85,9 @@ void Program::Set(Uniform uniform, const Mat4& value) const {
 }
 
 void Program::Set(Uniform uniform, std::span<const glm::mat3x4> rows) const {
-    if (!rows.empty())
+    if (!rows.empty()) {
         glUniform4fv(Location(uniform), static_cast<GLsizei>(3 * rows.size()), &rows[0][0].x);
+    }
 }
 
 } // namespace quietus

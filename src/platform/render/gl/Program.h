@@ -9,8 +9,25 @@
 namespace quietus {
 
 enum class Uniform {
-    ViewProjection, ToLight, ToEye, Halfway, LightColor, Grounding, Time, Bones, Inflate, Color, Fog, Area, Coverage,
-    Emission, CapColor, PatternColor, PatternSize, OcclusionPlacement, Count
+    ViewProjection,
+    ToLight,
+    ToEye,
+    Halfway,
+    LightColor,
+    Grounding,
+    Time,
+    Bones,
+    Inflate,
+    Color,
+    Fog,
+    Area,
+    Coverage,
+    Emission,
+    CapColor,
+    PatternColor,
+    PatternSize,
+    OcclusionPlacement,
+    Count
 };
 
 // A linked pair of shaders. Setting a uniform that this one does not have does nothing.

@@ -30,10 +30,12 @@ std::string DefinesFor(const MaterialStyle& style) {
     constexpr std::array kPatternNames{"",      "TILES", "PARQUET",     "PLATES",    "STRIPES",
                                        "DANCE", "WATER", "HAZARD_BAND", "NEON_BAND", "PANELS"};
     std::string defines = kShadings[static_cast<size_t>(style.shading)];
-    if (style.pattern != Pattern::None)
+    if (style.pattern != Pattern::None) {
         defines += std::string(" PATTERN ") + kPatternNames[static_cast<size_t>(style.pattern)];
-    if (style.role == SceneryRole::Floor)
+    }
+    if (style.role == SceneryRole::Floor) {
         defines += " GROUND";
+    }
     return defines;
 }
 
@@ -51,8 +53,7 @@ Vec4 ShadedArea(Shading shading, const PropertyBlock& properties) {
 Vec4 FogFor(const PropertyBlock& properties, const Atmosphere& atmosphere) {
     using enum ShaderProperty;
     const Color fog = properties.Has(FogColor) ? properties.GetColor(FogColor) : atmosphere.background;
-    return {fog.r, fog.g, fog.b,
-            properties.Has(FogHeight) ? properties.GetFloat(FogHeight) : atmosphere.fogHeight};
+    return {fog.r, fog.g, fog.b, properties.Has(FogHeight) ? properties.GetFloat(FogHeight) : atmosphere.fogHeight};
 }
 
 } // namespace
@@ -71,15 +72,17 @@ void QueuePainter::Paint(const DrawQueue& queue, bool isUpsideDown) {
     Mat4 flip(1.f);
     flip[1].y = isUpsideDown ? -1.f : 1.f;
     _toClip = flip * queue.view.ViewProjection();
-    if (queue.atmosphere.hasGround)
+    if (queue.atmosphere.hasGround) {
         _cornerShade.Update(queue.walls);
+    }
 
     PaintBackground();
     glEnable(GL_DEPTH_TEST);
     PaintOpaque(queue.scenery);
     PaintShadows();
-    for (const DrawQueue::OutlineBatch& outline : queue.outlines)
+    for (const DrawQueue::OutlineBatch& outline : queue.outlines) {
         PaintOutline(outline);
+    }
     PaintOpaque(queue.figures);
     PaintLayers();
     _queue = nullptr;
@@ -99,8 +102,9 @@ void QueuePainter::PaintBackground() {
     glStencilMask(~0u);
     glClearColor(clear.x, clear.y, clear.z, clear.w);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    if (!atmosphere.backgroundTop)
+    if (!atmosphere.backgroundTop) {
         return;
+    }
 
     const auto corner = [&](float x, float y) {
         const Color color = (y > 0.f) != _isUpsideDown ? *atmosphere.backgroundTop : atmosphere.background;
@@ -149,17 +153,20 @@ void QueuePainter::PaintOutline(const DrawQueue::OutlineBatch& outline) {
     glStencilMask(kSilhouetteBit);
     glStencilFunc(GL_NOTEQUAL, kSilhouetteBit, kSilhouetteBit);
     glDepthFunc(look.isOnlyWhereHidden ? GL_GREATER : GL_LEQUAL);
-    const Program& program = UseMeshProgram(_queue->atmosphere.hasGround ? "SILHOUETTE ABOVE_FLOOR" : "SILHOUETTE", outline.batch);
+    const Program& program =
+        UseMeshProgram(_queue->atmosphere.hasGround ? "SILHOUETTE ABOVE_FLOOR" : "SILHOUETTE", outline.batch);
     const auto paintPass = [&](const Color& color, float inflation) {
         program.Set(Uniform::Color, PremultipliedColor(color));
         program.Set(Uniform::Inflate, inflation);
         DrawBatch(outline.batch);
     };
     glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
-    if (look.isOnlyWhereHidden)
+    if (look.isOnlyWhereHidden) {
         paintPass(look.fill, 0.f);
-    if (look.thickness > 0.f)
+    }
+    if (look.thickness > 0.f) {
         paintPass(look.color, look.thickness);
+    }
     glDisable(GL_STENCIL_TEST);
 }
 
@@ -167,10 +174,11 @@ void QueuePainter::PaintLayers() {
     _flat.Upload(_queue->flat);
     for (const DrawQueue::Layer& layer : _queue->layers) {
         SetCapability(GL_DEPTH_TEST, !layer.isOnTop);
-        if (layer.batch)
+        if (layer.batch) {
             PaintSeeThrough(*layer.batch);
-        else
+        } else {
             PaintFlat(_queue->flat, layer.firstIndex, layer.endIndex, _toClip);
+        }
     }
 }
 
@@ -193,12 +201,14 @@ void QueuePainter::PaintFlat(const DrawList& list, uint32_t firstIndex, uint32_t
     for (const DrawList::Run& run : list.Runs()) {
         const uint32_t first = std::max(firstIndex, run.firstIndex);
         const uint32_t end = std::min(endIndex, run.firstIndex + run.indexCount);
-        if (first >= end)
+        if (first >= end) {
             continue;
+        }
         UseProgram(run.texture != nullptr ? "FLAT TEXTURED" : "FLAT", shaders::kFlatVertex, shaders::kFlatFragment)
             .Set(Uniform::ViewProjection, viewProjection);
-        if (run.texture != nullptr)
+        if (run.texture != nullptr) {
             _textures.Of(run.texture->Version()).Bind(*run.texture);
+        }
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(end - first), GL_UNSIGNED_INT,
                        BufferOffset(first * sizeof(uint32_t)));
         ++_drawCalls;
@@ -208,8 +218,10 @@ void QueuePainter::PaintFlat(const DrawList& list, uint32_t firstIndex, uint32_t
 const Program& QueuePainter::UseProgram(const std::string& defines, const char* vertexSource,
                                         const char* fragmentSource) {
     auto found = _programs.find(defines);
-    if (found == _programs.end())
-        found = _programs.try_emplace(defines, vertexSource, std::string(shaders::kPatterns) + fragmentSource, defines).first;
+    if (found == _programs.end()) {
+        found = _programs.try_emplace(defines, vertexSource, std::string(shaders::kPatterns) + fragmentSource, defines)
+                    .first;
+    }
     found->second.Use();
     return found->second;
 }
