@@ -1,0 +1,114 @@
+#pragma once
+
+#include "app/Game.h"
+#include "platform/device/ScriptedHost.h"
+#include "platform/device/TemporaryFolder.h"
+#include "platform/input/Key.h"
+#include "platform/math/Random.h"
+#include "platform/time/Calendar.h"
+#include "playtest/commands/Commands.h"
+
+#include <functional>
+#include <iosfwd>
+#include <optional>
+#include <span>
+
+namespace quietus {
+
+class Graphics;
+class Json;
+
+struct PlaytestOptions {
+    std::filesystem::path contentFolder; // none: the one above the program
+    std::filesystem::path dataFolder;    // none: a fresh one, removed afterwards
+    unsigned seed = 1;
+    IntVec2 size = Surface::kDefaultSize;
+    DateTime date{2026, 3, 10, 10};
+    bool developer = true;
+    GameDefinition game = QuietusGame();
+    LogSink logSink = Log::PrintToStandardError;
+    std::ostream* output = nullptr; // also receives each line that a command prints
+};
+
+// Plays the real game without a person: the same application and content, on scripted devices, a fixed frame, a seeded
+// random source and a set calendar. The `playtest` program and the journey tests both drive it; see docs/playtest.md.
+//
+// Screen positions are fractions from the top left. Whatever cannot be done throws `CommandFailure`.
+class Playtest {
+public:
+    static constexpr float kFrameSeconds = 1.f / 60.f;
+    static constexpr float kDefaultPatience = 30.f; // seconds
+
+    // Launches the game.
+    explicit Playtest(PlaytestOptions options = {});
+    ~Playtest();
+
+    // Runs commands, one a line. What it throws names the line; a bad line throws `BadScript`.
+    void Run(std::istream& script);
+    void Run(const std::string& script);
+
+    void Frame();
+    void Wait(float seconds);
+    // `what` completes the failure's "still waiting for ...".
+    void Until(const std::function<bool()>& condition, std::string_view what, float limitSeconds = kDefaultPatience);
+
+    // Each of these runs a frame, in which the game sees it.
+    void Press(Vec2 fraction);
+    void Drag(Vec2 fraction);
+    void Release();
+    void Tap(Vec2 fraction);
+    // Taps the visible interface node with that name, or whose path ends so. Of several, a tappable one is preferred,
+    // then the topmost. Whatever covers it gets the tap instead.
+    void Tap(std::string_view name);
+    // Holds the on-screen joystick at that deflection (y is up); zero lets go.
+    void Stick(Vec2 deflection);
+    // Presses the keys together and lets go.
+    void PressKeys(std::span<const Key> keys);
+
+    void Quit();
+    // Quits, and launches again on the same saves.
+    void Relaunch();
+    Application& App() { return _application.value(); }
+
+    // Made on first use, so that a run that never draws needs no GL.
+    Graphics& Screen();
+    ScriptedHost& Devices() { return _host; }
+    // The calendar, which also moves with every frame.
+    ManualClock& Clock() { return *_clock; }
+    // For a scripted player's choices, which must not disturb the game's own draws.
+    RandomGenerator& Dice() { return _dice; }
+
+    void Print(const Json& line);
+    const std::vector<Json>& Printed() const { return _printed; }
+    // What the game has logged as errors, less the few that ordinary play can reach.
+    const std::vector<std::string>& Errors() const { return _errors; }
+    // How long the last frame that loaded a scene took.
+    double LoadMilliseconds() const { return _loadMilliseconds; }
+
+    // To three decimals, for printing.
+    static Json Rounded(double number);
+    static Vec2 ToPixels(Vec2 fraction);
+    static Vec2 ToFraction(Vec2 pixels);
+
+private:
+    void Launch();
+    void Record(const LogEntry& entry);
+
+    PlaytestOptions _options;
+    CommandTable _commands = AllCommands();
+    std::optional<TemporaryFolder> _scratch;
+    ScriptedHost _host;
+    std::shared_ptr<ManualClock> _clock;
+    RandomGenerator _dice;
+    unsigned _launches = 0;
+    Vec2 _finger; // surface pixels
+    bool _isOnStick = false;
+    std::vector<Json> _printed;
+    std::vector<std::string> _errors;
+    std::unique_ptr<Graphics> _graphics;
+    bool _didLoadScene = false;
+    double _loadMilliseconds = 0.0;
+    std::optional<Application> _application;
+};
+
+} // namespace quietus

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "playtest/CommandTable.h"
+
+namespace quietus {
+
+// Every command there is. Each file in this folder adds one family.
+CommandTable AllCommands();
+
+void AddTimeCommands(CommandTable& table);
+void AddTouchCommands(CommandTable& table);
+void AddDeviceCommands(CommandTable& table);
+void AddReportCommands(CommandTable& table);
+void AddMonkeyCommand(CommandTable& table);
+
+} // namespace quietus
