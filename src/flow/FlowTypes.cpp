@@ -1,11 +1,12 @@
 #include "flow/FlowTypes.h"
 
+#include "flow/levels/Level.h"
 #include "platform/content/TypeRegistry.h"
 
 namespace quietus {
 
 void RegisterFlowTypes(TypeRegistry& types) {
-    types.Add<>();
+    types.Add<Level>();
 }
 
 } // namespace quietus

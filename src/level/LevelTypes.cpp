@@ -1,11 +1,16 @@
 #include "level/LevelTypes.h"
 
+#include "level/props/CustomPath.h"
+#include "level/triggers/BulletsTriggerCatcher.h"
+#include "level/triggers/CharacterTriggerCatchers.h"
 #include "platform/content/TypeRegistry.h"
 
 namespace quietus {
 
 void RegisterLevelTypes(TypeRegistry& types) {
-    types.Add<>();
+    types.Add<AllCharactersTriggerCatcher, BulletsTriggerCatcher, ButtonTriggerCatcher, DoorTriggerCatcher,
+              DoorsTriggerCatcher, EnemyTriggerCatcher, GrassChunkTriggerCatcher>();
+    types.Add<CustomPath>();
 }
 
 } // namespace quietus

@@ -75,7 +75,7 @@ private:
 
     void OnEnable() override;
     void OnDisable() override;
-    Playback* Playing() const;
+    Playback& Playing() const;
     void Advance();
 
     Ref<AnimatorController> _controller;

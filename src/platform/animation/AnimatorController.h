@@ -51,6 +51,8 @@ public:
     };
 
     struct StateLayer {
+        std::optional<std::size_t> FindState(std::string_view stateName) const;
+
         std::string name;
         float weight = 0.f;
         std::vector<std::string> mask;
@@ -63,6 +65,7 @@ public:
     const std::vector<Parameter>& Parameters() const { return _parameters; }
     std::optional<std::size_t> FindParameter(std::string_view name) const;
     const std::vector<StateLayer>& Layers() const { return _layers; }
+    std::optional<std::size_t> FindLayer(std::string_view name) const;
     // Every channel that some state's clip drives.
     const std::vector<TrackTarget>& Targets() const { return _targets; }
 

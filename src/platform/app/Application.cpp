@@ -1,5 +1,6 @@
 #include "platform/app/Application.h"
 
+#include "platform/animation/Animator.h"
 #include "platform/app/PlatformTypes.h"
 #include "platform/audio/AudioOutput.h"
 #include "platform/content/Content.h"
@@ -7,11 +8,12 @@
 #include "platform/device/Host.h"
 #include "platform/device/Settings.h"
 #include "platform/input/Input.h"
-#include "platform/net/NetworkLink.h"
 #include "platform/math/Random.h"
+#include "platform/net/NetworkLink.h"
 #include "platform/object/SceneGraph.h"
 #include "platform/object/Scenes.h"
 #include "platform/object/Statics.h"
+#include "platform/physics/Physics.h"
 #include "platform/storage/Storage.h"
 #include "platform/time/Calendar.h"
 #include "platform/time/RoutineScheduler.h"
@@ -89,13 +91,14 @@ void Application::RunFrame(float realSeconds) {
 
     while (Time::NextPhysicsStep()) {
         graph.RunTick(Tick::PhysicsStep);
+        Physics::Step(Time::DeltaTime());
     }
 
     graph.RunTick(Tick::Frame);
     RoutineScheduler::Instance().Step();
     Tweens::Advance();
 
-    // Animation.
+    Animator::AdvanceAll();
 
     graph.RunTick(Tick::LateFrame);
 

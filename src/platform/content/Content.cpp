@@ -9,6 +9,7 @@
 #include <fmt/core.h>
 #include <fstream>
 #include <map>
+#include <ranges>
 #include <sstream>
 
 namespace quietus {
@@ -160,7 +161,13 @@ std::vector<std::string> Content::List(std::string_view folder) {
             names.push_back(file.path().lexically_relative(Root()).replace_extension().generic_string());
         }
     }
+    for (const std::string& name : std::views::keys(TheContentStore().documents)) {
+        if (folder.empty() || name.starts_with(fmt::format("{}/", folder))) {
+            names.push_back(name);
+        }
+    }
     std::ranges::sort(names);
+    names.erase(std::ranges::unique(names).begin(), names.end());
     return names;
 }
 

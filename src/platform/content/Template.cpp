@@ -2,6 +2,7 @@
 
 #include "platform/content/FieldReader.h"
 #include "platform/content/TemplateBuilder.h"
+#include "platform/levels/LevelFile.h"
 #include "platform/object/SceneGraph.h"
 #include "platform/object/Statics.h"
 #include "platform/object/TypeName.h"
@@ -30,7 +31,9 @@ const Node& Templates::Prototype(std::string_view name) {
     const auto entry = prototypes.emplace(name, nullptr).first;
     try {
         const std::string_view rootName = name.substr(name.find_last_of("/:") + 1);
-        entry->second = TemplateBuilder::Build(Content::Document(name), rootName);
+        const FieldReader document = Content::Document(name);
+        const Json level = IsLevelFile(document) ? ExpandLevelFile(document) : Json();
+        entry->second = TemplateBuilder::Build(level.IsNull() ? document : document.WithValue(level), rootName);
     } catch (...) {
         prototypes.erase(entry);
         throw;

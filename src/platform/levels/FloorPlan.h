@@ -13,6 +13,8 @@ using PlanCell = IntVec2; // x and z
 struct PlanRectangle {
     Vec3 Center() const { return {(first.x + last.x) / 2.f, 0.f, (first.y + last.y) / 2.f}; }
     PlanCell Size() const { return last - first + 1; }
+    // One rectangle for each.
+    std::vector<PlanRectangle> Cells() const;
 
     PlanCell first{0};
     PlanCell last{0};

@@ -1,12 +1,13 @@
 #include "platform/navigation/NavMesh.h"
 
+#include "platform/content/Describe.h"
 #include "platform/navigation/NavMeshBaker.h"
 
+#include <DetourNavMeshBuilder.h>
+#include <DetourNavMeshQuery.h>
+#include <DetourTileCache.h>
+#include <DetourTileCacheBuilder.h>
 #include <glm/gtc/type_ptr.hpp>
-#include <recastnavigation/DetourNavMeshBuilder.h>
-#include <recastnavigation/DetourNavMeshQuery.h>
-#include <recastnavigation/DetourTileCache.h>
-#include <recastnavigation/DetourTileCacheBuilder.h>
 
 #include <algorithm>
 #include <array>
@@ -29,8 +30,9 @@ constexpr float kVerticalReach = 3.f;
 constexpr float kSameCorner = 0.01f;
 
 void Require(dtStatus status, const char* action) {
-    if (dtStatusFailed(status))
+    if (dtStatusFailed(status)) {
         throw std::runtime_error(std::string{"The navigation mesh failed to "} + action);
+    }
 }
 
 // A level's tiles come to a few hundred kilobytes, so they are kept as they are.
@@ -80,6 +82,10 @@ dtTileCacheLayerHeader HeaderOf(const WalkableGrid& grid) {
 
 } // namespace
 
+void NavMeshSettings::Describe(FieldVisitor& fields) {
+    DESCRIBE(fields, agentRadius, agentHeight, stepHeight, cellSize);
+}
+
 struct NavMesh::Tiles {
     Tiles(const BakedNavMesh& baked, const NavMeshSettings& settings) : min(baked.min), max(baked.max) {
         dtTileCacheParams cacheLayout{};
@@ -99,8 +105,9 @@ struct NavMesh::Tiles {
             {min.x, min.y, min.z}, tileSide, tileSide, cacheLayout.maxTiles, kMaxPolygonsPerTile};
         Require(mesh.init(&meshLayout), "lay out its tiles");
         Require(query.init(&mesh, kMaxSearchNodes), "prepare for queries");
-        for (const WalkableGrid& grid : baked.grids)
+        for (const WalkableGrid& grid : baked.grids) {
             Add(grid);
+        }
     }
 
     void Add(const WalkableGrid& grid) {
@@ -116,8 +123,9 @@ struct NavMesh::Tiles {
     }
 
     void RebuildChanged() {
-        for (bool upToDate = false; !upToDate;)
+        for (bool upToDate = false; !upToDate;) {
             Require(cache.update(0.f, &mesh, &upToDate), "rebuild a tile");
+        }
     }
 
     std::optional<MeshPoint> Within(Vec3 point, float reach) const {
@@ -126,8 +134,9 @@ struct NavMesh::Tiles {
         query.findNearestPoly(glm::value_ptr(point), glm::value_ptr(box), &filter, &nearest.polygon,
                               glm::value_ptr(nearest.position));
         // The box finds polygons by their bounds, so one beyond the reach need not be the nearest.
-        if (nearest.polygon == 0 || HorizontalDistance(nearest.position, point) > reach)
+        if (nearest.polygon == 0 || HorizontalDistance(nearest.position, point) > reach) {
             return std::nullopt;
+        }
         return nearest;
     }
 
@@ -137,8 +146,9 @@ struct NavMesh::Tiles {
     }
 
     std::optional<MeshPoint> Nearest(Vec3 point) const {
-        if (const auto near = Snap(point))
+        if (const auto near = Snap(point)) {
             return near;
+        }
         const float span = glm::distance(min, max);
         return Within(glm::clamp(point, min - span, max + span), 4.f * span);
     }
@@ -159,8 +169,9 @@ struct NavMesh::Tiles {
 
         const dtPolyRef last = corridor.at(static_cast<std::size_t>(length - 1));
         Vec3 end = to.position;
-        if (last != to.polygon)
+        if (last != to.polygon) {
             query.closestPointOnPoly(last, glm::value_ptr(to.position), glm::value_ptr(end), nullptr);
+        }
 
         int count = 0;
         corners.resize(kMaxCorners);
@@ -173,8 +184,9 @@ struct NavMesh::Tiles {
     // The search bends at tile corners in open ground, and a walker that stands on its next corner would stall.
     void SkipNeedlessCorners(const MeshPoint& from, std::vector<Vec3>& corners) const {
         while (corners.size() > 2 &&
-               (HorizontalDistance(from.position, corners[1]) < kSameCorner || IsStraightWalk(from, corners[2])))
+               (HorizontalDistance(from.position, corners[1]) < kSameCorner || IsStraightWalk(from, corners[2]))) {
             corners.erase(corners.begin() + 1);
+        }
     }
 
     Vec3 min;
@@ -215,8 +227,9 @@ std::optional<Vec3> NavMesh::NearestPoint(Vec3 point) const {
 
 Vec3 NavMesh::Slide(Vec3 from, Vec3 offset) const {
     const auto start = _tiles->Nearest(from);
-    if (!start)
+    if (!start) {
         return from;
+    }
     const Vec3 target = start->position + Vec3{offset.x, 0.f, offset.z};
     Vec3 end = start->position;
     std::array<dtPolyRef, kMaxSlidePolygons> crossed{};

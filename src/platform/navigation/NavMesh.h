@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/navigation/NavMeshPath.h"
+#include "platform/object/Object.h"
 #include "platform/physics/Shape.h"
 
 #include <memory>
@@ -26,12 +27,12 @@ struct NavMeshGeometry {
 
 // Where a character's centre may stand: the ground less everything in the way, shrunk by the character's radius.
 // The mesh is made of tiles, so that carving a door in or out rebuilds only the few it touches.
-class NavMesh {
+class NavMesh final : public Object {
 public:
     using CarvingId = unsigned;
 
     NavMesh(const NavMeshGeometry& geometry, const NavMeshSettings& settings);
-    ~NavMesh();
+    ~NavMesh() override;
 
     // Ends that lie a little off the mesh are snapped onto it.
     void CalculatePath(Vec3 from, Vec3 to, NavMeshPath& path) const;

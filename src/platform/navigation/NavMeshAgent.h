@@ -20,6 +20,7 @@ public:
 
 private:
     void OnLateFrame() override;
+    void SettleAt(const Vec3& position);
 
     Vec3 _settledAt{0.f};
     unsigned _settledRevision = 0; // of the mesh

@@ -1,7 +1,7 @@
 #include "platform/navigation/NavMeshBaker.h"
 
+#include <Recast.h>
 #include <glm/gtc/type_ptr.hpp>
-#include <recastnavigation/Recast.h>
 
 #include <array>
 #include <cmath>
@@ -18,8 +18,9 @@ template <typename T>
 using RecastPtr = std::unique_ptr<T, void (*)(T*)>;
 
 void RequireBaked(bool succeeded) {
-    if (!succeeded)
+    if (!succeeded) {
         throw std::runtime_error("The navigation mesh could not be baked");
+    }
 }
 
 std::array<Vec3, 4> RectangleCorners(Vec3 center, Vec3 right, Vec3 forward) {
@@ -48,22 +49,25 @@ public:
                 hasGround = true;
             }
         }
-        if (!hasGround)
+        if (!hasGround) {
             return;
+        }
 
         const RecastPtr<rcCompactHeightfield> open{rcAllocCompactHeightfield(), rcFreeCompactHeightfield};
         RequireBaked(rcBuildCompactHeightfield(&_context, Cells(_settings.agentHeight), Cells(_settings.stepHeight),
                                                *solid, *open));
         for (const Shape& blocker : geometry.blockers) {
-            if (Touches(blocker))
+            if (Touches(blocker)) {
                 Block(blocker, *open);
+            }
         }
         RequireBaked(rcErodeWalkableArea(&_context, Cells(_settings.agentRadius), *open));
 
         const RecastPtr<rcHeightfieldLayerSet> storeys{rcAllocHeightfieldLayerSet(), rcFreeHeightfieldLayerSet};
         RequireBaked(rcBuildHeightfieldLayers(&_context, *open, _border, Cells(_settings.agentHeight), *storeys));
-        for (int storey = 0; storey < storeys->nlayers; ++storey)
+        for (int storey = 0; storey < storeys->nlayers; ++storey) {
             grids.push_back(ToGrid(storeys->layers[storey], storey));
+        }
     }
 
 private:
@@ -133,8 +137,9 @@ private:
 
 BakedNavMesh BakeNavMesh(const NavMeshGeometry& geometry, const NavMeshSettings& settings) {
     BakedNavMesh mesh;
-    if (geometry.ground.empty())
+    if (geometry.ground.empty()) {
         return mesh;
+    }
 
     mesh.min = Vec3{std::numeric_limits<float>::max()};
     mesh.max = -mesh.min;
@@ -147,8 +152,9 @@ BakedNavMesh BakeNavMesh(const NavMeshGeometry& geometry, const NavMeshSettings&
 
     const glm::ivec3 tiles{glm::ceil((mesh.max - mesh.min) / (settings.cellSize * BakedNavMesh::kTileCells))};
     for (int z = 0; z < tiles.z; ++z) {
-        for (int x = 0; x < tiles.x; ++x)
+        for (int x = 0; x < tiles.x; ++x) {
             TileBaker{settings, mesh, x, z}.Bake(geometry, mesh.grids);
+        }
     }
     return mesh;
 }

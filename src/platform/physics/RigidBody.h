@@ -46,7 +46,7 @@ private:
 
     void OnEnable() override;
     void OnDisable() override;
-    void RefreshColliders() const;
+    void UpdateSimulation();
 
     float _mass = 1.f;
     float _drag = 0.f; // the rate at which speed is lost, per second
@@ -61,7 +61,6 @@ private:
     Vec3 _angularVelocity{0.f};
     Push _push;
     Push _twist;
-    bool _velocityWasSet = false;
 };
 
 } // namespace quietus

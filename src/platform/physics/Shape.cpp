@@ -20,8 +20,9 @@ std::optional<ShapeHit> IntersectBox(Vec3 halfSize, Vec3 origin, Vec3 direction,
     float exit = maxDistance;
     for (int axis = 0; axis < 3; ++axis) {
         if (std::abs(direction[axis]) < kParallel) {
-            if (std::abs(origin[axis]) > halfSize[axis])
+            if (std::abs(origin[axis]) > halfSize[axis]) {
                 return std::nullopt;
+            }
             continue;
         }
         const float facing = direction[axis] > 0.f ? -1.f : 1.f;
@@ -32,21 +33,24 @@ std::optional<ShapeHit> IntersectBox(Vec3 halfSize, Vec3 origin, Vec3 direction,
             entry.normal[axis] = facing;
         }
     }
-    if (entry.distance < 0.f || entry.distance > exit)
+    if (entry.distance < 0.f || entry.distance > exit) {
         return std::nullopt;
+    }
     return entry;
 }
 
 // The first t >= 0 at which |origin + t * direction| falls to the radius.
 std::optional<float> FirstContact(Vec3 origin, Vec3 direction, float radius) {
     const float speedSquared = glm::dot(direction, direction);
-    if (speedSquared < kParallel)
+    if (speedSquared < kParallel) {
         return std::nullopt;
+    }
     const float closestAt = -glm::dot(origin, direction) / speedSquared;
     const Vec3 closest = origin + direction * closestAt;
     const float depthSquared = radius * radius - glm::dot(closest, closest);
-    if (depthSquared < 0.f)
+    if (depthSquared < 0.f) {
         return std::nullopt;
+    }
     const float t = closestAt - std::sqrt(depthSquared / speedSquared);
     return t >= 0.f ? std::optional{t} : std::nullopt;
 }
@@ -57,20 +61,24 @@ Vec3 OffsetFromBox(Vec3 point, Vec3 halfSize) {
 }
 
 std::optional<ShapeHit> IntersectCapsule(const Shape& capsule, Vec3 origin, Vec3 direction, float maxDistance) {
-    if (glm::length(OffsetFromBox(origin, capsule.halfSize)) < capsule.radius)
+    if (glm::length(OffsetFromBox(origin, capsule.halfSize)) < capsule.radius) {
         return std::nullopt;
+    }
 
     constexpr Vec3 kAcross{1.f, 0.f, 1.f};
     std::optional<float> first = FirstContact(origin * kAcross, direction * kAcross, capsule.radius);
-    if (first && std::abs(origin.y + direction.y * *first) > capsule.halfSize.y)
+    if (first && std::abs(origin.y + direction.y * *first) > capsule.halfSize.y) {
         first.reset();
+    }
     for (const Vec3 cap : {capsule.halfSize, -capsule.halfSize}) {
         const auto t = FirstContact(origin - cap, direction, capsule.radius);
-        if (t && (!first || *t < *first))
+        if (t && (!first || *t < *first)) {
             first = t;
+        }
     }
-    if (!first || *first > maxDistance)
+    if (!first || *first > maxDistance) {
         return std::nullopt;
+    }
     return ShapeHit{*first, OffsetFromBox(origin + direction * *first, capsule.halfSize) / capsule.radius};
 }
 
@@ -83,27 +91,31 @@ bool OverlapsCapsule(const Shape& shape, const Shape& capsule) {
     for (int step = 0; step < kSegmentSearchSteps; ++step) {
         const float t = (low + high) / 2.f;
         const Vec3 offset = OffsetFromBox(middle + along * t, shape.halfSize);
-        if (glm::length(offset) <= shape.radius + capsule.radius)
+        if (glm::length(offset) <= shape.radius + capsule.radius) {
             return true;
+        }
         (glm::dot(offset, along) > 0.f ? high : low) = t;
     }
     return false;
 }
 
 bool SeparatesBoxes(Vec3 axis, const Shape& a, const Shape& b) {
-    if (glm::dot(axis, axis) < kParallel)
+    if (glm::dot(axis, axis) < kParallel) {
         return false;
+    }
     const float reach = glm::dot(glm::abs(axis * a.axes), a.halfSize) + glm::dot(glm::abs(axis * b.axes), b.halfSize);
     return std::abs(glm::dot(b.center - a.center, axis)) > reach;
 }
 
 bool BoxesOverlap(const Shape& a, const Shape& b) {
     for (int i = 0; i < 3; ++i) {
-        if (SeparatesBoxes(a.axes[i], a, b) || SeparatesBoxes(b.axes[i], a, b))
+        if (SeparatesBoxes(a.axes[i], a, b) || SeparatesBoxes(b.axes[i], a, b)) {
             return false;
+        }
         for (int j = 0; j < 3; ++j) {
-            if (SeparatesBoxes(glm::cross(a.axes[i], b.axes[j]), a, b))
+            if (SeparatesBoxes(glm::cross(a.axes[i], b.axes[j]), a, b)) {
                 return false;
+            }
         }
     }
     return true;
@@ -136,14 +148,16 @@ std::optional<ShapeHit> Intersect(const Shape& shape, Vec3 origin, Vec3 directio
     const Vec3 localDirection = direction * shape.axes;
     auto hit = shape.kind == Shape::Kind::Box ? IntersectBox(shape.halfSize, localOrigin, localDirection, maxDistance)
                                               : IntersectCapsule(shape, localOrigin, localDirection, maxDistance);
-    if (hit)
+    if (hit) {
         hit->normal = shape.axes * hit->normal;
+    }
     return hit;
 }
 
 bool Overlaps(const Shape& a, const Shape& b) {
-    if (b.kind == Shape::Kind::Capsule)
+    if (b.kind == Shape::Kind::Capsule) {
         return OverlapsCapsule(a, b);
+    }
     return a.kind == Shape::Kind::Capsule ? OverlapsCapsule(b, a) : BoxesOverlap(a, b);
 }
 

@@ -1,0 +1,109 @@
+#include "app/Game.h"
+#include "flow/levels/Level.h"
+#include "level/props/CustomPath.h"
+#include "platform/content/Describe.h"
+#include "platform/content/TypeRegistry.h"
+#include "platform/navigation/Navigation.h"
+#include "platform/physics/Physics.h"
+#include "support/PlatformTest.h"
+
+namespace quietus {
+namespace {
+
+class PlanProbe final : public Component {
+public:
+    void Describe(FieldVisitor& fields) override { DESCRIBE(fields, route, target, mode); }
+
+    Ref<CustomPath> route;
+    Ref<Node> target;
+    std::string mode = "Still";
+};
+
+class LevelFile : public PlatformTest {
+protected:
+    GameDefinition Game() const override {
+        GameDefinition game;
+        game.registerTypes = [](TypeRegistry& types) {
+            RegisterGameTypes(types);
+            types.Add<PlanProbe>();
+            AddContent("levelkit/kinds/Probes", R"({"type": "LevelKind", "assets": {
+                "Probe": {"component": "PlanProbe", "routes": {"path": {"route": "$", "mode": "Walking"}}},
+                "Pane": {"alignsWithWalls": true, "fit": "Stretch"}}})");
+        };
+        return game;
+    }
+};
+
+TEST_F(LevelFile, BecomesAFewBlocksThatCanBeSeenAndWalked) {
+    const Ref<Level> level = Spawn(R"({"set": {"TutorialID": 2}, "plan": [
+        "#######",
+        "#.....#",
+        "###.###",
+        "#P....",
+        "######"]})")
+                                 ->GetComponent<Level>();
+    level->Initialize(nullptr);
+
+    EXPECT_EQ(level->TutorialID, 2);
+    EXPECT_EQ(level->PlayerPoint->Position(), Vec3(1, 0, 1));
+    EXPECT_EQ(level->FloorsContainer->ChildCount(), 3);
+    EXPECT_LE(level->WallsContainer->ChildCount(), 7);
+
+    const LayerMask walls = LayerMask::Named({"Wall"});
+    EXPECT_FLOAT_EQ(Physics::Raycast({1, 0.5f, 1}, kForward, 9.f, walls)->distance, 0.5f);
+    EXPECT_FLOAT_EQ(Physics::Raycast({3, 0.5f, 1}, kForward, 9.f, walls)->distance, 2.5f);
+    EXPECT_FLOAT_EQ(Physics::Raycast({5, 3, 1}, kDown, 9.f, LayerMask::Named({"Ground"}))->point.y, 0.f);
+    EXPECT_FALSE(Physics::Raycast({6, 3, 1}, kDown, 9.f, LayerMask::Named({"Ground"})));
+    EXPECT_TRUE(Navigation::CalculatePath({1, 0, 1}, {5, 0, 3}).IsComplete());
+}
+
+TEST_F(LevelFile, PlacesThingsWithTheirRoutesAndLinks) {
+    const Ref<Node> level = Spawn(R"({"legend": {"|": "Pane"}, "plan": [
+        "#######",
+        "#A.|.B#",
+        "#P.|..#",
+        "#######"], "things": [
+        {"kind": "Probe", "path": ["A", "B", [5, 1, 45]], "set": {"target": "#Goal"}},
+        {"kind": "Point", "name": "Goal", "at": [2.5, 1], "height": 2}]})");
+
+    const Ref<PlanProbe> probe = level->GetComponentInChildren<PlanProbe>();
+    EXPECT_EQ(probe->mode, "Walking");
+    EXPECT_EQ(probe->Position(), Vec3(1, 0, 2));
+    EXPECT_LT(Distance(probe->Forward(), kRight), 1e-4f);
+    EXPECT_EQ(probe->target->Position(), Vec3(2.5f, 2, 1));
+    ASSERT_EQ(probe->route->GetPointsAmount(), 3);
+    EXPECT_EQ(probe->route->GetPointPos(1), Vec3(5, 0, 2));
+    EXPECT_LT(Distance(probe->route->GetPointForward(1), -kForward), 1e-4f);
+    EXPECT_NEAR(YawOf(probe->route->GetPointForward(2)), 45.f, 1e-3f);
+
+    const Ref<Node> pane = level->FindDescendant("Pane");
+    EXPECT_EQ(pane->Position(), Vec3(3, 0, 1.5f));
+    EXPECT_NEAR(pane->EulerAngles().y, 90.f, 1e-3f);
+    EXPECT_EQ(pane->LocalScale(), Vec3(2, 1, 1));
+}
+
+TEST_F(LevelFile, SaysWhatIsWrongAndWhere) {
+    int count = 0;
+    for (const auto& [entries, complaint] : std::vector<std::pair<std::string, std::string>>{
+             {R"("plan": ["#P.Q"])", "plan: 'Q' at [3, 0] is neither"},
+             {R"("plan": ["P..."])", "nothing may stand at [0, 0]"},
+             {R"("plan": ["#..."])", "there is no node \"#PlayerPoint\""},
+             {R"("plan": ["#P.#"], "things": [{"kind": "Gaurd", "at": [2, 0]}])",
+              "things[0]: there is no kind \"Gaurd\""},
+             {R"("plan": ["#P.#"], "things": [{"kind": "Probe", "at": [3, 0]}])",
+              "things[0]: there is no floor at [3, 0]"},
+             {R"("plan": ["#PAA"], "things": [{"kind": "Probe", "at": "A"}])", "things[0].at: the marker 'A'"},
+             {R"("plan": ["#P.."], "things": [{"kind": "Probe", "at": [2, 0], "set": {"target": "#Gone"}}])",
+              "[Probe].PlanProbe.target"},
+             {R"("plan": ["#P.."], "thing": [])", "thing: this is neither"},
+         }) {
+        const std::string name = fmt::format("levels/Broken{}", ++count);
+        AddContent(name, "{" + entries + "}");
+        EXPECT_THAT([&] { Content::Check(name); },
+                    testing::ThrowsMessage<ContentError>(
+                        testing::AllOf(testing::StartsWith(name + ".json"), testing::HasSubstr(complaint))));
+    }
+}
+
+} // namespace
+} // namespace quietus
