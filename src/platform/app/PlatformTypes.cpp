@@ -9,8 +9,8 @@
 #include "platform/levels/LevelKit.h"
 #include "platform/navigation/NavigationTypes.h"
 #include "platform/object/LayerNames.h"
-#include "platform/render/RenderTypes.h"
 #include "platform/physics/PhysicsTypes.h"
+#include "platform/render/RenderTypes.h"
 
 namespace quietus {
 

@@ -52,11 +52,11 @@ public:
 
         std::vector<Template<>> pieces; // unit cubes
         std::string container;
-        float spacing = 8.f;
-        Vec2 gap{2.f, 6.f}; // from the plan's edge; these three are ranges
-        Vec2 width{2.f, 5.f};
-        Vec2 top{-4.f, -1.f};
-        float bottom = -12.f;
+        float spacing = 6.f;
+        Vec2 gap{1.5f, 4.f}; // from the plan's edge; these three are ranges
+        Vec2 width{2.f, 4.f};
+        Vec2 top{-2.6f, -0.8f};
+        float bottom = -5.f;
     };
 
     // By character. An entry is read only by the levels that draw it.

@@ -1,0 +1,101 @@
+#include "app/Game.h"
+#include "platform/content/Content.h"
+#include "platform/content/Json.h"
+#include "platform/content/Template.h"
+#include "platform/navigation/NavMeshSurface.h"
+#include "platform/navigation/Navigation.h"
+#include "platform/physics/Physics.h"
+
+#include <benchmark/benchmark.h>
+
+namespace quietus {
+namespace {
+
+// A level of 30 by 50 with some 300 pillars, in an otherwise empty world.
+class PillarHall {
+public:
+    static constexpr int kWidth = 30;
+    static constexpr int kDepth = 50;
+
+    PillarHall() : _application(Options(), Game()) {
+        Content::Add("levels/PillarHall", Json::MakeObject({{"plan", Plan()}}));
+        _surface = Template<NavMeshSurface>("levels/PillarHall").Instantiate();
+        BuildNavMesh();
+    }
+
+    void BuildNavMesh() { _surface->BuildNavMesh(); }
+    void RunFrame() { _application.RunFrame(1.f / 60.f); }
+
+private:
+    static LaunchOptions Options() {
+        LaunchOptions options;
+        options.contentFolder = "content";
+        options.dataFolder = std::filesystem::temp_directory_path() / "quietus-bench";
+        return options;
+    }
+
+    static GameDefinition Game() {
+        GameDefinition game;
+        game.registerTypes = RegisterGameTypes;
+        return game;
+    }
+
+    static Json Plan() {
+        Json rows;
+        for (int z = kDepth - 1; z >= 0; --z) {
+            std::string row;
+            for (int x = 0; x < kWidth; ++x) {
+                const bool isBorder = x == 0 || z == 0 || x == kWidth - 1 || z == kDepth - 1;
+                const bool isPillar = x % 2 == 0 && z % 2 == 0;
+                row += isBorder || isPillar ? '#' : (x == 1 && z == 1 ? 'P' : '.');
+            }
+            rows.Append(row);
+        }
+        return rows;
+    }
+
+    Application _application;
+    Ref<NavMeshSurface> _surface;
+};
+
+void MaskedRayAmong300Boxes(benchmark::State& state) {
+    const PillarHall hall;
+    const LayerMask walls = LayerMask::Named({"Wall"});
+    std::vector<Vec3> directions;
+    for (int degrees = 0; degrees < 360; ++degrees) {
+        directions.push_back(DirectionOfYaw(static_cast<float>(degrees)));
+    }
+    std::size_t ray = 0;
+    for ([[maybe_unused]] auto round : state) {
+        benchmark::DoNotOptimize(
+            Physics::Raycast({15.f, 0.4f, 25.f}, directions[++ray % directions.size()], 10.f, walls));
+    }
+}
+BENCHMARK(MaskedRayAmong300Boxes);
+
+void NavMeshBuildOf30By50(benchmark::State& state) {
+    PillarHall hall;
+    for ([[maybe_unused]] auto round : state) {
+        hall.BuildNavMesh();
+    }
+}
+BENCHMARK(NavMeshBuildOf30By50)->Unit(benchmark::kMillisecond);
+
+void PathOf15Units(benchmark::State& state) {
+    const PillarHall hall;
+    for ([[maybe_unused]] auto round : state) {
+        benchmark::DoNotOptimize(Navigation::CalculatePath({5.f, 0.f, 5.f}, {13.f, 0.f, 17.f}));
+    }
+}
+BENCHMARK(PathOf15Units)->Unit(benchmark::kMicrosecond);
+
+void FrameWithNothingMoving(benchmark::State& state) {
+    PillarHall hall;
+    for ([[maybe_unused]] auto round : state) {
+        hall.RunFrame();
+    }
+}
+BENCHMARK(FrameWithNothingMoving)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+} // namespace quietus
