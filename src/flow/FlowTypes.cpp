@@ -1,11 +1,13 @@
 #include "flow/FlowTypes.h"
 
+#include "flow/config/ConfigTypes.h"
 #include "flow/levels/Level.h"
 #include "platform/content/TypeRegistry.h"
 
 namespace quietus {
 
 void RegisterFlowTypes(TypeRegistry& types) {
+    RegisterConfigTypes(types);
     types.Add<Level>();
 }
 

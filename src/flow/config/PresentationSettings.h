@@ -7,7 +7,7 @@
 
 namespace quietus {
 
-// Small assets that the many copies of a prop or widget share, so that they all move alike.
+// Small assets that the many copies of a prop or card share, so that they all move alike.
 
 class ContractElement;
 
@@ -38,29 +38,6 @@ public:
     Curve PingCurve;              // the front card's scale as it is crossed out
     IntVec2 Offset{-1, -1};       // the direction from one card to the next
     float AbsoluteOffset = 0.01f; // the length of that step, in screen widths
-
-    void Describe(FieldVisitor& fields) override;
-};
-
-// The slide-in of screens.
-class UIDefaultAnimationConfigs final : public Asset {
-public:
-    float Duration = 1.f; // seconds
-    float TargetBGAlpha = 0.4f;
-    Curve MovementCurve;
-    float StartOffsetOfScreenHeight = 0.3f;
-
-    void Describe(FieldVisitor& fields) override;
-};
-
-// The bounce of a pressed button.
-class ButtonWrapperSettings final : public Asset {
-public:
-    Curve ScaleCurve;
-    float AnimationDuration = 0.75f; // seconds
-    float MinimumScaling = 0.8f;
-    bool IsVibrate = true;
-    bool IsPlayAudio = true;
 
     void Describe(FieldVisitor& fields) override;
 };

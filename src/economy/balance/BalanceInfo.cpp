@@ -1,0 +1,11 @@
+#include "economy/balance/BalanceInfo.h"
+
+#include "platform/content/Describe.h"
+
+namespace quietus {
+
+void BalanceInfo::Describe(FieldVisitor& fields) {
+    DESCRIBE(fields, IsTestMode, TestValue, _name);
+}
+
+} // namespace quietus

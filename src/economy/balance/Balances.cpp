@@ -1,0 +1,138 @@
+#include "economy/balance/Balances.h"
+
+#include "platform/content/Describe.h"
+#include "platform/object/Log.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <ranges>
+#include <stdexcept>
+
+namespace quietus {
+namespace {
+
+constexpr int kDebuggedLevels = 50;
+
+float ValueAtOrNearest(const std::vector<float>& values, int index) {
+    return values[static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(values.size()) - 1))];
+}
+
+float ParseWithEitherMark(std::string text) {
+    std::ranges::replace(text, ',', '.');
+    const char* end = text.data() + text.size();
+    float value = 0.f;
+    const auto result = std::from_chars(text.data() + (text.starts_with('+') ? 1 : 0), end, value);
+    if (result.ec != std::errc() || result.ptr != end || !std::isfinite(value)) {
+        throw std::invalid_argument(fmt::format("\"{}\" is not a number", text));
+    }
+    return value;
+}
+
+} // namespace
+
+float CustomBalance::GetValue(int level) const {
+    if (Values.empty()) {
+        throw std::out_of_range("The Values.Length == 0, Add number please!...");
+    }
+    if (IsTestMode) {
+        return TestValue;
+    }
+    switch (type) {
+    case IterativeType::Clamp: return ValueAtOrNearest(Values, level);
+    case IterativeType::Loop: return ValueAtOrNearest(Values, level % static_cast<int>(Values.size()));
+    }
+    throw std::logic_error(fmt::format("The type {} undefined!...", static_cast<int>(type)));
+}
+
+void CustomBalance::Describe(FieldVisitor& fields) {
+    BalanceInfo::Describe(fields);
+    fields("IterativeType", type); // "type" names an asset's class
+    DESCRIBE(fields, Values);
+}
+
+float DynamicBalance::GetValue(int level) const {
+    return IsTestMode ? TestValue : InitValue + Curve.Evaluate(static_cast<float>(level) / Width) * Length;
+}
+
+void DynamicBalance::PrintBalance() const {
+    for (int level = 0; static_cast<float>(level) < Width; ++level) {
+        Log::Info("Level {}: {}", level, GetValue(level));
+    }
+}
+
+void DynamicBalance::Describe(FieldVisitor& fields) {
+    BalanceInfo::Describe(fields);
+    DESCRIBE(fields, InitValue, Length, Width, Curve);
+}
+
+float LinearBalance::GetValue(int level) const {
+    if (IsTestMode) {
+        return TestValue;
+    }
+    const float value = InitValue + Coefficient * static_cast<float>(level);
+    if (Capacity == kNoCapacity) {
+        return value;
+    }
+    return value < InitValue ? InitValue : std::min(value, Capacity);
+}
+
+void LinearBalance::DebugBalance() const {
+    for (int level = 0; level < kDebuggedLevels; ++level) {
+        Log::Info("{}: {}", level, GetValue(level));
+    }
+}
+
+void LinearBalance::Describe(FieldVisitor& fields) {
+    BalanceInfo::Describe(fields);
+    DESCRIBE(fields, InitValue, Coefficient, Capacity);
+}
+
+float MultiplierBalance::GetValue(int level) const {
+    if (level <= 0) {
+        return InitValue;
+    }
+    if (IsTestMode) {
+        return TestValue;
+    }
+    // The sum of a geometric series, so that no level is too high to ask for.
+    constexpr double kLargest = std::numeric_limits<float>::max();
+    const double terms = level + 1.0;
+    const double ratio = Coefficient;
+    const double sum = ratio == 1.0 ? terms : (std::pow(ratio, terms) - 1.0) / (ratio - 1.0);
+    return static_cast<float>(std::clamp(InitValue * std::clamp(sum, -kLargest, kLargest), -kLargest, kLargest));
+}
+
+void MultiplierBalance::Describe(FieldVisitor& fields) {
+    BalanceInfo::Describe(fields);
+    DESCRIBE(fields, InitValue, Coefficient);
+}
+
+float ParsingBalance::GetValue(int level) const {
+    if (level >= std::ssize(_parsedData)) {
+        Log::Warning("You trying to get value from balance \"{}\" by index \"{}\", but it's only contains {} amount of "
+                     "values!.. Getting last value.",
+                     Name(), level, _parsedData.size());
+    }
+    return _parsedData.empty() ? 0.f : ValueAtOrNearest(_parsedData, level);
+}
+
+void ParsingBalance::Parse() {
+    _parsedData.clear();
+    for (const auto piece : std::views::split(_dataToParse, ' ')) {
+        _parsedData.push_back(ParseWithEitherMark({piece.begin(), piece.end()}));
+    }
+}
+
+void ParsingBalance::OnLoaded() {
+    if (_parsedData.empty()) {
+        Parse();
+    }
+}
+
+void ParsingBalance::Describe(FieldVisitor& fields) {
+    BalanceInfo::Describe(fields);
+    DESCRIBE(fields, _dataToParse, _parsedData);
+}
+
+} // namespace quietus

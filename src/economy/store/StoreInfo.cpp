@@ -1,0 +1,32 @@
+#include "economy/store/StoreInfo.h"
+
+#include "economy/store/StoreExtension.h"
+#include "platform/content/Describe.h"
+
+#include <algorithm>
+
+namespace quietus {
+
+void ProductConfig::Describe(FieldVisitor& fields) {
+    DESCRIBE(fields, Name, Category, PiecesRequired, MaxUpgrades, UpgradeableType);
+}
+
+void StoreInfo::Describe(FieldVisitor& fields) {
+    DESCRIBE(fields, _fileName, ProductInfos);
+}
+
+void StoreInfo::OnLoaded() {
+    StoreExtension::ResetStoreData(*this, _fileName);
+}
+
+UpgradableType StoreInfo::Neighbour(UpgradableType type, int step) const {
+    const auto found = std::ranges::find(ProductInfos, type, &ProductConfig::UpgradeableType);
+    if (found == ProductInfos.end()) {
+        return UpgradableType::None;
+    }
+    const auto count = std::ssize(ProductInfos);
+    return ProductInfos[static_cast<std::size_t>((found - ProductInfos.begin() + step + count) % count)]
+        ->UpgradeableType;
+}
+
+} // namespace quietus

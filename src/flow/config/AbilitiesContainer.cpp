@@ -1,0 +1,40 @@
+#include "flow/config/AbilitiesContainer.h"
+
+#include "flow/config/FirstOfType.h"
+#include "platform/content/Describe.h"
+#include "platform/ui/Sprite.h"
+
+namespace quietus {
+
+Ref<AbilityConfig> AbilitiesContainer::GetAbilityByType(AbilityType type) const {
+    const Ref<AbilityConfig>* ability = FirstOfType(_abilities, &AbilityConfig::Type, type);
+    return ability ? *ability : nullptr;
+}
+
+std::vector<AbilityType> AbilitiesContainer::GetAbilityTypes() const {
+    std::vector<AbilityType> types;
+    for (const Ref<AbilityConfig>& ability : _abilities) {
+        types.push_back(ability->Type);
+    }
+    return types;
+}
+
+std::span<const AbilityType> AbilitiesContainer::GetConflictingTypesForAbility(AbilityType type) const {
+    const ConflictAbilityMap* entry = FirstOfType(_conflicts, &ConflictAbilityMap::Type, type);
+    return entry ? entry->Conflicts : std::span<const AbilityType>();
+}
+
+void AbilityConfig::Describe(FieldVisitor& fields) {
+    DESCRIBE(fields, Type, Section, StartLevel, ActivationType, SomeValue, Object, Chance, Cost, Name, UIValue,
+             AbilityIcon, UnderIcon, TextInsteadOfValue, TextOfDescription);
+}
+
+void AbilitiesContainer::ConflictAbilityMap::Describe(FieldVisitor& fields) {
+    DESCRIBE(fields, Type, Conflicts);
+}
+
+void AbilitiesContainer::Describe(FieldVisitor& fields) {
+    DESCRIBE(fields, _abilities, _conflicts);
+}
+
+} // namespace quietus

@@ -1,0 +1,19 @@
+#include "flow/config/EnemyData.h"
+
+#include "economy/rewards/BoxInfo.h"
+#include "flow/config/WeaponsContainer.h"
+#include "platform/content/Describe.h"
+
+namespace quietus {
+
+void EnemyData::Describe(FieldVisitor& fields) {
+    DESCRIBE(fields, Weapon, IsDoubleWeapon, PatrolSpeed, ChaseSpeed, WaitingOnLookPoint, IsPushable, IsLiquidatable,
+             IsAutomaticLiquidatable, OnAnglesRotationSpeed, IdleRotationSpeed, FOVAngle, MinFOVAngle, ViewRange,
+             ChangeViewRangeSpeed, DefaultDamage, ExplosionDamage, TimeBetweenShooting, DistanceToShoot,
+             DistanceToExplode, DistanceToKeep, ShootingType, ProjectileType, ProjectilesSequenceTimer,
+             ProjectilesSequenceAmount, BurstProjectilesAmount, BurstAngle, RotationCurve, ReverseShooting, Health,
+             IgnoreDamageMap, IsActivateHelperSlowmo, ChanceToDrop, DropData, DefendRadius, DefendPushSpeed,
+             DefendPushTime, IsAttackOnDefend, DefendAttackDamage);
+}
+
+} // namespace quietus

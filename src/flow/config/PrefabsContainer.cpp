@@ -1,0 +1,17 @@
+#include "flow/config/PrefabsContainer.h"
+
+#include "platform/content/Describe.h"
+
+namespace quietus {
+
+void PrefabsContainer::Describe(FieldVisitor& fields) {
+    DESCRIBE(fields, PlayerContainer, TutorialPathPrefab, KeyOverHead, EnemyBalloonsLiquidation, EnemyShootingTrail,
+             MoneyPrefab, AbilityGrass, RedCrossPrefab, FlyingBomb, ExplosionRange, NoiseBarPrefab, NoiseDebugLine,
+             NoiseField, TutorialFingerPrefab, DropableTimer, ThrowableWorldPointerCrest, ThrowableWorldPointerRadius,
+             ThrowableParabola, SmokeComplex, GasComplex, MelleeBloodExplosionFX, BonusBloodExplosionFX, BloodPoolFX,
+             BloodExplSmallFX, DefaultShootMuzzle, FirstPlayerAppearanceDust, DisappearanceDustFX, PushGloudDustTrailFX,
+             DefaultExplosionParticle, DecalOnGroundFX, DecalOnGroundToxicFX, OnWallMuzzleFX, ToxicExplosionParticle,
+             HealFX, ArmorFX, ReviveFX, ToxicAcidFireFX, GlassCrushFX);
+}
+
+} // namespace quietus

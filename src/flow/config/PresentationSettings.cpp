@@ -1,0 +1,19 @@
+#include "flow/config/PresentationSettings.h"
+
+#include "platform/content/Describe.h"
+
+namespace quietus {
+
+void GrassBoxData::Describe(FieldVisitor& fields) {
+    DESCRIBE(fields, WavingPower, WavingDuration, MaxWavingAngle, WavingStillnessCurve);
+}
+
+void PhysicalObjectSettings::Describe(FieldVisitor& fields) {
+    DESCRIBE(fields, IsGhostlyObject, ForcePower);
+}
+
+void ContractsPanelSettings::Describe(FieldVisitor& fields) {
+    DESCRIBE(fields, ContractElementPrefab, PingCurve, Offset, AbsoluteOffset);
+}
+
+} // namespace quietus

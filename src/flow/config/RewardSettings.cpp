@@ -1,0 +1,59 @@
+#include "flow/config/RewardSettings.h"
+
+#include "flow/config/FirstOfType.h"
+#include "platform/content/Describe.h"
+#include "platform/object/Log.h"
+
+namespace quietus {
+
+Template<Dropable> DropableConfigs::GetDropableOfType(RewardableType type) const {
+    const DropableTypeMap* entry = GetDropableDataOfType(type);
+    return entry ? entry->DropablePrefab : Template<Dropable>();
+}
+
+const DropableTypeMap* DropableConfigs::GetDropableDataOfType(RewardableType type) const {
+    const DropableTypeMap* entry = FirstOfType(DropablePrefabs, &DropableTypeMap::Type, type);
+    if (!entry) {
+        Log::Error("There is no dropable of type {}!..", EnumName(type));
+    }
+    return entry;
+}
+
+void BonusLevelSettings::Describe(FieldVisitor& fields) {
+    DESCRIBE(fields, MoneyByOneEnemyKill, MoneyByOneEnemyHide, DefaultGoldColor_0, DefaultGoldColor_1,
+             DefaultGoldColor_2);
+}
+
+void MoneySpawnSettings::Describe(FieldVisitor& fields) {
+    DESCRIBE(fields, StartFlyingCurve, DelayBeforeFlyToPlayer, FlyingToPlayerSpeed, StartFlyingAwayRange,
+             MoneyPrefabsAmountDefalut, MoneyPrefabsAmountHide);
+}
+
+void LevelRewardsData::Describe(FieldVisitor& fields) {
+    DESCRIBE(fields, DiamondsByDiamondsLevel);
+}
+
+void IntPair::Describe(FieldVisitor& fields) {
+    DESCRIBE(fields, Item1, Item2);
+}
+
+void InAppsConfigs::Describe(FieldVisitor& fields) {
+    DESCRIBE(fields, DiamondsForVip, LimitedOfferSkinType, CardsForLimitedOffer, MoneyForLimitedOffer,
+             WaitingForFreeDiamondsInHours, WaitingForFreeMoneyInHours, MoneyCostPair);
+}
+
+void DropableTypeMap::Describe(FieldVisitor& fields) {
+    DESCRIBE(fields, Type, DropablePrefab, DropsAmount);
+}
+
+void RewardLevelFilter::Describe(FieldVisitor& fields) {
+    DESCRIBE(fields, LevelID, TypesFilter);
+}
+
+void DropableConfigs::Describe(FieldVisitor& fields) {
+    DESCRIBE(fields, DistanceToOpenBox, TimerToOpenBox, DropablePrefabs, EnemyDropFilters, BoxDropCapacity,
+             DistanceToCollectDropable, ForceOfThrowingEnemies, ForceOfThrowingBoxes, ForceOfThrowingUp,
+             CollectingDistance, ForceRandomizeAngle, DropOnAwake);
+}
+
+} // namespace quietus
