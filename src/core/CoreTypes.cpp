@@ -1,6 +1,7 @@
 #include "core/CoreTypes.h"
 
 #include "core/audio/AudioManager.h"
+#include "core/cameras/VirtualCamerasManager.h"
 #include "core/debug/FPSDisplay.h"
 #include "core/input/InputSystem.h"
 #include "core/settings/Senser.h"
@@ -9,7 +10,7 @@
 namespace quietus {
 
 void RegisterCoreTypes(TypeRegistry& types) {
-    types.Add<AudioManager, FPSDisplay, InputSystem>();
+    types.Add<AudioManager, FPSDisplay, InputSystem, VirtualCamerasManager>();
     types.Add<SenserInfo>();
 }
 

@@ -7,6 +7,7 @@
 
 namespace quietus {
 
+class Camera;
 class GraphicRaycaster;
 
 // What lies under a position on the surface; by default, under the pointer.
@@ -25,6 +26,17 @@ public:
             }
         }
         return nullptr;
+    }
+
+    // The node of the first collider that the camera sees there, no more than 300 units away.
+    static Ref<Node> GetColliderHitedRaycast(const Camera& camera, Vec2 position, LayerMask mask);
+    static Ref<Node> GetColliderHitedRaycast(const Camera& camera, LayerMask mask);
+
+    // That node's `T`.
+    template <class T>
+    static Ref<T> GetColliderHitedRaycast(const Camera& camera, Vec2 position, LayerMask mask = LayerMask::All()) {
+        const Ref<Node> node = GetColliderHitedRaycast(camera, position, mask);
+        return node ? node->GetComponent<T>() : nullptr;
     }
 };
 

@@ -1,27 +1,20 @@
 #include "platform/audio/AudioListener.h"
 
-#include "platform/object/Statics.h"
+#include "platform/ui/ActiveSet.h"
 
 namespace quietus {
-namespace {
-
-struct EnabledListeners {
-    std::vector<Ref<AudioListener>> all;
-};
-
-} // namespace
 
 Ref<AudioListener> AudioListener::Current() {
-    const auto& listeners = Statics::Get<EnabledListeners>().all;
+    const auto& listeners = ActiveSet<AudioListener>::All();
     return listeners.empty() ? nullptr : listeners.back();
 }
 
 void AudioListener::OnEnable() {
-    Statics::Get<EnabledListeners>().all.emplace_back(this);
+    ActiveSet<AudioListener>::Add(*this);
 }
 
 void AudioListener::OnDisable() {
-    std::erase(Statics::Get<EnabledListeners>().all, this);
+    ActiveSet<AudioListener>::Remove(*this);
 }
 
 } // namespace quietus

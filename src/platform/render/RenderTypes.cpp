@@ -11,6 +11,7 @@
 #include "platform/render/effects/SpriteRenderer.h"
 #include "platform/render/effects/TrailRenderer.h"
 #include "platform/render/geometry/Model.h"
+#include "platform/render/rig/VirtualCamera.h"
 
 namespace quietus {
 
@@ -18,6 +19,7 @@ void RegisterRenderTypes(TypeRegistry& types) {
     types.Add<Material, Model>();
     types.Add<Camera, Light, MeshRenderer, Outline>();
     types.Add<IrisRenderer, LineRenderer, ParticleSystem, SpriteRenderer, TrailRenderer>();
+    types.Add<VirtualCamera>();
 }
 
 } // namespace quietus

@@ -1,0 +1,34 @@
+#include "platform/render/rig/VirtualCamera.h"
+
+#include "platform/content/Describe.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/ActiveSet.h"
+
+namespace quietus {
+
+void VirtualCamera::Describe(FieldVisitor& fields) {
+    DESCRIBE(fields, follow, lookAt, followOffset);
+}
+
+void VirtualCamera::OnEnable() {
+    ActiveSet<VirtualCamera>::Add(*this);
+}
+
+void VirtualCamera::OnLateFrame() {
+    if (follow) {
+        GetNode().SetPosition(follow->Position() + followOffset);
+    }
+    if (lookAt) {
+        GetNode().LookAt(lookAt->Position());
+    }
+    if (const Ref<Camera> camera = Camera::Main(); camera && ActiveSet<VirtualCamera>::All().back() == this) {
+        camera->GetNode().SetPosition(Position());
+        camera->GetNode().SetRotation(GetNode().Rotation());
+    }
+}
+
+void VirtualCamera::OnDisable() {
+    ActiveSet<VirtualCamera>::Remove(*this);
+}
+
+} // namespace quietus
