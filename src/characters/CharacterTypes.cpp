@@ -1,11 +1,24 @@
 #include "characters/CharacterTypes.h"
 
+#include "characters/bars/CombinedHealthbar.h"
+#include "characters/bars/DoubledHealthbar.h"
+#include "characters/bars/ReloadBar.h"
+#include "characters/base/AttentionToDisguiseCounter.h"
+#include "characters/enemies/base/WeaponController.h"
+#include "characters/enemies/default/DefaultEnemy.h"
+#include "characters/enemies/explosive/ExplodeTimer.h"
+#include "characters/noise/NoiseBar.h"
+#include "characters/noise/NoiseField.h"
+#include "characters/registry/EnemyCamera.h"
+#include "characters/vision/FieldOfView.h"
 #include "platform/content/TypeRegistry.h"
 
 namespace quietus {
 
 void RegisterCharacterTypes(TypeRegistry& types) {
-    types.Add<>();
+    types.Add<AttentionToDisguiseCounter, CombinedHealthbar, DoubledHealthbar, ExplodeTimer, NoiseBar, ReloadBar>();
+    types.Add<EnemyCamera, FieldOfView, NoiseField, WeaponController>();
+    types.Add<DefaultEnemy>();
 }
 
 } // namespace quietus

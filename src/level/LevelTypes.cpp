@@ -1,6 +1,8 @@
 #include "level/LevelTypes.h"
 
+#include "level/projectiles/StraightBulletProjectile.h"
 #include "level/props/CustomPath.h"
+#include "level/props/TutorialPath.h"
 #include "level/triggers/BulletsTriggerCatcher.h"
 #include "level/triggers/CharacterTriggerCatchers.h"
 #include "platform/content/TypeRegistry.h"
@@ -10,7 +12,7 @@ namespace quietus {
 void RegisterLevelTypes(TypeRegistry& types) {
     types.Add<AllCharactersTriggerCatcher, BulletsTriggerCatcher, ButtonTriggerCatcher, DoorTriggerCatcher,
               DoorsTriggerCatcher, EnemyTriggerCatcher, GrassChunkTriggerCatcher>();
-    types.Add<CustomPath>();
+    types.Add<CustomPath, StraightBulletProjectile, TutorialPath>();
 }
 
 } // namespace quietus

@@ -56,6 +56,8 @@ public:
     void SetAlarmed(bool value) { _isAlarmed = value; }
     bool IsDisguised() const { return _isDisguised; }
     void SetDisguised(bool value) { _isDisguised = value; }
+    // Alive, and neither hidden nor disguised: whoever looks this way knows what they see.
+    bool IsExposed() const { return !_isKilled && !IsHide() && !_isDisguised; }
 
     // Units a second, over the last frame.
     virtual Vec3 GetVelocity() const;
@@ -117,6 +119,7 @@ public:
 protected:
     void OnCreate() override;
     void OnStart() override;
+    void OnDestroy() override;
 
     // Finds the model's outline, which is drawn only where something covers the character.
     virtual void SetupOutline();

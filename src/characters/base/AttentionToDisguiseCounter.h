@@ -7,7 +7,7 @@
 
 namespace quietus {
 
-class MeshRenderer;
+class Image;
 
 // The circle above an enemy that fills while it watches the disguised player.
 class AttentionToDisguiseCounter final : public Component {
@@ -24,8 +24,8 @@ private:
     Color ColorAt(float percentage) const;
 
     Ref<Node> _view;
-    Ref<MeshRenderer> _emptyCircle;
-    Ref<MeshRenderer> _fillCircle;
+    Ref<Image> _emptyCircle;
+    Ref<Image> _fillCircle;
     std::vector<Color> _colorGrad; // evenly spread from empty to full
 };
 

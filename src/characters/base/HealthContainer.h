@@ -31,8 +31,7 @@ public:
     bool IsIgnoreDamage(DamageTypes damageType) const;
 
 private:
-    void ShowHealth() const;
-    void ShowArmor() const;
+    void Show() const;
 
     std::vector<DamageTypes> _ignoreDamageMap;
     Ref<AbstractHealthbar> _healthBar;

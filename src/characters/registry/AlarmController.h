@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/container/IDependency.h"
 #include "platform/math/Color.h"
 #include "platform/object/Ref.h"
 
@@ -13,9 +14,9 @@ class Light;
 
 // A level's alarm. It works while any living enemy is alarmed or a camera has just seen something, and goes on showing
 // for a rest period afterwards. While it shows, it can flash the level's light.
-class AlarmController final : public Object {
+class AlarmController final : public Object, public IDependency {
 public:
-    void Inject();
+    void Inject() override;
     void Init(const Configs& configs, Ref<Light> light);
     void AddEnemy(AbstractCharacter& enemy);
     void Update();

@@ -2,6 +2,7 @@
 
 #include "characters/noise/NoiseProducerType.h"
 #include "characters/registry/AlarmController.h"
+#include "core/container/IDependency.h"
 #include "platform/math/Math.h"
 #include "platform/object/Signal.h"
 #include "platform/time/Routine.h"
@@ -25,7 +26,7 @@ struct CharacterDamageInfo;
 // spreads alarms and noise, gives orders to everyone at once, shares out the kill money and opens the exit.
 //
 // Radii are measured horizontally, except the player's reach.
-class EnemiesController final : public Object {
+class EnemiesController final : public Object, public IDependency {
 public:
     using Characters = std::vector<Ref<AbstractCharacter>>;
     using Listeners = std::vector<Ref<INoiseListener>>;
@@ -34,7 +35,7 @@ public:
     Signal<AbstractCharacter&> OnEnemyKilled;
     Signal<int> OnEnemyAmountChanged;
 
-    void Inject();
+    void Inject() override;
     // Comes after the player and the exit exist, and before any enemy is initialised. The exit may be null.
     void Init(const Configs& configs, AbstractCharacter& player, Ref<ExitController> exitController,
               const PrefabsContainer& prefabs);
@@ -133,6 +134,7 @@ private:
     int _totalEnemiesAmountWithBoss = 0;
     int _killedEnemiesAmount = 0; // bosses aside
     bool _isBossKilled = false;
+    bool _isDragButtonVisible = false; // as last announced
 };
 
 } // namespace quietus

@@ -31,6 +31,7 @@ private:
     bool HasPath() const;
     void Sweep();
     void UpdateBeam();
+    void SetBeamEndWidth(float width);
     void SetLightColor(const Color& color);
     void CheckEnteredCharacter(AbstractCharacter& character);
 

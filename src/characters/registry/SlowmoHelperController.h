@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/container/IDependency.h"
 #include "platform/object/Ref.h"
 
 namespace quietus {
@@ -10,12 +11,12 @@ class PanelPlay;
 
 // A moment of grace: while the player drags a body close to an enemy's view, all calm enemies slow down. The time scale
 // is left alone; characters apply the multiplier to themselves.
-class SlowmoHelperController final : public Object {
+class SlowmoHelperController final : public Object, public IDependency {
 public:
     // 1 is normal speed.
     static float CurrentSlowmoMultiplier();
 
-    void Inject();
+    void Inject() override;
     void Init(const Configs& configs, EnemiesController& enemiesController);
     void Update();
     void SetSlowmo(bool value);

@@ -47,14 +47,12 @@ public:
     Color GetFovColor() const { return _color; }
 
 private:
-    void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnFrame() override;
     void OnLateFrame() override;
 
     void WatchSlowmoZone();
-    void ScaleSlowmoZone();
 
     Routine ScanRoutine(float delay);
     void FindVisibleTargets();
@@ -63,7 +61,6 @@ private:
     void CatchTarget(AbstractCharacter& target);
 
     float SquaredDistanceToPlayer() const;
-    bool IsOwnFrame() const;
     void CalculateView();
     void CalculateTransformation();
 
@@ -75,8 +72,9 @@ private:
     float _changeColorSpeed = 5.f;            // per second
     float _angleScaleKoeff = 1.260148f;       // the zone's width for each degree
     float _radiusScaleKoeff = 23.34563f;      // the zone's depth for each unit of radius
-    int _frameSkip = 2;                       // a throttled cone is drawn once in this many frames
-    float _maxDistance = 300.f;               // squared distance to the player at which the cone is at its coarsest
+    float _shaderRangeVisualKoeff = 0.5f;
+    int _frameSkip = 2;         // a throttled cone is drawn once in this many frames
+    float _maxDistance = 300.f; // squared distance to the player at which the cone is at its coarsest
 
     Ref<AbstractCharacter> _parent;
     Ref<AbstractCharacter> _player;

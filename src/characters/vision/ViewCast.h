@@ -2,17 +2,15 @@
 
 #include "platform/math/Math.h"
 #include "platform/object/Layer.h"
+#include "platform/physics/Shape.h"
 
 #include <optional>
-
-// The level rays from which vision fans and noise rings take their outline. Angles are world yaws in degrees.
+#include <vector>
 
 namespace quietus {
 
 // Where one ray ends: at an obstacle, or at full length.
 struct ViewCastInfo {
-    static ViewCastInfo GetViewCast(const Vec3& origin, float angle, float viewRadius, LayerMask obstacleMask);
-
     bool hit = false;
     Vec3 point{0.f}; // at the origin's height
     float distance = 0.f;
@@ -21,11 +19,26 @@ struct ViewCastInfo {
 
 // The two sides of an obstacle's edge that lies between two rays.
 struct EdgeInfo {
-    static EdgeInfo FindEdge(const Vec3& origin, const ViewCastInfo& min, const ViewCastInfo& max, float viewRadius,
-                             int iterations, float edgeDistanceThreshold, LayerMask obstacleMask);
-
     std::optional<Vec3> pointA;
     std::optional<Vec3> pointB;
+};
+
+// Casts the level rays from which a fan takes its outline. Angles are world yaws in degrees.
+//
+// A fan takes dozens of rays every frame, so the physics world is asked only once, for the obstacles within reach, and
+// each ray is tested against those alone.
+class ViewCaster {
+public:
+    ViewCaster(const Vec3& origin, float viewRadius, LayerMask obstacleMask);
+
+    ViewCastInfo GetViewCast(float angle) const;
+    // Closes in on the edge by halving the angle between the two rays.
+    EdgeInfo FindEdge(const ViewCastInfo& min, const ViewCastInfo& max, int iterations, float edgeDstThreshold) const;
+
+private:
+    Vec3 _origin;
+    float _viewRadius;
+    std::vector<Shape> _obstacles;
 };
 
 } // namespace quietus

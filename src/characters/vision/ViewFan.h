@@ -4,13 +4,12 @@
 #include "platform/object/Layer.h"
 #include "platform/object/Ref.h"
 
-#include <memory>
 #include <vector>
 
 namespace quietus {
 
 class FieldVisitor;
-class Mesh;
+class Material;
 class MeshRenderer;
 class Node;
 
@@ -24,7 +23,8 @@ public:
     void Draw(const Node& centre, float angle, float radius, float coarseness = 1.f);
 
     LayerMask ObstacleMask() const { return _obstacleMask; }
-    MeshRenderer& Renderer() const { return *_viewMeshHolder; }
+    // The fan's own copy, whose shader properties are its owner's to set.
+    Material& GetMaterial() const;
     // In world space, as last drawn.
     const std::vector<Vec3>& ViewPoints() const { return _viewPoints; }
 
@@ -40,7 +40,8 @@ private:
     float _maskCutawayDst = 0.1f; // the outline is pushed this far forward, so that it meets the walls
 
     std::vector<Vec3> _viewPoints;
-    std::shared_ptr<Mesh> _viewMesh;
+    std::vector<Vec3> _vertices; // these two are kept only for their memory
+    std::vector<int> _triangles;
 };
 
 } // namespace quietus

@@ -57,10 +57,12 @@ protected:
 
 private:
     Routine ExclamationMarkAppear(Ref<Node> mark);
+    void HideMark();
 
     void OnDragChanged(bool isDragged);
     void SendHideEvent(const std::string& place) const;
     Routine StartFlyingAwayOnBalloons(LiquidationType type, bool useEvents);
+    void FlyAwayOnBalloons();
 
     EnemyActionType _enemyActionType = EnemyActionType::Idle;
     Ref<Node> _exclamationMark;

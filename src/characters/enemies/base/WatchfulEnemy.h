@@ -10,7 +10,7 @@ namespace quietus {
 // An enemy that reacts to what it sees and hears. It attacks the player, sees through a disguise in time, examines
 // bodies and noises, and answers alarms. Where it cannot get to a place, it stays and looks around.
 //
-// A kind supplies its attack; its machine also holds the states of `EnemyStateMachine::AddInvestigationStates`.
+// A kind supplies its attack, a `PursuitState`. Its machine also calls `EnemyStateMachine::AddInvestigationStates`.
 class WatchfulEnemy : public AbstractEnemy, public INoiseListener {
 public:
     void Describe(FieldVisitor& fields) override;

@@ -1,0 +1,84 @@
+#include "characters/enemies/base/EnemyMover.h"
+
+#include "characters/base/AbstractCharacter.h"
+#include "flow/config/Configs.h"
+#include "platform/navigation/NavMeshAgent.h"
+#include "platform/navigation/Navigation.h"
+#include "platform/time/Time.h"
+
+namespace quietus {
+
+namespace {
+
+constexpr float kWalkingTurnSpeed = 10.f;
+constexpr float kPathEndReach = 0.25f;
+
+} // namespace
+
+EnemyMover::EnemyMover(NavMeshAgent& agent, AbstractCharacter& enemy, const Configs& configs)
+    : _enemy(enemy), _agent(agent), _configs(configs) {
+    _agent->SetEnabled(true);
+}
+
+void EnemyMover::CalculatePath(const Vec3& point) {
+    _agent->CalculatePath(point, _currentPath);
+}
+
+void EnemyMover::Move(const Vec3& targetPoint, float speed) {
+    const std::vector<Vec3>& corners = _currentPath.corners;
+    const Vec3 direction = DirectionTo(corners.size() > 1 ? corners[1] : GetNearestNavMeshPoint(targetPoint));
+    MoveToDirection(direction, speed);
+    RotateLerp(direction, kWalkingTurnSpeed);
+}
+
+bool EnemyMover::IsAtEndOfPath(const Vec3& targetPoint) const {
+    const std::vector<Vec3>& corners = _currentPath.corners;
+    return DistanceTo(corners.empty() ? GetNearestNavMeshPoint(targetPoint) : corners.back()) <= kPathEndReach;
+}
+
+void EnemyMover::MoveToDirection(const Vec3& direction, float speed) {
+    _agent->Move(direction * (speed * Time::DeltaTime() * _enemy.GetSlowmoMultiplier()));
+}
+
+void EnemyMover::SetExactPoint(const Vec3& point) {
+    _agent->Warp(point);
+}
+
+void EnemyMover::RotateLerp(const Vec3& direction, float rotationSpeed) {
+    if (!IsZero(direction)) {
+        Node& body = _enemy.GetNode();
+        body.SetRotation(Lerp(body.Rotation(), LookRotation(direction), TurnShare(rotationSpeed)));
+    }
+}
+
+void EnemyMover::RotateSlerp(const Vec3& direction, float rotationSpeed) {
+    if (!IsZero(direction)) {
+        Node& body = _enemy.GetNode();
+        body.SetRotation(Slerp(body.Rotation(), LookRotation(direction), TurnShare(rotationSpeed)));
+    }
+}
+
+// The slow-motion helper slows turning even more than walking.
+float EnemyMover::TurnShare(float rotationSpeed) const {
+    const float slowmo = _enemy.GetSlowmoMultiplier();
+    const float factor = slowmo == 1.f ? 1.f : slowmo / _configs->SlowmoHelperSettings.RotationSpeedDecreaseMultiplier;
+    return factor * rotationSpeed * Time::DeltaTime();
+}
+
+bool EnemyMover::IsHaveFullPathToPoint(const Vec3& point) const {
+    return Navigation::CalculatePath(GetPos(), point).IsComplete();
+}
+
+Vec3 EnemyMover::GetNearestNavMeshPoint(const Vec3& point) const {
+    return Navigation::NearestPoint(point).value_or(point);
+}
+
+Vec3 EnemyMover::GetPos() const {
+    return _enemy.Position();
+}
+
+Vec3 EnemyMover::GetForward() const {
+    return _enemy.Forward();
+}
+
+} // namespace quietus

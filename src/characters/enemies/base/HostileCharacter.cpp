@@ -1,0 +1,214 @@
+#include "characters/enemies/base/HostileCharacter.h"
+
+#include "characters/bars/AbstractHealthbar.h"
+#include "characters/base/AttentionToDisguiseCounter.h"
+#include "characters/enemies/base/WeaponController.h"
+#include "characters/registry/EnemiesController.h"
+#include "characters/vision/FieldOfView.h"
+#include "core/container/DIContainer.h"
+#include "core/states/UpdateStateMachine.h"
+#include "economy/balance/BalanceInfo.h"
+#include "economy/rewards/RewardsBetweenLevelsFileProvider.h"
+#include "economy/wallets/CurrencyInterlayer.h"
+#include "flow/config/Configs.h"
+#include "flow/config/EnemyData.h"
+#include "flow/config/PrefabsContainer.h"
+#include "flow/config/WeaponsContainer.h"
+#include "flow/progress/ILevelsData.h"
+#include "level/explosions/GroundPoint.h"
+#include "level/projectiles/IProjectilesFactory.h"
+#include "level/props/CustomPath.h"
+#include "platform/animation/Animator.h"
+#include "platform/content/Describe.h"
+#include "platform/navigation/NavMeshAgent.h"
+#include "player/camera/CameraController.h"
+
+namespace quietus {
+
+namespace {
+
+constexpr float kDeathAnimationLatch = 0.2f; // seconds after death from which the fall cannot start again
+constexpr float kBloodPoolDelay = 1.f;       // seconds
+constexpr float kBloodPoolHeight = 0.03f;
+constexpr float kBloodPoolAboveGround = 0.05f;
+
+} // namespace
+
+HostileCharacter::HostileCharacter() = default;
+HostileCharacter::~HostileCharacter() = default;
+
+void HostileCharacter::Describe(FieldVisitor& fields) {
+    AbstractCharacter::Describe(fields);
+    DESCRIBE(fields, _enemyData, _path, _bloodPoolPoint, _overrideViewRadius, _overrideViewAngle);
+}
+
+void HostileCharacter::Init(EnemiesController& enemiesController, const PrefabsContainer& prefabs,
+                            const Configs& configs, IProjectilesFactory& projectilesFactory, CameraController& camera) {
+    _enemiesController = enemiesController;
+    _prefabs = prefabs;
+    _configs = configs;
+    _projectilesFactory = projectilesFactory;
+    _camera = camera;
+    _currentLevelID = DIContainer::AsSingle<ILevelsData>()->GlobalLevelID();
+
+    InitViewRadius();
+    _enemyAnimator.emplace(*GetComponentInChildren<Animator>(Search::IncludeInactive));
+    _enemyMover.emplace(*GetComponent<NavMeshAgent>(), *this, configs);
+    CreateWeapon();
+    InitHealth();
+    enemiesController.AddEnemy(*this);
+    LocalInit();
+}
+
+void HostileCharacter::InitViewRadius() {
+    const float angle = _overrideViewAngle != 0.f ? _overrideViewAngle : _enemyData->FOVAngle;
+    const float radius = _overrideViewRadius != 0.f ? _overrideViewRadius : _enemyData->ViewRange;
+    for (const Ref<FieldOfView>& view : Views().Views()) {
+        view->Init(this, *_configs, _enemyData);
+        view->SetValues(angle, radius);
+        view->OnSomeCharacterCatched.Connect(this, &HostileCharacter::CheckTargetInView);
+    }
+}
+
+void HostileCharacter::CreateWeapon() {
+    const Ref<WeaponsContainer>& weapon = _enemyData->Weapon;
+    if (!weapon) {
+        return;
+    }
+    _enemyAnimator->ActivateLayerWithName(weapon->WeaponLayerName);
+    if (weapon->WeaponPrefab) {
+        for (const Ref<Node>& point : _weaponPoints) {
+            _createdWeapon = weapon->WeaponPrefab.Instantiate(point->Position(), point->Rotation(), point);
+        }
+    }
+}
+
+void HostileCharacter::InitHealth() {
+    if (_healthBar) {
+        _healthBar->Init(*_configs, false);
+        _yOffsetForHealthbar = _healthBar->Position().y - Position().y;
+    }
+    const auto health = static_cast<float>(_enemyData->Health);
+    _healthContainer.emplace(_healthBar, health, health, 0.f, 0.f, _enemyData->IgnoreDamageMap);
+}
+
+void HostileCharacter::OnStart() {
+    if (IsInitialized()) {
+        AbstractCharacter::OnStart();
+        _drops.TryCreateDropables(true);
+    }
+}
+
+void HostileCharacter::SetupOutline() {
+    AbstractCharacter::SetupOutline();
+    StyleOutline(_configs->OutlineSettings);
+}
+
+void HostileCharacter::OnFrame() {
+    if (IsInitialized()) {
+        Tick();
+    }
+}
+
+void HostileCharacter::Tick() {
+    _stateMachine->Update();
+    if (_configs->SlowmoHelperSettings.IsUseSlowmoHelper) {
+        _enemyAnimator->SetAnimationsSpeedMultiplier(GetSlowmoMultiplier());
+    }
+}
+
+void HostileCharacter::OnPhysicsStep() {
+    if (IsInitialized()) {
+        _stateMachine->FixedUpdate();
+    }
+}
+
+void HostileCharacter::OnLateFrame() {
+    if (!IsInitialized()) {
+        return;
+    }
+    _stateMachine->LateUpdate();
+    if (_healthBar) {
+        _healthBar->UpdatePosition(Position() + kUp * _yOffsetForHealthbar, CameraForward());
+    }
+}
+
+AbstractCharacter& HostileCharacter::Player() const {
+    return *_enemiesController->GetPlayer();
+}
+
+Vec3 HostileCharacter::CameraForward() const {
+    return _camera->GetCameraForward();
+}
+
+float HostileCharacter::GetDamage() const {
+    return _enemyData->DefaultDamage * _configs->EnemiesSettings.EnemiesBalance->GetValue(_currentLevelID);
+}
+
+float HostileCharacter::GetExplosionDamage() const {
+    return _enemyData->ExplosionDamage * _configs->EnemiesSettings.EnemiesBalance->GetValue(_currentLevelID);
+}
+
+bool HostileCharacter::TakeDamage(float damage, DamageTypes damageType, const CharacterDamageInfo& info,
+                                  const Vec3& attackerPosition) {
+    if (IsKilled()) {
+        return false;
+    }
+    const bool died = _healthContainer.value().TakeDamage(damage, damageType);
+    CreateAttackedBloodParticle(LookRotation(Position() - attackerPosition));
+    if (died) {
+        Kill(info, false);
+    } else {
+        OnHitSurvived(attackerPosition);
+    }
+    return died;
+}
+
+void HostileCharacter::CreateAttackedBloodParticle(const Quat& rotation) {
+    _prefabs->MelleeBloodExplosionFX.Instantiate(Position() + kUp, rotation);
+}
+
+void HostileCharacter::Kill(const CharacterDamageInfo& deathInfo, bool isAutoCollectRewards) {
+    if (IsKilled()) {
+        return;
+    }
+    AbstractCharacter::Kill(deathInfo, isAutoCollectRewards);
+    CharacterDamageInfo record = deathInfo;
+    _enemiesController->RemoveEnemy(*this, record);
+    EnterDeathState();
+
+    HideWeapons();
+    if (_healthBar) {
+        _healthBar->Destroy();
+    }
+    if (_attentionToDisguise) {
+        _attentionToDisguise->SetActive(false);
+    }
+    After(kDeathAnimationLatch, [this] { _enemyAnimator->SetPlayedDeathAnimation(true); });
+    if (LeavesBloodPool()) {
+        After(kBloodPoolDelay, [this] { SpawnBloodGrowingPool(); });
+    }
+
+    if (!IsBonus()) {
+        PayForKill();
+    }
+    _drops.DropOnDeath(record, isAutoCollectRewards);
+}
+
+void HostileCharacter::PayForKill() const {
+    const int amount = IsBoss() ? Enemies().GetMoneyByBossEnemy() : Enemies().GetMoneyByDefaultEnemy();
+    DIContainer::AsSingle<CurrencyInterlayer>()->AddCurrency(CurrencyType::Money, amount, true);
+    RewardsBetweenLevelsFileProvider::AddResource(RewardableType::Money, amount);
+}
+
+void HostileCharacter::SpawnBloodGrowingPool() const {
+    Vec3 spot = WithY(Position(), kBloodPoolHeight);
+    if (_bloodPoolPoint) {
+        if (const auto ground = FindGroundPoint(_bloodPoolPoint->Position(), _configs->LayersSettings.GroundLayer)) {
+            spot = *ground + kUp * kBloodPoolAboveGround;
+        }
+    }
+    _prefabs->BloodPoolFX.Instantiate(spot);
+}
+
+} // namespace quietus
