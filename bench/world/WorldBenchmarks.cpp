@@ -11,14 +11,14 @@
 namespace quietus {
 namespace {
 
-// A level of 30 by 50 with some 300 pillars, in an otherwise empty world.
+// A level of 30 by 50 in an otherwise empty world. Pillars two apart make some 300 boxes, far more than any real level.
 class PillarHall {
 public:
     static constexpr int kWidth = 30;
     static constexpr int kDepth = 50;
 
-    PillarHall() : _application(Options(), Game()) {
-        Content::Add("levels/PillarHall", Json::MakeObject({{"plan", Plan()}}));
+    explicit PillarHall(int spacing = 2) : _application(Options(), Game()) {
+        Content::Add("levels/PillarHall", Json::MakeObject({{"plan", Plan(spacing)}}));
         _surface = Template<NavMeshSurface>("levels/PillarHall").Instantiate();
         BuildNavMesh();
     }
@@ -40,13 +40,13 @@ private:
         return game;
     }
 
-    static Json Plan() {
+    static Json Plan(int spacing) {
         Json rows;
         for (int z = kDepth - 1; z >= 0; --z) {
             std::string row;
             for (int x = 0; x < kWidth; ++x) {
                 const bool isBorder = x == 0 || z == 0 || x == kWidth - 1 || z == kDepth - 1;
-                const bool isPillar = x % 2 == 0 && z % 2 == 0;
+                const bool isPillar = x % spacing == 0 && z % spacing == 0;
                 row += isBorder || isPillar ? '#' : (x == 1 && z == 1 ? 'P' : '.');
             }
             rows.Append(row);
@@ -74,12 +74,12 @@ void MaskedRayAmong300Boxes(benchmark::State& state) {
 BENCHMARK(MaskedRayAmong300Boxes);
 
 void NavMeshBuildOf30By50(benchmark::State& state) {
-    PillarHall hall;
+    PillarHall hall(static_cast<int>(state.range()));
     for ([[maybe_unused]] auto round : state) {
         hall.BuildNavMesh();
     }
 }
-BENCHMARK(NavMeshBuildOf30By50)->Unit(benchmark::kMillisecond);
+BENCHMARK(NavMeshBuildOf30By50)->ArgName("spacing")->Arg(4)->Arg(2)->Unit(benchmark::kMillisecond);
 
 void PathOf15Units(benchmark::State& state) {
     const PillarHall hall;

@@ -17,8 +17,8 @@
 namespace quietus {
 namespace {
 
-constexpr int kMaxPolygonsPerTile = 1024;
-constexpr int kMaxCarvings = 256;
+constexpr int kMaxPolygonsPerTile = 512;
+constexpr int kMaxCarvings = 512;
 constexpr int kMaxSearchNodes = 2048;
 constexpr int kMaxPathPolygons = 512;
 constexpr int kMaxCorners = 128;
@@ -243,17 +243,29 @@ NavMesh::CarvingId NavMesh::Carve(const Shape& box) {
     // The tile store rounds outwards by half a cell by itself.
     const float margin = _settings.agentRadius - _settings.cellSize / 2.f;
     const Vec3 halfSize = box.halfSize + Vec3{margin, _settings.agentHeight, margin};
-    const float yaw = std::atan2(box.axes[2].x, box.axes[2].z);
-    dtObstacleRef carving = 0;
-    Require(_tiles->cache.addBoxObstacle(glm::value_ptr(box.center), glm::value_ptr(halfSize), yaw, &carving),
-            "carve an obstacle");
-    _tiles->RebuildChanged();
+    const float yaw = YawOf(box.axes[2]) * kDegreesToRadians;
+
+    // It also forgets all but eight of the tiles that an obstacle may touch, so a long box goes in as several.
+    const float longestHalf = _settings.cellSize * BakedNavMesh::kTileCells / 3.f;
+    const glm::ivec3 pieces{CeilToInt(halfSize.x / longestHalf), 1, CeilToInt(halfSize.z / longestHalf)};
+    const Vec3 pieceHalf = halfSize / Vec3{pieces};
+    CarvingId carving;
+    for (int i = 0; i < pieces.x * pieces.z; ++i) {
+        const Vec3 offset = pieceHalf * (2.f * Vec3(i % pieces.x, 0, i / pieces.x) + 1.f) - halfSize;
+        const Vec3 center = box.center + box.axes * offset;
+        Require(_tiles->cache.addBoxObstacle(glm::value_ptr(center), glm::value_ptr(pieceHalf), yaw,
+                                             &carving.emplace_back()),
+                "carve an obstacle");
+        _tiles->RebuildChanged();
+    }
     return carving;
 }
 
-void NavMesh::Restore(CarvingId carving) {
-    Require(_tiles->cache.removeObstacle(carving), "remove an obstacle");
-    _tiles->RebuildChanged();
+void NavMesh::Restore(const CarvingId& carving) {
+    for (const dtObstacleRef piece : carving) {
+        Require(_tiles->cache.removeObstacle(piece), "remove an obstacle");
+        _tiles->RebuildChanged();
+    }
 }
 
 } // namespace quietus

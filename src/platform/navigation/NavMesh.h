@@ -29,7 +29,7 @@ struct NavMeshGeometry {
 // The mesh is made of tiles, so that carving a door in or out rebuilds only the few it touches.
 class NavMesh final : public Object {
 public:
-    using CarvingId = unsigned;
+    using CarvingId = std::vector<unsigned>;
 
     NavMesh(const NavMeshGeometry& geometry, const NavMeshSettings& settings);
     ~NavMesh() override;
@@ -43,7 +43,7 @@ public:
 
     // Cuts an upright box, grown by the agent's radius, out of the mesh until it is restored.
     CarvingId Carve(const Shape& box);
-    void Restore(CarvingId carving);
+    void Restore(const CarvingId& carving);
 
 private:
     struct Tiles;

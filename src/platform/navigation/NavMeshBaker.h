@@ -22,7 +22,7 @@ struct WalkableGrid {
 };
 
 struct BakedNavMesh {
-    static constexpr int kTileCells = 48; // along each side
+    static constexpr int kTileCells = 32; // along each side
 
     Vec3 min{0.f};
     Vec3 max{0.f};

@@ -77,6 +77,11 @@ TEST_F(TwoRooms, ATurnedObstacleCarvesAlongItsOwnLength) {
     EXPECT_LT(Distance(*Navigation::NearestPoint({-1.5f, 0, -3.5f}), {-1.5f, 0, -3.5f}), 0.01f);
 }
 
+TEST_F(TwoRooms, AnObstacleAsLongAsTheRoomLeavesNoGap) {
+    Spawn(R"({"position": [0, 0, 4], "NavMeshObstacle": {"size": [20, 1, 0.1]}})");
+    EXPECT_EQ(Navigation::CalculatePath(kSouth, kNorth).status, NavMeshPathStatus::Partial);
+}
+
 TEST_F(TwoRooms, AnAgentSlidesAlongAWallWithoutLosingPace) {
     agent->Warp({-9, 0, -1.4f});
     for (int step = 0; step < 120; ++step) {
