@@ -19,6 +19,7 @@
 #include "platform/time/RoutineScheduler.h"
 #include "platform/time/Time.h"
 #include "platform/time/Tweens.h"
+#include "platform/ui/Interface.h"
 
 namespace quietus {
 namespace {
@@ -85,7 +86,7 @@ void Application::RunFrame(float realSeconds) {
 
     Input::BeginFrame();
     Host::Current().Link().Poll();
-    // Input.
+    Interface::HandleInput();
 
     graph.RunPendingStarts();
 
@@ -102,7 +103,7 @@ void Application::RunFrame(float realSeconds) {
 
     graph.RunTick(Tick::LateFrame);
 
-    // Layout.
+    Interface::FinishFrame();
 
     // Drawing.
 

@@ -11,6 +11,7 @@
 #include "platform/object/LayerNames.h"
 #include "platform/physics/PhysicsTypes.h"
 #include "platform/render/RenderTypes.h"
+#include "platform/ui/Interface.h"
 
 namespace quietus {
 
@@ -22,6 +23,7 @@ void RegisterPlatformTypes(TypeRegistry& types) {
     RegisterAnimationTypes(types);
     RegisterNavigationTypes(types);
     RegisterPhysicsTypes(types);
+    Interface::RegisterTypes(types);
 }
 
 } // namespace quietus

@@ -54,6 +54,8 @@ public:
     bool IgnoresLayout() const { return _ignoreLayout; }
 
 private:
+    friend class Canvas;
+
     void OnAttached(Keep keep) override;
 
     Rect AnchoredArea() const;

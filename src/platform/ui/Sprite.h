@@ -23,6 +23,8 @@ struct Picture {
     const Texture* texture = nullptr;
     Rect uv{Vec2(0.f), Vec2(1.f)};
     Vec2 size{1.f}; // pixels
+
+    static Picture Whole(const Texture& texture);
 };
 
 class Sprite final : public Asset {

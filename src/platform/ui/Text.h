@@ -52,6 +52,7 @@ private:
     bool _fit = false;   // the rectangle takes the text's width or, when it wraps, its height
 
     mutable std::unique_ptr<TextBlock> _block;
+    std::optional<float> _fittedWidth; // the rectangle's when it was last fitted; none once the text has changed
 };
 
 } // namespace quietus

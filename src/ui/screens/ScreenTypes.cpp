@@ -1,11 +1,12 @@
 #include "ui/screens/ScreenTypes.h"
 
 #include "platform/content/TypeRegistry.h"
+#include "ui/screens/widgets/WidgetTypes.h"
 
 namespace quietus {
 
 void RegisterScreenTypes(TypeRegistry& types) {
-    types.Add<>();
+    RegisterWidgetTypes(types);
 }
 
 } // namespace quietus

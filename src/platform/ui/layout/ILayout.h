@@ -2,7 +2,7 @@
 
 namespace quietus {
 
-// Something that sizes or places rectangles at the end of each frame, while it is in its `ActiveSet`.
+// Something that sizes or places rectangles at the end of each frame, while it is in `Enabled<ILayout>`.
 class ILayout {
 public:
     virtual ~ILayout() = default;

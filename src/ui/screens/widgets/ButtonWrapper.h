@@ -44,6 +44,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnDisable() override;
 
     bool AnimatesPresses();
     void ScaleTo(float factor);
@@ -56,7 +57,7 @@ private:
     Tween _scaleTween;
     Vec3 _localScale{1.f}; // the signs alone, so that a mirrored button stays mirrored
     bool _interactable = true;
-    bool _isPressed = false;
+    bool _isShrunk = false;
 };
 
 } // namespace quietus
