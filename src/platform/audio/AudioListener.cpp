@@ -1,20 +1,20 @@
 #include "platform/audio/AudioListener.h"
 
-#include "platform/ui/ActiveSet.h"
+#include "platform/render/frame/Enabled.h"
 
 namespace quietus {
 
 Ref<AudioListener> AudioListener::Current() {
-    const auto& listeners = ActiveSet<AudioListener>::All();
+    const auto& listeners = Enabled<AudioListener>::All();
     return listeners.empty() ? nullptr : listeners.back();
 }
 
 void AudioListener::OnEnable() {
-    ActiveSet<AudioListener>::Add(*this);
+    Enabled<AudioListener>::Add(*this);
 }
 
 void AudioListener::OnDisable() {
-    ActiveSet<AudioListener>::Remove(*this);
+    Enabled<AudioListener>::Remove(*this);
 }
 
 } // namespace quietus

@@ -2,7 +2,7 @@
 
 #include "platform/content/Describe.h"
 #include "platform/render/Camera.h"
-#include "platform/ui/ActiveSet.h"
+#include "platform/render/frame/Enabled.h"
 
 namespace quietus {
 
@@ -11,7 +11,7 @@ void VirtualCamera::Describe(FieldVisitor& fields) {
 }
 
 void VirtualCamera::OnEnable() {
-    ActiveSet<VirtualCamera>::Add(*this);
+    Enabled<VirtualCamera>::Add(*this);
 }
 
 void VirtualCamera::OnLateFrame() {
@@ -21,14 +21,14 @@ void VirtualCamera::OnLateFrame() {
     if (lookAt) {
         GetNode().LookAt(lookAt->Position());
     }
-    if (const Ref<Camera> camera = Camera::Main(); camera && ActiveSet<VirtualCamera>::All().back() == this) {
+    if (const Ref<Camera> camera = Camera::Main(); camera && Enabled<VirtualCamera>::All().back() == this) {
         camera->GetNode().SetPosition(Position());
         camera->GetNode().SetRotation(GetNode().Rotation());
     }
 }
 
 void VirtualCamera::OnDisable() {
-    ActiveSet<VirtualCamera>::Remove(*this);
+    Enabled<VirtualCamera>::Remove(*this);
 }
 
 } // namespace quietus

@@ -8,7 +8,6 @@ namespace {
 constexpr float kLeastPixelsPerUnit = 1e-3f;
 constexpr float kLargeArea = 30'000.f; // pixels; above it, a draw call of its own is cheaper than sampling the atlas
 constexpr int kMaxCornerSegments = 14;
-constexpr Color kLipShade{0.66f, 0.62f, 0.76f, 1.f};
 constexpr Color kShadowColor{0.04f, 0.02f, 0.12f, 0.42f};
 
 // A rounded rectangle that can be traced at any depth inside its edge, always with the same number of points, so that
@@ -52,6 +51,12 @@ private:
     float _radius;
     int _segments; // to a corner
 };
+
+// Darker, and richer: weak channels lose more than strong ones.
+Color LipColor(const Color& face) {
+    const auto darken = [](float channel) { return channel * Lerp(0.5f, 0.82f, channel); };
+    return {darken(face.r), darken(face.g), darken(face.b), face.a};
+}
 
 float Cross(Vec2 a, Vec2 b) {
     return a.x * b.y - a.y * b.x;
@@ -125,7 +130,7 @@ void Painter::DrawShape(const Rect& area, const ShapeStyle& style) {
     const Color bottom = style.bottomColor ? *style.bottomColor * Color::White().WithAlpha(style.color.a) : style.color;
     const auto face = [&](Vec2 point, bool) { return Lerp(bottom, top, (point.y - area.min.y) / area.Height()); };
     const auto rim = [&](Vec2 point, bool isLow) {
-        return isLow && style.lip > 0.f ? bottom * kLipShade : face(point, isLow);
+        return isLow && style.lip > 0.f ? LipColor(bottom) : face(point, isLow);
     };
 
     if (style.shadow > 0.f) {
