@@ -2,28 +2,35 @@
 """Runs clang-tidy over a build folder's translation units: tidy.py BUILD-FOLDER JOBS [PATTERN].
 
 The build compiles each source folder as one unit, so the heavy headers are parsed once a folder. Its commands are
-GCC's; the options that only GCC knows, and its precompiled header, are taken out first.
+GCC's; the options that only GCC knows are taken out, and its precompiled header is read as text.
 """
 
 import json
 import re
+import shutil
 import subprocess
 import sys
 import tempfile
 from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
-GCC_ONLY = re.compile(r" (-Winvalid-pch|-fpch-preprocess|-Werror|-fmax-errors=\d+|-include \S*cmake_pch\S*)(?= )")
+GCC_ONLY = re.compile(r" (-Winvalid-pch|-fpch-preprocess|-Werror|-fmax-errors=\d+)(?= )")
+PRECOMPILED = re.compile(r"(?<= -include )\S*cmake_pch\.hxx")
 CONFIG = Path(__file__).resolve().parent.parent / ".clang-tidy"
 
 
 def main(build, jobs, pattern=""):
     units = json.loads((Path(build) / "compile_commands.json").read_text())
     units = [unit for unit in units if "cmake_pch" not in unit["file"] and re.search(pattern, unit["file"])]
-    for unit in units:
-        unit["command"] = GCC_ONLY.sub("", unit["command"]) + " -w"
 
     with tempfile.TemporaryDirectory() as folder, ThreadPoolExecutor(int(jobs)) as pool:
+
+        def copy_as_text(header):
+            # Beside the original lies GCC's compiled form, which clang would try to load.
+            return shutil.copy(header[0], f"{folder}/{header[0].replace('/', '-')}")
+
+        for unit in units:
+            unit["command"] = PRECOMPILED.sub(copy_as_text, GCC_ONLY.sub("", unit["command"])) + " -w"
         (Path(folder) / "compile_commands.json").write_text(json.dumps(units))
 
         def tidy(unit):
