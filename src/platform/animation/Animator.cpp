@@ -3,15 +3,11 @@
 #include "platform/animation/LayerPlayer.h"
 #include "platform/content/Describe.h"
 #include "platform/object/Log.h"
-#include "platform/object/Statics.h"
+#include "platform/render/frame/Enabled.h"
 #include "platform/time/Time.h"
 
 namespace quietus {
 namespace {
-
-struct EnabledAnimators {
-    std::vector<Ref<Animator>> list;
-};
 
 std::optional<std::size_t> DeclaredParameter(const Animator& animator, std::string_view name) {
     if (!animator.Controller()) {
@@ -166,20 +162,20 @@ void Animator::Play(std::string_view state, int layer, float normalizedTime) {
 }
 
 void Animator::AdvanceAll() {
-    // A copy, since a clip's event may enable or disable any animator.
-    for (const Ref<Animator>& animator : std::vector(Statics::Get<EnabledAnimators>().list)) {
-        if (animator && animator->IsActiveAndEnabled() && animator->_controller) {
+    // A copy, since a clip's event may enable or disable any animator. Destroyed ones stay in memory for the frame.
+    for (Animator* animator : std::vector(Enabled<Animator>::All())) {
+        if (animator->IsActiveAndEnabled() && animator->_controller) {
             animator->Advance();
         }
     }
 }
 
 void Animator::OnEnable() {
-    Statics::Get<EnabledAnimators>().list.emplace_back(this);
+    Enabled<Animator>::Add(*this);
 }
 
 void Animator::OnDisable() {
-    std::erase(Statics::Get<EnabledAnimators>().list, Ref<Animator>(this));
+    Enabled<Animator>::Remove(*this);
 }
 
 Animator::Playback& Animator::Playing() const {

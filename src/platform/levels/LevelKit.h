@@ -55,7 +55,7 @@ public:
         float spacing = 6.f;
         Vec2 gap{1.5f, 4.f}; // from the plan's edge; these three are ranges
         Vec2 width{2.f, 4.f};
-        Vec2 top{-2.6f, -0.8f};
+        Vec2 top{-3.f, -1.6f};
         float bottom = -5.f;
     };
 
