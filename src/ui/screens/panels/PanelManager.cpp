@@ -40,8 +40,12 @@ void PanelManager::Init() {
     }
 }
 
-void PanelManager::OnFrame() {
+void PanelManager::DropDestroyed() {
     std::erase_if(_windows, [](const Entry& window) { return !window.panel; });
+}
+
+void PanelManager::OnFrame() {
+    DropDestroyed();
     if (!Input::KeyPressed(Key::Escape) || _windows.empty()) {
         return;
     }
@@ -55,6 +59,7 @@ void PanelManager::OnFrame() {
 Ref<Panel> PanelManager::OpenPanel(const std::type_info& type, bool closePrevious, bool hidePrevious) {
     Log::Info("PanelManager: OpenPanel({})", TypeName(type));
     Ref<Panel> panel = _panelMap.at(type);
+    DropDestroyed();
     if (!_windows.empty() && closePrevious) {
         Remove(_windows.end() - 1);
     } else if (!_windows.empty() && hidePrevious) {
@@ -73,6 +78,7 @@ void PanelManager::OpenPanelByName(std::string_view className) {
 }
 
 void PanelManager::OpenPanelManually(Panel& panel, bool closePrevious) {
+    DropDestroyed();
     if (!_windows.empty() && closePrevious) {
         Remove(_windows.end() - 1);
     }
@@ -85,12 +91,14 @@ void PanelManager::OpenPanelInstantiatedPrefab(Panel& panel) {
 }
 
 void PanelManager::ClosePanel() {
+    DropDestroyed();
     if (!_windows.empty()) {
         Close(_windows.end() - 1);
     }
 }
 
 void PanelManager::ClosePanel(const std::type_info& type) {
+    DropDestroyed();
     if (const auto window = FindWindow(type); window != _windows.end()) {
         Close(window);
     }
@@ -117,7 +125,7 @@ PanelManager::Entries::const_iterator PanelManager::FindWindow(const std::type_i
 }
 
 const std::type_info* PanelManager::CurrentPanel() const {
-    return _windows.empty() ? nullptr : &ClassOf(*_windows.back().panel);
+    return _windows.empty() || !_windows.back().panel ? nullptr : &ClassOf(*_windows.back().panel);
 }
 
 void PanelManager::SetGlobalInteractable(bool interactable) {
@@ -178,6 +186,7 @@ void PanelManager::MarkHiddenByStack(const Panel& panel, bool hidden) {
 }
 
 void PanelManager::Forget(Panel& hidden) {
+    DropDestroyed();
     const auto hidItself = [&](const Entry& window) { return window.panel == &hidden && !window.isHiddenByStack; };
     if (std::ranges::any_of(_windows, [&](const Entry& e) { return hidItself(e) && e.settings.DestroyWhenClosing; })) {
         hidden.GetNode().Destroy();

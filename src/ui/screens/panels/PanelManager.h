@@ -97,6 +97,7 @@ private:
     Entries::const_iterator FindWindow(const std::type_info& type) const;
 
     void CollectPanels();
+    void DropDestroyed();
     void Push(Panel& panel, PanelSettings settings);
     Entry Remove(Entries::const_iterator window);
     void Close(Entries::const_iterator window);
