@@ -82,7 +82,7 @@ TEST(Programs, AnswerBadInputWithAReasonAndAnExitCode) {
                                                         {"./quietus --version", 0, "Quietus 1."},
                                                         {"./quietus --frobnicate", 2, "Usage"},
                                                         {"./quietus --size huge", 2, "540x960"},
-                                                        {noDisplay + "./quietus", 1, "no display"},
+                                                        {noDisplay + "timeout 60 ./quietus", 1, "no display"},
                                                         {"./playtest", 2, "Usage"},
                                                         {"./playtest --date yesterday - </dev/null", 2, "--date"},
                                                         {"./playtest --scene Nowhere - </dev/null", 1, "Nowhere"},

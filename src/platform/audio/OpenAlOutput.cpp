@@ -182,8 +182,13 @@ std::unique_ptr<Voice> OpenAlOutput::Play(const std::filesystem::path& file, boo
 }
 
 void OpenAlOutput::SetSuspended(bool suspended) {
-    if (_al->context) {
-        (suspended ? alcDevicePauseSOFT : alcDeviceResumeSOFT)(_al->device);
+    if (!_al->context) {
+        return;
+    }
+    if (suspended) {
+        alcDevicePauseSOFT(_al->device);
+    } else {
+        alcDeviceResumeSOFT(_al->device);
     }
 }
 

@@ -4,4 +4,9 @@
 extern "C" int dlclose(void* /*library*/) noexcept {
     return 0;
 }
+
+// D-Bus, which SDL asks to keep the screen awake, loses a block of its own.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so";
+}
 #endif

@@ -22,23 +22,23 @@ constexpr float kWindowShareOfDisplay = 0.9f; // of its height
         fmt::format("{}{}; {}", missing, reason.empty() ? "" : fmt::format(" ({})", reason), advice));
 }
 
-// Left to itself SDL falls back on a driver that shows nothing, and the game would run unseen.
+// Left to itself SDL falls back on a driver that shows nothing, and the game would run unseen. SDL_VIDEODRIVER still
+// overrides this choice.
 bool StartVideo() {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        return false;
-    }
-    SDL_ClearError();
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    return SDL_getenv("SDL_VIDEODRIVER") || (driver != "offscreen" && driver != "dummy" && driver != "evdev");
+    const bool canReachWayland = SDL_getenv("XDG_RUNTIME_DIR") != nullptr;
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, canReachWayland ? "x11,wayland,KMSDRM" : "x11,KMSDRM");
+    return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
 }
 
-glm::ivec2 SizeToSuitDisplay(bool fullscreen) {
+glm::ivec2 WindowSize(const WindowOptions& options) {
     SDL_Rect display{};
-    if ((fullscreen ? SDL_GetDisplayBounds : SDL_GetDisplayUsableBounds)(0, &display) != 0) {
-        return Surface::kDefaultSize;
+    if (options.fullscreen && SDL_GetDisplayBounds(0, &display) == 0) {
+        return {display.w, display.h};
     }
-    const float share = fullscreen ? 1.f : kWindowShareOfDisplay;
-    return Surface::SizeFor(glm::vec2(display.w, display.h) * share);
+    if (!options.size && SDL_GetDisplayUsableBounds(0, &display) == 0) {
+        return Surface::SizeFor(glm::vec2(display.w, display.h) * kWindowShareOfDisplay);
+    }
+    return options.size.value_or(Surface::kDefaultSize);
 }
 
 std::string PreferredLanguage() {
@@ -129,10 +129,11 @@ struct SdlHost::Screen {
 
 SdlHost::SdlHost(const WindowOptions& options, const std::filesystem::path& dataFolder)
     : _screen(Screen::Connect()), _facts(ReadLinuxFacts(dataFolder)) {
-    _screen->Open(options.size.value_or(SizeToSuitDisplay(options.fullscreen)), options.fullscreen);
+    _screen->Open(WindowSize(options), options.fullscreen);
     _screen->FindVibrator();
     _surfaceSize = Surface::SizeFor(options.size.value_or(_screen->Measure(SDL_GL_GetDrawableSize)));
     _facts.language = PreferredLanguage();
+    _speakers.emplace();
     SDL_StopTextInput();
 }
 

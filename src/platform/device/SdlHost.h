@@ -42,7 +42,7 @@ public:
     void SetKeepAwake(bool keepAwake) override;
     void SetTextEntry(bool active) override;
     NetworkLink& Link() override { return _link; }
-    AudioOutput& Speakers() override { return _speakers; }
+    AudioOutput& Speakers() override { return *_speakers; }
 
 private:
     using Clock = std::chrono::steady_clock;
@@ -57,7 +57,7 @@ private:
     glm::ivec2 _surfaceSize{0};
     DeviceFacts _facts;
     CurlLink _link;
-    OpenAlOutput _speakers;
+    std::optional<OpenAlOutput> _speakers; // opened last, so that its chatter does not bury a failure
     RunState _state = RunState::Running;
     Clock::time_point _lastPresent = Clock::now();
     Clock::time_point _nextFrameDue = Clock::now();
