@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/object/Component.h"
+
+namespace quietus::apps {
+
+// The size of the strip behind the banner, in surface pixels.
+struct BannerBackground {
+    static float BannerPixelSize();
+};
+
+// A plain white strip along the bottom of a portrait screen, drawn while this component is enabled.
+class BannerBackgroundBehaviour final : public Component {
+public:
+    bool UseBackgroundBanner = true;
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    Ref<Node> _strip; // made on first use
+};
+
+} // namespace quietus::apps

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/content/Json.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <string_view>
+
+namespace quietus {
+
+// The file `analytics/<name>.jsonl` in the data folder, with one JSON object a line for each call to a local service.
+// A full file becomes `<name>.old.jsonl`, so the two together never exceed twice the cap. When the file cannot be
+// written the journal warns once and drops the rest of the run's lines: analytics never stop the game.
+class CallJournal {
+public:
+    static constexpr std::uintmax_t kDefaultCap = 512 * 1024; // bytes
+
+    explicit CallJournal(const std::string& name, std::uintmax_t cap = kDefaultCap);
+
+    void Append(std::string_view call, const Json::Members& arguments = {});
+
+private:
+    void Write(const std::string& line);
+    void Open();
+
+    std::filesystem::path _path;
+    std::ofstream _file;
+    std::uintmax_t _cap;
+    std::uintmax_t _size = 0;
+    bool _isBroken = false;
+};
+
+} // namespace quietus
