@@ -187,7 +187,7 @@ bool ADSManager::ShowRewardedVideo(const std::string& placementName, Callback<> 
     if (!IsEnableRewardedVideo()) {
         return false;
     }
-    if (GameStates::IsRewardsFree()) {
+    if (GameStates::Get().IsRewardsFree) {
         onRewarded();
         return false;
     }

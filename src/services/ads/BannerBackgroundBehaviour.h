@@ -1,12 +1,14 @@
 #pragma once
 
+#include "platform/math/Shapes.h"
 #include "platform/object/Component.h"
 
 namespace quietus::apps {
 
-// The size of the strip behind the banner, in surface pixels.
+// The strip behind the banner, in surface pixels.
 struct BannerBackground {
     static float BannerPixelSize();
+    static Rect BackgroundRect();
 };
 
 // A plain white strip along the bottom of a portrait screen, drawn while this component is enabled.

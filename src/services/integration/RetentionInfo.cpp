@@ -16,7 +16,7 @@ struct RetentionState {
 
 // The date of the first launch, which is today unless a readable one is saved.
 DateTime Login() {
-    FieldKey<std::string> firstLogin{"FirstLogin", DataSaveInfo::FileName, "", true};
+    FieldKey<std::string> firstLogin{"FirstLogin", DataSaveInfo::FileName};
     if (firstLogin.HasValue()) {
         if (const std::optional<DateTime> date = DateTime::Parse(firstLogin.Value())) {
             return *date;

@@ -49,10 +49,6 @@ Json ADataManager::GetObject(std::string_view key, const std::string& fallbackJs
     return Json::Parse(GetString(key, fallbackJson));
 }
 
-void ADataManager::ForceSave() {
-    Preferences::Save();
-}
-
 void ADataManager::DeleteAll(bool forceDeletion) {
     if (forceDeletion) {
         Preferences::DeleteAll();

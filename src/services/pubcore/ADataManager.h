@@ -7,7 +7,8 @@
 
 namespace quietus::pubcore {
 
-// The library's view of the preference store, in which every key ends in the version of its format.
+// The library's view of the preference store, in which every key ends in the version of its format. Every change is
+// saved at once.
 class ADataManager {
 public:
     static std::string GetKey(std::string_view key);
@@ -27,7 +28,6 @@ public:
     static Json GetObject(std::string_view key, const std::string& fallbackJson);
     static void SetObject(std::string_view key, const Json& value) { SetString(key, value.Dump()); }
 
-    static void ForceSave();
     // Deletes the game's preferences too, and so does nothing unless forced.
     static void DeleteAll(bool forceDeletion);
 };

@@ -43,7 +43,7 @@ float ABTestingManager::GetABPercent() const {
 void ABTestingManager::GenerateSample() {
     if (!IsSample()) {
         const std::vector<std::string> samples = GetABSamples();
-        SetSample(samples.empty() ? "" : samples[Random::Range(0, static_cast<int>(samples.size()))]);
+        SetSample(samples.empty() ? "" : Random::Pick(samples));
     }
 }
 
