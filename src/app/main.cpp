@@ -44,6 +44,9 @@ void Play(LaunchOptions launch, const WindowOptions& window) {
         }
         application.Resume();
         application.RunFrame(frameSeconds);
+        if (Application::IsQuitRequested()) {
+            break;
+        }
         Guarded("drawing", [&] { graphics->Draw(); });
         graphics->Present(host.Viewport());
         frameSeconds = host.Present(Device::FrameCap());

@@ -24,6 +24,10 @@
 namespace quietus {
 namespace {
 
+struct QuitRequest {
+    bool isMade = false;
+};
+
 void Launch(const GameDefinition& game) {
     RegisterPlatformTypes(TypeRegistry::Instance());
     if (game.registerTypes) {
@@ -75,6 +79,14 @@ Application::~Application() {
 
 const LaunchOptions& Application::Options() {
     return Statics::Get<LaunchOptions>();
+}
+
+void Application::RequestQuit() {
+    Statics::Get<QuitRequest>().isMade = true;
+}
+
+bool Application::IsQuitRequested() {
+    return Statics::Get<QuitRequest>().isMade;
 }
 
 void Application::RunFrame(float realSeconds) {

@@ -53,6 +53,10 @@ public:
     // The running application's.
     static const LaunchOptions& Options();
 
+    // Asks whoever runs the frames to quit after this one.
+    static void RequestQuit();
+    static bool IsQuitRequested();
+
     void RunFrame(float realSeconds);
 
     // Going to the background and coming back. No frames run in between.

@@ -43,6 +43,7 @@ struct InputState {
 
     glm::vec2 stick{0.f};
     bool isTextEntry = false;
+    bool areKeysBlocked = false;
 };
 
 InputState& TheInput() {
@@ -122,6 +123,10 @@ bool Input::KeyHeld(Key key) {
 
 bool Input::KeyReleased(Key key) {
     return TheInput().changes.released[Bit(key)];
+}
+
+void Input::SetKeysBlocked(bool blocked) {
+    TheInput().areKeysBlocked = blocked;
 }
 
 const std::string& Input::TypedText() {
@@ -205,6 +210,10 @@ void Input::BeginFrame() {
     AdvancePointer(input);
     input.changes = std::exchange(input.posted, {});
     input.keysHeld = input.keysDown | input.changes.pressed; // a key tapped within one frame is held for that frame
+    if (input.areKeysBlocked) {
+        input.changes = {};
+        input.keysHeld.reset();
+    }
 }
 
 } // namespace quietus

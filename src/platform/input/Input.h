@@ -31,6 +31,8 @@ public:
     static bool KeyRepeated(Key key); // pressed, or repeating while held: for text editing
     static bool KeyHeld(Key key);
     static bool KeyReleased(Key key);
+    // While something outside the game covers it, no key reads as pressed or held.
+    static void SetKeysBlocked(bool blocked);
 
     // The UTF-8 text typed in this frame.
     static const std::string& TypedText();

@@ -1,6 +1,7 @@
 #include "services/house/HouseAdView.h"
 
 #include "platform/content/Describe.h"
+#include "platform/input/Input.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Sprite.h"
@@ -11,8 +12,6 @@
 #include <fmt/core.h>
 
 namespace quietus {
-
-constexpr float kAdRaysSpeed = 12.f; // degrees a second
 
 void HouseTip::Describe(FieldVisitor& fields) {
     DESCRIBE(fields, picture, color, title, text);
@@ -34,7 +33,7 @@ Signal<>& HouseTipView::OnTapped() const {
 }
 
 void HouseAdScreen::Describe(FieldVisitor& fields) {
-    DESCRIBE(fields, _card, _rays, _waiting, _progress, _countdown, _close, _continue, _continueLabel);
+    DESCRIBE(fields, _card, _waiting, _progress, _countdown, _close, _continue, _continueLabel);
 }
 
 void HouseAdScreen::OnCreate() {
@@ -42,8 +41,13 @@ void HouseAdScreen::OnCreate() {
     _continue->OnClick.Connect(this, &HouseAdScreen::Close);
 }
 
-void HouseAdScreen::OnFrame() {
-    _rays->Rotate({0.f, 0.f, kAdRaysSpeed * Time::UnscaledDeltaTime()});
+// The backdrop keeps touches from the game, and these keep the keys from it.
+void HouseAdScreen::OnEnable() {
+    Input::SetKeysBlocked(true);
+}
+
+void HouseAdScreen::OnDisable() {
+    Input::SetKeysBlocked(false);
 }
 
 void HouseAdScreen::Open(const HouseTip& tip, float seconds, bool isRewarded) {

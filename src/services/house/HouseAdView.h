@@ -52,13 +52,13 @@ public:
 
 private:
     void OnCreate() override;
-    void OnFrame() override;
+    void OnEnable() override;
+    void OnDisable() override;
     Routine CountDown(float seconds, bool isRewarded);
     void ShowWaiting(bool waiting) const;
     void Close();
 
     Ref<HouseTipView> _card;
-    Ref<Node> _rays;
     Ref<Node> _waiting;
     Ref<Image> _progress;
     Ref<Text> _countdown;

@@ -42,12 +42,12 @@ private:
         const char* name;
         float seconds;  // of the countdown, or until the banner changes
         double revenue; // made up, so that the reports have something to add
-        bool isRewarded = false;
+        bool isRewarded;
     };
 
-    static constexpr Format kInterstitialFormat{"INTER", 3.f, 0.004};
+    static constexpr Format kInterstitialFormat{"INTER", 3.f, 0.004, false};
     static constexpr Format kRewardedFormat{"REWARDED", 5.f, 0.012, true};
-    static constexpr Format kBannerFormat{"BANNER", 30.f, 0.00004};
+    static constexpr Format kBannerFormat{"BANNER", 30.f, 0.00004, false};
 
     class FullScreenAds final : public IFullScreenAds {
     public:

@@ -2,6 +2,7 @@
 
 #include "platform/content/Describe.h"
 #include "platform/device/Device.h"
+#include "platform/input/Input.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -22,7 +23,8 @@ namespace quietus::pubcore {
 constexpr double kDoubleTapSeconds = 0.3;
 
 void SettingsWindow::Describe(FieldVisitor& fields) {
-    DESCRIBE(fields, _bClose, _bCloseBlackBG, _bDataPrivacy, _buttonsParent, _panelBts, _bLang, _iLang, _langsContent, _langSelectors, _tVersion, _bVersion, _debugWindow);
+    DESCRIBE(fields, _bClose, _bCloseBlackBG, _bDataPrivacy, _buttonsParent, _panelBts, _bLang, _iLang, _langsContent,
+             _langSelectors, _tVersion, _bVersion, _debugWindow);
 }
 
 void SettingsWindow::Init() {
@@ -39,6 +41,13 @@ void SettingsWindow::Init() {
 void SettingsWindow::Show() {
     GetNode().SetActive(true);
     ShowLanguageList(false);
+}
+
+void SettingsWindow::OnFrame() {
+    Node& debug = _debugWindow->GetNode();
+    if (Input::KeyPressed(Key::Escape) && !Input::IsTextEntry()) {
+        (debug.IsActive() ? debug : GetNode()).SetActive(false);
+    }
 }
 
 void SettingsWindow::InitLanguages() {
@@ -71,7 +80,8 @@ void SettingsWindow::InitLanguages() {
 
 void SettingsWindow::InitVersionLine() {
     const std::string& sample = VTManager::Instance()->abTestingManager->GetPlayerSample();
-    _tVersion->SetText(fmt::format("v{}  sdk{}{}", Device::App().version, VTConfig::VERSION, sample.empty() ? "" : " (" + sample + ")"));
+    _tVersion->SetText(fmt::format("v{}  sdk{}{}", Device::App().version, VTConfig::VERSION,
+                                   sample.empty() ? "" : " (" + sample + ")"));
     _bVersion->OnClick.Connect(this, &SettingsWindow::OnVersionTapped);
 }
 

@@ -26,6 +26,7 @@ public:
     SettingsDebugWindow& DebugWindow() const { return *_debugWindow; }
 
 private:
+    void OnFrame() override;
     void InitLanguages();
     void InitVersionLine();
     void ShowLanguageList(bool shown) const;
