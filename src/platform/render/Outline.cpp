@@ -12,10 +12,10 @@ void Outline::Describe(FieldVisitor& fields) {
 }
 
 OutlineLook Outline::Look() const {
-    constexpr float kWorldUnitsPerWidth = 0.03f;
-    constexpr float kWashAlpha = 0.3f;
+    constexpr float kWorldUnitsPerWidth = 0.04f;
+    constexpr Color kWash{0.55f, 0.45f, 0.55f, 0.55f}; // darker than the line, to show on walls of any colour
     const float presence = _color.a * Clamp01(_width);
-    const Color fill = _silhouette ? _silhouette->Tint() : _color.WithAlpha(kWashAlpha * presence);
+    const Color fill = _silhouette ? _silhouette->Tint() : _color.WithAlpha(presence) * kWash;
     return {_color.WithAlpha(presence), fill, _width * kWorldUnitsPerWidth, _mode == Mode::OnlyWhereHidden};
 }
 

@@ -22,7 +22,7 @@ public:
     // 1 is a thin line from the game's camera.
     float Width() const { return _width; }
     void SetWidth(float width) { _width = width; }
-    // Its tint fills the hidden part. Without one, a faint wash of the line's colour does.
+    // Its tint fills the hidden part. Without one, a dark wash of the line's colour does.
     void SetSilhouette(const Ref<Material>& material) { _silhouette = material; }
 
     OutlineLook Look() const;

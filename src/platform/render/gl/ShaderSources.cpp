@@ -169,9 +169,9 @@ uniform sampler2D uTexture;
 uniform vec4 uOcclusionPlacement;
 #endif
 
-const vec3 kKeyLight = vec3(0.50, 0.45, 0.36);
-const vec3 kSkyLight = vec3(0.60, 0.63, 0.72);
-const vec3 kBounceLight = vec3(0.50, 0.45, 0.54);
+const vec3 kKeyLight = vec3(0.44, 0.39, 0.30);
+const vec3 kSkyLight = vec3(0.64, 0.67, 0.74);
+const vec3 kBounceLight = vec3(0.66, 0.60, 0.64);
 const vec3 kRimLight = vec3(0.26, 0.30, 0.40);
 const vec3 kCornerShade = vec3(0.60, 0.58, 0.70);
 
@@ -208,7 +208,7 @@ vec4 Shade() {
 #elif defined(FAN)
 vec4 Shade() {
     float reach = min(distance(vWorld.xz, uArea.xy) / uArea.z, 1.0);
-    return vec4(vColor.rgb, vColor.a * (1.0 - 0.62 * reach * reach));
+    return vec4(vColor.rgb, vColor.a * (1.0 - 0.55 * reach * reach));
 }
 #elif defined(RING)
 vec4 Shade() {
