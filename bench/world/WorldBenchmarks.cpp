@@ -1,4 +1,4 @@
-#include "app/Game.h"
+#include "bench/BenchmarkApplication.h"
 #include "platform/content/Content.h"
 #include "platform/content/Json.h"
 #include "platform/content/Template.h"
@@ -17,29 +17,16 @@ public:
     static constexpr int kWidth = 30;
     static constexpr int kDepth = 50;
 
-    explicit PillarHall(int spacing = 2) : _application(Options(), Game()) {
+    explicit PillarHall(int spacing = 2) {
         Content::Add("levels/PillarHall", Json::MakeObject({{"plan", Plan(spacing)}}));
         _surface = Template<NavMeshSurface>("levels/PillarHall").Instantiate();
         BuildNavMesh();
     }
 
     void BuildNavMesh() { _surface->BuildNavMesh(); }
-    void RunFrame() { _application.RunFrame(1.f / 60.f); }
+    void RunFrame() { _application.RunFrame(); }
 
 private:
-    static LaunchOptions Options() {
-        LaunchOptions options;
-        options.contentFolder = "content";
-        options.dataFolder = std::filesystem::temp_directory_path() / "quietus-bench";
-        return options;
-    }
-
-    static GameDefinition Game() {
-        GameDefinition game;
-        game.registerTypes = RegisterGameTypes;
-        return game;
-    }
-
     static Json Plan(int spacing) {
         Json rows;
         for (int z = kDepth - 1; z >= 0; --z) {
@@ -54,7 +41,7 @@ private:
         return rows;
     }
 
-    Application _application;
+    BenchmarkApplication _application;
     Ref<NavMeshSurface> _surface;
 };
 

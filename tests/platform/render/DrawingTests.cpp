@@ -130,7 +130,7 @@ TEST_F(Drawing, PortraitsAndStudioCamerasReachTheInterfaceUpright) {
     const Ref<Node> studio = Spawn(R"({"position": 1000, "children": [{"template": "Lamp"},
         {"name": "Lens", "position": [0, 0, -3], "Camera": {"pictureSize": 600}}]})");
     for (const char* image : {R"("Image": {"sprite": "portrait:Lamp"})", R"("RawImage": {})"}) {
-        const Ref<Node> canvas = Spawn(fmt::format(R"({{"Canvas": {{}}, "children": [{{"RectTransform": {{"size": 600}}, {}}}]}})", image));
+        const Ref<Node> canvas = Spawn(fmt::format(R"({{"Canvas": {{}}, "children": [{{"rect": {{"size": 600}}, {}}}]}})", image));
         if (const Ref<RawImage> raw = canvas->GetComponentInChildren<RawImage>()) {
             raw->SetCamera(studio->GetComponentInChildren<Camera>());
         }
