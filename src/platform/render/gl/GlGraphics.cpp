@@ -45,7 +45,7 @@ private:
 
     std::unique_ptr<OffscreenContext> _context;
     bool _isSoftware = IsSoftwareDriver();
-    QueuePainter _painter;
+    QueuePainter _painter{_isSoftware};
     DrawList _overlay;
     std::map<std::tuple<int, int, int>, Framebuffer> _framebuffers;
 };

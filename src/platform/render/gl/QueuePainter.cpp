@@ -79,10 +79,12 @@ void QueuePainter::Paint(const DrawQueue& queue, bool isUpsideDown) {
     PaintBackground();
     glEnable(GL_DEPTH_TEST);
     PaintOpaque(queue.scenery);
+    StartFilling();
     PaintShadows();
     for (const DrawQueue::OutlineBatch& outline : queue.outlines) {
         PaintOutline(outline);
     }
+    StartFilling();
     PaintOpaque(queue.figures);
     PaintLayers();
     _queue = nullptr;
@@ -93,6 +95,14 @@ void QueuePainter::PaintOverlay(const DrawList& list, Vec2 size) {
     glEnable(GL_BLEND);
     _flat.Upload(list);
     PaintFlat(list, 0, static_cast<uint32_t>(list.Indices().size()), glm::ortho(0.f, size.x, 0.f, size.y));
+}
+
+// A software driver transforms vertices on this thread and fills pixels on others, but only once told to. Telling it
+// early lets the two overlap; on a phone's GPU the same would be costly.
+void QueuePainter::StartFilling() const {
+    if (_isSoftware) {
+        glFlush();
+    }
 }
 
 void QueuePainter::PaintBackground() {

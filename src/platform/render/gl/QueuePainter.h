@@ -14,6 +14,8 @@ namespace quietus {
 // that takes. All blending is of premultiplied colours.
 class QueuePainter {
 public:
+    explicit QueuePainter(bool isSoftware) : _isSoftware(isSoftware) {}
+
     void BeginFrame();
     // Textures hold their top row first, so a picture bound for one is painted upside down.
     void Paint(const DrawQueue& queue, bool isUpsideDown);
@@ -26,6 +28,7 @@ public:
 private:
     using Batch = DrawQueue::Batch;
 
+    void StartFilling() const;
     void PaintBackground();
     void PaintOpaque(std::span<const Batch> batches);
     void PaintShadows();
@@ -39,6 +42,7 @@ private:
     void UseMaterial(const Batch& batch);
     void DrawBatch(const Batch& batch);
 
+    bool _isSoftware;
     std::map<std::string, Program> _programs;
     GpuCache<GpuMesh> _meshes;
     GpuCache<GpuTexture> _textures;

@@ -199,7 +199,8 @@ vec4 Shade() {
     highlight *= highlight;
     highlight *= highlight;
     highlight *= highlight;
-    vec3 rim = kRimLight * (grazing * grazing * grazing * clamp(normal.y + 0.6, 0.0, 1.0));
+    // In a studio the rim is stronger, to lift dark figures off dark cards.
+    vec3 rim = kRimLight * (mix(2.6, 1.2, uGrounding) * grazing * grazing * grazing * clamp(normal.y + 0.6, 0.0, 1.0));
     vec3 color = albedo * light + rim + kKeyLight * (highlight * highlight * vFinish.y * 1.4);
 #endif
     color *= mix(vec3(1.0), kCornerShade, corner) * uLightColor;
