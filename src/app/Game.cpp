@@ -7,6 +7,8 @@
 #include "level/LevelTypes.h"
 #include "player/PlayerTypes.h"
 #include "services/ServiceTypes.h"
+#include "services/integration/AppsIntegration.h"
+#include "services/pubcore/VTManager.h"
 #include "ui/meta/MetaScreenTypes.h"
 #include "ui/screens/ScreenTypes.h"
 
@@ -25,7 +27,10 @@ void RegisterGameTypes(TypeRegistry& types) {
 }
 
 GameDefinition QuietusGame() {
-    return {.registerTypes = RegisterGameTypes, .firstScene = "Boot"};
+    return {.registerTypes = RegisterGameTypes,
+            .beforeFirstScene = pubcore::VTBootstrapper::ExecuteVTManager,
+            .firstScene = "Boot",
+            .afterFirstScene = apps::AppsIntegration::AutoInitialize};
 }
 
 } // namespace quietus

@@ -26,6 +26,7 @@ public:
                       .language = "en"};
 
     ScriptedLink link;
+    NetworkLink* otherLink = nullptr; // takes the scripted one's place, for a test against a loopback server
     SilentOutput speakers;
     std::vector<Haptic> haptics;
     std::vector<std::string> openedUrls;
@@ -44,7 +45,7 @@ public:
     void SetKeepAwake(bool keepAwake) override { isKeptAwake = keepAwake; }
     void SetTextEntry(bool active) override { isKeyboardShown = active; }
 
-    NetworkLink& Link() override { return link; }
+    NetworkLink& Link() override { return otherLink ? *otherLink : link; }
     AudioOutput& Speakers() override { return speakers; }
 };
 

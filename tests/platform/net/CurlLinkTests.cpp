@@ -1,10 +1,9 @@
 #include "platform/net/CurlLink.h"
 
-#include <arpa/inet.h>
+#include "support/LoopbackServer.h"
+
 #include <fmt/format.h>
 #include <gmock/gmock.h>
-#include <poll.h>
-#include <unistd.h>
 
 #include <future>
 #include <thread>
@@ -12,44 +11,9 @@
 namespace quietus {
 namespace {
 
-// Listens on a free loopback port for as long as it lives.
-class LoopbackServer {
-public:
-    LoopbackServer() {
-        sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-        socklen_t size = sizeof address;
-        auto* generic = reinterpret_cast<sockaddr*>(&address);
-        EXPECT_TRUE(bind(_socket, generic, size) == 0 && listen(_socket, 1) == 0);
-        getsockname(_socket, generic, &size);
-        endpoint = fmt::format("127.0.0.1:{}", ntohs(address.sin_port));
-    }
-    ~LoopbackServer() { close(_socket); }
-
-    // Answers one request that ends in '}', and gives what it received.
-    std::future<std::string> Answer(int status) {
-        return std::async(std::launch::async, [this, status] {
-            pollfd waiting{.fd = _socket, .events = POLLIN};
-            const int peer = poll(&waiting, 1, 30'000) == 1 ? accept(_socket, nullptr, nullptr) : -1;
-            std::string request;
-            for (char letter = 0; letter != '}' && read(peer, &letter, 1) == 1;) {
-                request += letter;
-            }
-            const std::string reply = fmt::format("HTTP/1.1 {} X\r\nContent-Length: 2\r\n\r\nok", status);
-            send(peer, reply.data(), reply.size(), MSG_NOSIGNAL);
-            close(peer);
-            return request;
-        });
-    }
-
-    HttpMessage Post() const {
-        return {"POST", "http://" + endpoint + "/v6/session", {{"Content-Type", "application/json"}}, R"({"a":1})"};
-    }
-
-    std::string endpoint;
-
-private:
-    int _socket = socket(AF_INET, SOCK_STREAM, 0);
-};
+HttpMessage PostTo(const LoopbackServer& server) {
+    return {"POST", "http://" + server.endpoint + "/v6/session", {{"Content-Type", "application/json"}}, R"({"a":1})"};
+}
 
 // Every transfer has a time-out of its own, so this ends.
 template <class Transfer>
@@ -64,7 +28,7 @@ TEST(CurlLink, PostsAndTellsSuccessFromAServersRefusal) {
     for (const int status : {200, 503}) {
         LoopbackServer server;
         std::future<std::string> received = server.Answer(status);
-        const HttpResponse response = Finished(CurlLink().Send(server.Post()))->Response();
+        const HttpResponse response = Finished(CurlLink().Send(PostTo(server)))->Response();
 
         EXPECT_EQ(response.status, status);
         EXPECT_EQ(response.body, "ok");
@@ -75,7 +39,7 @@ TEST(CurlLink, PostsAndTellsSuccessFromAServersRefusal) {
 
 TEST(CurlLink, ReportsAClosedPortAndReadsNoFiles) {
     CurlLink link;
-    const HttpMessage toNobody = LoopbackServer().Post();
+    const HttpMessage toNobody = PostTo(LoopbackServer());
     for (const HttpMessage& message : {toNobody, HttpMessage{.url = "file:///proc/version"}, HttpMessage{}}) {
         const HttpResponse response = Finished(link.Send(message))->Response();
         EXPECT_NE(response.error, "") << message.url;
