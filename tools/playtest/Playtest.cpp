@@ -46,6 +46,22 @@ Playtest::Playtest(PlaytestOptions options)
 Playtest::~Playtest() = default;
 
 void Playtest::Launch() {
+    // A relaunch comes back to a room, but leaves a campaign to its save.
+    const bool takesShortcut = !_options.room.empty() || (_options.level && _launches == 0);
+    GameDefinition game = _options.game;
+    std::string badShortcut;
+    if (takesShortcut) {
+        game.beforeFirstScene = [&] {
+            if (_options.game.beforeFirstScene) {
+                _options.game.beforeFirstScene();
+            }
+            try {
+                PrepareShortcut();
+            } catch (const std::invalid_argument& error) {
+                badShortcut = error.what();
+            }
+        };
+    }
     _application.emplace(LaunchOptions{.contentFolder = _options.contentFolder,
                                        .dataFolder = _options.dataFolder,
                                        .host = &_host,
@@ -54,8 +70,14 @@ void Playtest::Launch() {
                                        .clock = _clock,
                                        .seed = _options.seed + _launches++,
                                        .files = std::make_shared<FileOperations>(false)},
-                         _options.game);
+                         game);
     Scenes::OnLoaded().Connect(Owner::Forever(), [this] { _didLoadScene = true; });
+    if (!badShortcut.empty()) {
+        throw BadScript(badShortcut);
+    }
+    if (takesShortcut) {
+        TakeShortcut();
+    }
 }
 
 void Playtest::Quit() {

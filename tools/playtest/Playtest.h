@@ -25,6 +25,8 @@ struct PlaytestOptions {
     IntVec2 size = Surface::kDefaultSize;
     DateTime date{2026, 3, 10, 10};
     bool developer = true;
+    std::optional<int> level = std::nullopt; // starts on that global level
+    std::string room = {};                   // starts in that room of the test sequence, as if it were `level`
     GameDefinition game = QuietusGame();
     LogSink logSink = Log::PrintToStandardError;
     std::ostream* output = nullptr; // also receives each line that a command prints
@@ -65,6 +67,9 @@ public:
     // Presses the keys together and lets go.
     void PressKeys(std::span<const Key> keys);
 
+    // Puts the player there, and runs a frame.
+    void Place(float x, float z);
+
     void Quit();
     // Quits, and launches again on the same saves.
     void Relaunch();
@@ -92,6 +97,8 @@ public:
 
 private:
     void Launch();
+    void PrepareShortcut() const;
+    void TakeShortcut();
     void Record(const LogEntry& entry);
 
     PlaytestOptions _options;

@@ -10,6 +10,7 @@ namespace {
 
 constexpr int kExitFailure = 1;
 constexpr int kExitBadUsage = 2;
+constexpr int kHighestLevel = 1'000'000;
 
 // An option whose text one of the game's own parsers reads.
 template <class T>
@@ -33,6 +34,8 @@ void DeclareOptions(CLI::App& parser, PlaytestOptions& options, std::string& scr
     parser.add_option("--seed", options.seed, "Seeds the random source");
     AddParsed(parser, "--size", options.size, Surface::ParseSize, "540x960", "The surface's size");
     AddParsed(parser, "--date", options.date, DateTime::Parse, "2026-03-10T10:00:00", "The calendar at launch");
+    parser.add_option("--level", options.level, "Starts on this global level")->check(CLI::Range(1, kHighestLevel));
+    parser.add_option("--room", options.room, "Starts in this room of the test sequence");
     parser.add_option("--scene", options.game.firstScene, "Starts in this scene instead of booting");
     parser.add_option("script", script, "A file of commands, or - for standard input")
         ->required()

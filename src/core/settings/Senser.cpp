@@ -6,7 +6,8 @@
 namespace quietus {
 
 void SenserInfo::Describe(FieldVisitor& fields) {
-    DESCRIBE(fields, type, isEnable);
+    fields("kind", type); // in content, "type" names the class
+    DESCRIBE(fields, isEnable);
 }
 
 void SenserExtension::ResetSenserData(SenserInfo& senserInfo, std::string fileName) {

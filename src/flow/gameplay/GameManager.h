@@ -11,6 +11,7 @@ class CameraController;
 class EnemiesController;
 class Level;
 class LevelLightSwitcherModel;
+class LevelLook;
 class LevelsManager;
 class MoneySpawner;
 class PlayerContainer;
@@ -25,8 +26,6 @@ class GameManager final : public GameSceneManager, public IMakeStarted, public I
 public:
     // Of the level being played, or the last one.
     static const LevelStatus& Status();
-    // How long the last level took to set up, by the wall clock.
-    static double LastSetUpMilliseconds();
 
     void Describe(FieldVisitor& fields) override;
     void Inject() override;
@@ -42,10 +41,10 @@ private:
     void OnFrame() override;
 
     void InitGame();
-    void BeginLevelData() const;
-    void PopulateLevel(const Level& level, const Color& fogColor);
+    static void BeginLevelData();
+    void PopulateLevel(const Level& level, const LevelLook& look);
     PlayerContainer& CreatePlayer(SlowmoKillingSequencer& sequencer);
-    void RevealLevel();
+    void RevealLevel() const;
     void StartCanvasesWhenReady() const;
 
     Ref<LevelsManager> _levelManager;

@@ -29,7 +29,7 @@ public:
     void SendKilledEnemiesMap() const;
 
 private:
-    void EndLevel(const char* soundGroup);
+    static void EndLevel(const char* soundGroup);
 
     Ref<EnemiesController> _enemiesController;
     Ref<const Configs> _configs;

@@ -32,6 +32,8 @@ public:
     virtual int GetClampedMissionID(int missionID) const = 0;
 
     virtual int GetMissionsAmount() const = 0;
+    // After the last comes the second: the first mission teaches the game, and is played only once.
+    int MissionAfter(int missionID) const;
 
     // These throw std::out_of_range for an id that the catalogue lacks.
     virtual int GetLevelsInMissionAmount(int missionID) const = 0;

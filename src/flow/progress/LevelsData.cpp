@@ -10,7 +10,6 @@
 namespace quietus {
 namespace {
 
-constexpr int kFirstRepeatedMission = 1;     // the first mission teaches the game, and is played only once
 constexpr int kHighestCount = 1'000'000'000; // leaves room to add without overflow
 
 const ILevelsGroup& CatalogueInUse() {
@@ -73,8 +72,7 @@ void LevelsData::LevelCompleted() {
 void LevelsData::CompleteMission(Progress& progress) {
     const ILevelsGroup& catalogue = CatalogueInUse();
     const int completed = progress.missionID;
-    const int count = catalogue.GetMissionsAmount();
-    progress.missionID = completed + 1 < count ? completed + 1 : std::min(kFirstRepeatedMission, count - 1);
+    progress.missionID = catalogue.MissionAfter(completed);
     progress.missionLevelID = 0;
     progress.maxMissionLevelID = 0;
     ++progress.globalMissionID;

@@ -13,6 +13,11 @@ void EnvironmentData::Describe(FieldVisitor& fields) {
     DESCRIBE(fields, EnvironmentType, UIEnvireImage, EnvireName, Missions);
 }
 
+int ILevelsGroup::MissionAfter(int missionID) const {
+    const int last = GetMissionsAmount() - 1;
+    return missionID < last ? missionID + 1 : std::min(1, last);
+}
+
 const LevelDefinition& CurrentLevelDefinition() {
     const ILevelsData& progress = *DIContainer::AsSingle<ILevelsData>();
     return DIContainer::AsSingle<ILevelsGroup>()->GetLevelDefinition(progress.MissionID(), progress.MissionLevelID());

@@ -15,7 +15,6 @@ class AudioManager;
 class BoxSlotView;
 class Configs;
 class Curtain;
-class EventSystem;
 class InAppsInterlayer;
 class IUpdateableService;
 class PrefabsContainer;
@@ -46,7 +45,6 @@ private:
 
     void BuildServices();
     void BuildFacades();
-    void EnsureInAppsInterlayer() const;
 
     Ref<AssetInjector> _assetInjector;
     Ref<BoxSlotView> _boxesView;
@@ -55,7 +53,6 @@ private:
     Ref<Configs> _configs;
     Ref<PrefabsContainer> _prefabsContainer;
     Ref<AbilititesShopConfigs> _abilititesShopConfigs;
-    Template<EventSystem> _eventSystem;
     Ref<AbilitiesContainer> _abilitiesContainer;
     Ref<AudioManager> _audioManager;
 

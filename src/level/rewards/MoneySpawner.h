@@ -6,8 +6,10 @@
 
 namespace quietus {
 
+class AbstractCharacter;
 class Configs;
 class ICoroutineRunner;
+class Node;
 class PrefabsContainer;
 
 enum class MoneySpawnType { Kill = 0, Hide = 1, KillInHiding = 2 };
@@ -24,6 +26,7 @@ public:
 
 private:
     Routine FlyCoin(Vec3 start, int amount);
+    void Collect(Node& coin, AbstractCharacter& player, int amount);
 
     Ref<const Configs> _configs;
     Ref<const PrefabsContainer> _prefabs;

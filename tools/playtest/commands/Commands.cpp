@@ -8,6 +8,7 @@ CommandTable AllCommands() {
     AddTouchCommands(table);
     AddDeviceCommands(table);
     AddReportCommands(table);
+    AddGameCommands(table);
     AddMonkeyCommand(table);
     return table;
 }

@@ -11,6 +11,7 @@ void AddTimeCommands(CommandTable& table);
 void AddTouchCommands(CommandTable& table);
 void AddDeviceCommands(CommandTable& table);
 void AddReportCommands(CommandTable& table);
+void AddGameCommands(CommandTable& table);
 void AddMonkeyCommand(CommandTable& table);
 
 } // namespace quietus

@@ -1,0 +1,198 @@
+#include "flow/gameplay/GameManager.h"
+
+#include "characters/registry/EnemiesController.h"
+#include "characters/registry/SlowmoHelperController.h"
+#include "core/audio/IAudioManager.h"
+#include "core/container/DIContainer.h"
+#include "economy/rewards/RewardsBetweenLevelsFileProvider.h"
+#include "flow/config/Configs.h"
+#include "flow/config/PrefabsContainer.h"
+#include "flow/config/ProjectilesContainer.h"
+#include "flow/gameplay/LevelLook.h"
+#include "flow/gameplay/LevelWiring.h"
+#include "flow/gameplay/LevelsManager.h"
+#include "flow/gameplay/WinLoseController.h"
+#include "flow/levels/Level.h"
+#include "flow/progress/DropablesCounter.h"
+#include "flow/progress/GameStates.h"
+#include "flow/progress/ILevelsData.h"
+#include "flow/progress/MissionData.h"
+#include "level/exits/ExitController.h"
+#include "level/explosions/ExplosionUtils.h"
+#include "level/liquidation/UIEventsCatcher.h"
+#include "level/rewards/MoneySpawner.h"
+#include "platform/content/Describe.h"
+#include "platform/object/Scenes.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "services/ads/ADSManager.h"
+
+namespace quietus {
+namespace {
+
+[[maybe_unused]] constexpr float kAppearanceDustDelay = 0.1f; // seconds
+[[maybe_unused]] constexpr float kCameraLeanForOffer = 2.f;
+
+} // namespace
+
+const LevelStatus& GameManager::Status() {
+    return Statics::Get<LevelStatus>();
+}
+
+void GameManager::Describe(FieldVisitor& fields) {
+    DESCRIBE(fields, _levelManager, _cameraController, _environment, _prefabsContainer, _projectilesContainer);
+}
+
+void GameManager::Inject() {
+    DIContainer::Register<IMakeStarted>(this);
+    DIContainer::Register<IMakeFailed>(this);
+    DIContainer::Register<IMakeCompleted>(this);
+    DIContainer::Register<GameManager>(this);
+
+    _slowmoHelper = _services.CreateAndInject<SlowmoHelperController>();
+    _enemiesController = _services.CreateAndInject<EnemiesController>();
+    // WIRE(LiquidationAnimations): _services.CreateAndInject<LiquidationAnimations>().Init(*this);
+    _moneySpawner = _services.CreateAndInject<MoneySpawner>();
+    _moneySpawner->Init(GetConfigs(), *_prefabsContainer, *this);
+    _services.CreateAndInject<ExplosionUtils>().Init(GetConfigs(), *_prefabsContainer);
+    // WIRE(DropablesFactory): _services.CreateAndInject<DropablesFactory>().Init(GetConfigs());
+    CoverScreen();
+}
+
+void GameManager::OnInitialize() {
+    Statics::Get<LevelStatus>() = {};
+    GameSceneManager::OnInitialize();
+}
+
+void GameManager::SetUpScene() {
+    InitGame();
+    _isLevelSetUp = true;
+    StartCanvasesWhenReady();
+}
+
+void GameManager::OnStart() {
+    _hasStarted = true;
+    StartCanvasesWhenReady();
+}
+
+// The canvases need both the level and the rest of the scene. The level is usually first, but may be waiting for ads.
+void GameManager::StartCanvasesWhenReady() const {
+    if (_isLevelSetUp && _hasStarted) {
+        // WIRE(CanvasesInterlayer): CanvasesInterlayer::Instance().TriggerGameplayCanvas();
+        // WIRE(CanvasesInterlayer): CanvasesInterlayer::Instance().TriggerMetaCanvas(GetConfigs());
+    }
+}
+
+void GameManager::OnFrame() {
+    if (!_isLevelSetUp) {
+        return;
+    }
+    // WIRE(PlayerContainer): _enemiesController->Update();
+    // WIRE(LevelLightSwitcherModel): _levelLightSwitcherModel->Update();
+    _moneySpawner->Update();
+    if (GetConfigs().SlowmoHelperSettings.IsUseSlowmoHelper) {
+        // WIRE(PlayerContainer): _slowmoHelper->Update();
+    }
+}
+
+void GameManager::InitGame() {
+    BeginLevelData();
+    // WIRE(CanvasesInterlayer):
+    // CanvasesInterlayer::Instance().InitGameplayCanvas(DIContainer::AsSingle<GameplayCanvas>());
+    _services.CreateAndInject<WinLoseController>(*_enemiesController, GetConfigs());
+    // WIRE(MetaCanvas): DIContainer::AsSingle<MetaCanvas>()->SetActiveMetaPanel(true);
+    _services.CreateAndInject<UIEventsCatcher>();
+
+    _levelManager->Init();
+    if (const std::string& music = _levelManager->CurrentMissionData().MusicID; !music.empty()) {
+        DIContainer::AsSingle<IAudioManager>()->PlayMusic(music);
+    }
+    const Level& level = *_levelManager->GetLevel();
+    const LevelLook look(level, GetConfigs());
+    look.SetupLevelMaterials();
+
+    // WIRE(CameraController): _camera = _cameraController.Instantiate(); and drop the next two lines
+    _cameraController.As<Node>().Instantiate(level.PlayerPoint->Position());
+    Camera::Main()->SetClearColor(look.FogColor());
+    _environment.Instantiate();
+    _slowmoHelper->Init(GetConfigs(), *_enemiesController);
+
+    PopulateLevel(level, look);
+    apps::ADSManager::LoadRewardedVideo();
+    // WIRE(LevelLightSwitcherModel): _levelLightSwitcherModel = _services.CreateAndInject<LevelLightSwitcherModel>();
+    // WIRE(LevelLightSwitcherModel): _levelLightSwitcherModel->Init(*DIContainer::AsSingle<GameplayCanvas>(),
+    // GetConfigs(), *Scenes::FindFirst<Light>());
+    RevealLevel();
+}
+
+void GameManager::BeginLevelData() {
+    DropablesCounter::Clear();
+    ILevelsData& progress = *DIContainer::AsSingle<ILevelsData>();
+    progress.UpdateValues();
+    GameStates::Get().IsStartupPopupsShowed = true;
+    GameStates::Get().IsGameWasStarted = true;
+
+    if (progress.MissionLevelID() == 0) {
+        // WIRE(AbilitiesSystem): DIContainer::AsSingle<AbilitiesSystem>()->CleanupAbilities();
+        RewardsBetweenLevelsFileProvider::Reset();
+    } else {
+        // WIRE(AbilitiesSystem): DIContainer::AsSingle<AbilitiesSystem>()->RestoreAbilities();
+    }
+}
+
+void GameManager::PopulateLevel(const Level& level, const LevelLook& look) {
+    const Configs& configs = GetConfigs();
+    const PrefabsContainer& prefabs = *_prefabsContainer;
+    EnemiesController& enemies = *_enemiesController;
+
+    const Ref<ExitController> exit = level.GetComponentInChildren<ExitController>();
+    if (exit) {
+        exit->Init(enemies, configs, nullptr, prefabs);
+    }
+    // WIRE(SlowmoKillingSequencer): auto& sequencer = _services.Create<SlowmoKillingSequencer>();
+    // WIRE(PlayerContainer): PlayerContainer& player = CreatePlayer(sequencer);
+    // WIRE(PlayerContainer): enemies.Init(configs, player, exit, prefabs);
+    // WIRE(SlowmoKillingSequencer): sequencer.Init(*_camera, enemies, *this, configs, level.TutorialID, exit);
+    // WIRE(CameraController): _camera->Init(configs, look.FogColor());
+    // WIRE(CameraController): _camera->SetLookupTarget(player.GetNode(), /*smooth=*/false);
+
+    const LevelWiring wiring{level, configs, prefabs, enemies, _camera};
+    // WIRE(PlayerContainer): wiring.InitCharacters(_services.Create<ProjectilesFactory>(*_projectilesContainer));
+    if (configs.NoiseSettings.IsUseNoise) {
+        // WIRE(PlayerContainer): wiring.InitNoiseListeners();
+    }
+    wiring.InitInsideLevelObjects(look);
+}
+
+// WIRE(PlayerContainer): this whole function
+// PlayerContainer& GameManager::CreatePlayer(SlowmoKillingSequencer& sequencer) {
+//     const Node& start = *_levelManager->GetLevel()->PlayerPoint;
+//     PlayerContainer& player = *_prefabsContainer->PlayerContainer.Instantiate(start.Position(), kNoRotation);
+//     player.Init(GetConfigs(), *_camera, *_enemiesController, *_prefabsContainer, sequencer,
+//                 _levelManager->CurrentMissionData());
+//     player.GetNode().SetPosition(start.Position());
+//     player.GetNode().SetForward(start.Forward());
+//     player.After(kAppearanceDustDelay, [&player, dust = _prefabsContainer->FirstPlayerAppearanceDust] {
+//         dust.Instantiate(player.Position() + kUp);
+//     });
+//     player.SetPossibleLeanCamera(false);
+//     return player;
+// }
+
+void GameManager::RevealLevel() const {
+    // WIRE(AbilitiesSystem): const AbilitiesSystem& abilities = *DIContainer::AsSingle<AbilitiesSystem>();
+    // WIRE(AbilitiesSystem): if (abilities.IsShowAbliltyPanelLevel() || abilities.IsProposeHealToPlayer()) {
+    // _camera->SetVerticalLean(kCameraLeanForOffer); }
+    UncoverScreen(/*blockTouchesMeanwhile=*/false);
+
+    if (GameStates::IsThrowableTutorialLevel() && !GameStates::IsThrowableTutorialPassed()) {
+        // WIRE(ThrowablesInterlayer): const ThrowableConfigs& throwables = GetConfigs().ThrowableConfigs;
+        // WIRE(ThrowablesInterlayer):
+        // DIContainer::AsSingle<ThrowablesInterlayer>()->SetExactThrowablesAmount(throwables.TutorialThrowable,
+        // throwables.TutorialThrowablesAmount);
+    }
+    // WIRE(MetaCanvas): const MetaCanvas& meta = *DIContainer::AsSingle<MetaCanvas>();
+    // WIRE(MetaCanvas): meta.MoneyPanel()->SetCanCount(true); meta.DiamondPanel()->SetCanCount(true);
+}
+
+} // namespace quietus

@@ -1,0 +1,46 @@
+#include "flow/gameplay/LevelWiring.h"
+
+#include "characters/enemies/base/HostileCharacter.h"
+#include "characters/noise/INoiseListener.h"
+#include "characters/registry/EnemyCamera.h"
+#include "flow/config/Configs.h"
+#include "flow/gameplay/LevelLook.h"
+#include "flow/levels/Level.h"
+#include "flow/progress/GameStates.h"
+
+namespace quietus {
+
+template <class T, class Action>
+void LevelWiring::ForEach(Action action) const {
+    for (const Ref<T>& found : level.GetComponentsInChildren<T>()) {
+        action(*found);
+    }
+}
+
+void LevelWiring::InitCharacters(IProjectilesFactory& projectiles) const {
+    ForEach<HostileCharacter>([&](auto& enemy) { enemy.Init(enemies, prefabs, configs, projectiles, *camera); });
+}
+
+void LevelWiring::InitNoiseListeners() const {
+    ForEach<INoiseListener>([&](auto& listener) { listener.CreateNoiseListener(prefabs, configs.NoiseSettings); });
+}
+
+void LevelWiring::InitInsideLevelObjects([[maybe_unused]] const LevelLook& look) const {
+    GameStates& run = GameStates::Get();
+    run.HasLevelBoxOnScene = false;
+    run.IsLevelBoxOpened = false;
+
+    // WIRE(LiquidationObject): ForEach<LiquidationObject>([&](auto& place) { place.Init(enemies); });
+    // WIRE(Mine): ForEach<Mine>([&](auto& mine) { mine.Init(configs, prefabs, enemies); });
+    // WIRE(Bomb): ForEach<Bomb>([&](auto& bomb) { bomb.Init(configs, prefabs, *camera, enemies); });
+    // WIRE(LiquidationRoom): ForEach<LiquidationRoom>([&](auto& room) { room.Init(look.WallsMaterial(),
+    // look.FloorMaterial()); }); (a null material: the room keeps its own) WIRE(KeyDoorComplex):
+    // ForEach<KeyDoorComplex>([&](auto& door) { door.Init(look.ClosedDoorMaterial()); });
+    ForEach<EnemyCamera>([&](auto& watcher) { watcher.Init(configs, enemies, *camera); });
+    // WIRE(LaserComplex): ForEach<LaserComplex>([&](auto& laser) { laser.Init(*camera); });
+    // WIRE(BaseTrap): ForEach<BaseTrap>([&](auto& trap) { trap.Init(configs); });
+    // WIRE(DropableBox): ForEach<DropableBox>([&](auto& box) { box.Init(configs, enemies, *camera, prefabs);
+    // run.HasLevelBoxOnScene = true; });
+}
+
+} // namespace quietus

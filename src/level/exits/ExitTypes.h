@@ -1,0 +1,9 @@
+#pragma once
+
+namespace quietus {
+
+class TypeRegistry;
+
+void RegisterExitTypes(TypeRegistry& types);
+
+} // namespace quietus
