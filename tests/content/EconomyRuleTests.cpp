@@ -177,20 +177,24 @@ TEST_F(EconomyRules, TheTutorialsAndOffersKeepTheirPromises) {
     }
 }
 
-// A model of a player who watches no ads, buys one ability a mission and puts the rest into the agent. Each mission
-// ends in a chest, and from the second on has a level with a stealth chest in it.
+// A model of a player who watches no ads, buys one ability a mission and puts the rest into the agent. It opens the
+// boxes that the campaign awards and, from the second mission on, one stealth chest found in a level.
 class Pacing : public EconomyTest, public ::testing::WithParamInterface<int> {
 protected:
     static void PlayMission(int mission) {
-        constexpr int kLevels = 5;
         constexpr int kEnemyDrops = 5;
         constexpr int kAbilityCost = 120;
-        constexpr std::array kChests{BoxType::BoxNinja, BoxType::BoxGreen, BoxType::BoxNinja, BoxType::BoxKing};
 
-        const int pay = kLevels * Tuning().DefaultMoneyByEnemyLevel + Tuning().DefaultMoneyByBossLevel;
+        const std::vector<LevelDefinition>& levels = Service<ILevelsGroup>().GetMissionDefinitions(mission);
+        const int pay =
+            static_cast<int>(levels.size()) * Tuning().DefaultMoneyByEnemyLevel + Tuning().DefaultMoneyByBossLevel;
         Wallets().AddCurrency(CurrencyType::Money, pay - kAbilityCost, false);
         std::vector<BoxType> found(kEnemyDrops, BoxType::EnemyDrop_Default);
-        found.push_back(kChests.at(static_cast<std::size_t>(mission) % kChests.size()));
+        for (const LevelDefinition& level : levels) {
+            std::ranges::transform(level.ExtraRewards, std::back_inserter(found),
+                                   RewardsExtentions::RewardableToBoxType);
+        }
+        std::erase(found, BoxType::None);
         if (mission > 0) {
             found.push_back(BoxType::StealthBox);
         }
