@@ -1,0 +1,181 @@
+#include "characters/base/CharacterDamageInfo.h"
+#include "core/settings/Senser.h"
+#include "economy/wallets/CurrencyInterlayer.h"
+#include "flow/config/Configs.h"
+#include "flow/config/PlayerKillRewardsConfig.h"
+#include "flow/gameplay/GameManager.h"
+#include "flow/gameplay/WinLoseController.h"
+#include "flow/levels/Level.h"
+#include "flow/progress/DropablesCounter.h"
+#include "flow/progress/ILevelsData.h"
+#include "flow/root/ProjectContext.h"
+#include "flow/scenes/Curtain.h"
+#include "flow/scenes/GameScenes.h"
+#include "flow/scenes/LoadingScreen.h"
+#include "flow/services/TimescaleManager.h"
+#include "flow/services/VibrationManager.h"
+#include "platform/content/Content.h"
+#include "platform/render/Renderer.h"
+#include "platform/ui/events/EventSystem.h"
+#include "services/analytics/EventsLogger.h"
+#include "support/game/GameplayTest.h"
+
+namespace quietus {
+namespace {
+
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::IsSupersetOf;
+
+constexpr std::string_view kBareRoom = R"({"plan": ["##X##", "#...#", "#...#", "#.P.#", "#####"]})";
+
+class Analyst final : public Object, public apps::IStandardEvent, public apps::IProgressEvent {
+public:
+    Analyst() { apps::EventsLogger::PushEvent(this); }
+
+    void CustomEvent(const std::string& name) override { events.push_back(name); }
+    void CustomEvent(const std::string& name, const apps::EventValues&) override { events.push_back(name); }
+    void SessionEvent(const std::string&, apps::SessionStatue) override {}
+    void ErrorEvent(apps::ErrorSeverity, const std::string&) override {}
+
+    void ProgressStartedEvent(const apps::ProgressStartInfo& info) override { Note("start", info); }
+    void ProgressFailedEvent(const apps::ProgressFailedInfo& info) override { Note("fail " + info.Reason, info); }
+    void ProgressCompletedEvent(const apps::ProgressCompletedInfo& info) override { Note("win " + info.Time, info); }
+    void MenuOpenedEvent(const apps::MenuProgressOpenInfo&) override {}
+    void MenuClosedEvent(const apps::MenuProgressCloseInfo&) override {}
+
+    std::vector<std::string> events;
+    std::vector<std::string> levels;
+
+private:
+    void Note(const std::string& what, const apps::ProgressStartInfo& info) {
+        levels.push_back(
+            fmt::format("{} {} {} {} {}", what, info.PlayerLevel, info.MissionName, info.LevelName, info.GameMode));
+    }
+};
+
+class SceneFlow : public GameplayTest {
+protected:
+    static bool CurtainShows() { return Find<Curtain>().GetNode().IsActive(); }
+    static bool CurtainTakesTouches() {
+        const Ref<Node> hit = EventSystem::TopHit(Playtest::ToPixels({0.5f, 0.5f}));
+        return hit && hit->IsInside(Find<Curtain>().GetNode());
+    }
+};
+
+TEST_F(SceneFlow, AFreshInstallGoesFromTheLoadingScreenStraightIntoTheFirstLevel) {
+    Launch();
+    Game().Run("until scene Gameplay");
+    const Node& loadingScreen = LoadingScreen::Instance()->GetNode();
+    EXPECT_TRUE(loadingScreen.IsActive());
+    EXPECT_FALSE(CurtainShows());
+    EXPECT_TRUE(RunUntil([&] { return !loadingScreen.IsActive(); }, 2.f));
+    EXPECT_EQ(Service<ILevelsData>().GlobalLevelID(), 1);
+
+    GameScenes::ReloadScene(false);
+    RunFrames();
+    EXPECT_TRUE(CurtainShows()) << "later loads go behind the curtain";
+    EXPECT_TRUE(RunUntil([] { return !CurtainShows(); }, 1.1f));
+}
+
+TEST_F(SceneFlow, RunWideServicesOutliveALevelAndItsOwnDoNot) {
+    Launch({.level = 6});
+    const Ref<TimescaleManager> runWide = Service<TimescaleManager>();
+    GameScenes::LoadMenuSceneAsync();
+    Game().Run("until scene Menu\nwait 1.5");
+
+    EXPECT_TRUE(GameScenes::IsCurrentSceneMenu());
+    EXPECT_FALSE(CurtainShows());
+    EXPECT_FALSE(DIContainer::AsSingle<WinLoseController>());
+    EXPECT_EQ(DIContainer::AsSingle<TimescaleManager>(), runWide);
+    EXPECT_EQ(Scenes::FindAll<ProjectContext>(Search::IncludeInactive).size(), 1U);
+}
+
+TEST_F(SceneFlow, TheCurtainCallsBackOnlyForAFadeThatEnds) {
+    Play(kBareRoom);
+    ICurtain& curtain = Service<ICurtain>();
+    std::vector<std::string> calls;
+    const auto note = [&](const char* name) { return Callback<>(this, [&calls, name] { calls.emplace_back(name); }); };
+
+    curtain.TriggerCurtain({.IsActive = true, .Callback = note("instant")});
+    curtain.TriggerCurtain({.IsActive = false, .Instantly = false, .Callback = note("interrupted")});
+    RunSeconds(0.7f);
+    EXPECT_TRUE(CurtainTakesTouches());
+    RunSeconds(0.2f);
+    EXPECT_FALSE(CurtainTakesTouches());
+
+    curtain.Cover(note("covered"));
+    EXPECT_TRUE(CurtainTakesTouches());
+    RunSeconds(0.9f);
+    EXPECT_THAT(calls, ElementsAre());
+    RunSeconds(0.2f);
+    EXPECT_THAT(calls, ElementsAre("covered"));
+}
+
+TEST_F(SceneFlow, AWinIsPaidAndReportedOnceAndALaterDeathIsIgnored) {
+    Launch({.level = 18});
+    Analyst analyst;
+    Start();
+    RunSeconds(2.f);
+    DropablesCounter::Increment(RewardableType::Card);
+    DropablesCounter::Decrement(RewardableType::Money);
+    const PlayerKillRewardsConfig& pay = *ProjectContext::Current().GetConfigs().PlayerKillRewardsConfig;
+    const int before = Service<CurrencyInterlayer>().GetCurrencyAmount(pay.Currency);
+    Service<TimescaleManager>().DirectlySetGameSpeed(0.3f);
+
+    Service<WinLoseController>().CallWin();
+    Service<WinLoseController>().CallWin();
+    Service<WinLoseController>().CallLose({});
+
+    EXPECT_EQ(Time::Scale(), 1.f);
+    EXPECT_EQ(Service<CurrencyInterlayer>().GetCurrencyAmount(pay.Currency), before + pay.CompleteMissionReward);
+    EXPECT_THAT(analyst.levels, ElementsAre("start 18 mission_3 level_2 classic",
+                                            ::testing::MatchesRegex("win [23] 18 mission_3 level_2 standard")));
+    EXPECT_THAT(analyst.events, IsSupersetOf({"UI:DroppedObjects:PlayerDontTakeObjects:Card:18",
+                                              "UI:DroppedObjects:PlayerTakeObjects:Money:18"}));
+    EXPECT_THAT(analyst.events, Contains(::testing::StartsWith("Balance:Diamond:18:")));
+    Game().Relaunch();
+    Game().Run("until scene Menu");
+    EXPECT_EQ(Service<ILevelsData>().GlobalLevelID(), 19);
+}
+
+TEST_F(SceneFlow, AfterALossAReviveReplaysTheLevelAndARestartTheMission) {
+    Launch({.level = 9});
+    Analyst analyst;
+    for (const auto& [goOn, expected] :
+         {std::pair{&WinLoseController::Revive, 9}, std::pair{&WinLoseController::RestartPlayerLevelCycle, 6}}) {
+        Service<WinLoseController>().CallLose({.Reason = "Laser"});
+        EXPECT_TRUE(GameManager::Status().isFailed);
+        (Service<WinLoseController>().*goOn)();
+        RunFrames(2);
+        EXPECT_EQ(Service<ILevelsData>().GlobalLevelID(), expected);
+        EXPECT_FALSE(GameManager::Status().IsFinished());
+    }
+    EXPECT_THAT(analyst.levels, ::testing::Each("fail Laser 9 mission_1 level_3 standard"));
+}
+
+TEST_F(SceneFlow, ABonusLevelKeepsItsOwnFog) {
+    constexpr std::string_view kFogless = R"({"plan": ["###", "#P#", "###"], "set": {"BackgroundFogColor": "clear"}})";
+    for (const auto& [kind, fogHeight] : {std::pair{"Normal", -4.f}, std::pair{"Bonus", -10'000.f}}) {
+        Open(kFogless, {.kind = kind});
+        const Renderer& wall = *Find<Level>().WallsContainer->GetComponentInChildren<Renderer>();
+        EXPECT_EQ(wall.GetPropertyBlock().GetFloat("_FogHeight"), fogHeight) << kind;
+    }
+}
+
+TEST_F(SceneFlow, HapticsKeepTheirDistanceAndObeyTheSwitch) {
+    Open(kBareRoom);
+    VibrationManager& vibration = Service<VibrationManager>();
+    RunSeconds(0.2f);
+    vibration.LevelEnd();
+    vibration.PlayerSlash();
+    RunSeconds(0.2f);
+    Senser::Find(SenserType::Vibration)->SetEnable(false);
+    vibration.PlayerSlash();
+    ASSERT_EQ(Game().Devices().haptics.size(), 1U);
+    EXPECT_EQ(Game().Devices().haptics[0].amplitude, 0.75f);
+}
+
+} // namespace
+
+} // namespace quietus
