@@ -1,6 +1,7 @@
 #include "player/PlayerContainer.h"
 
 #include "characters/bars/AbstractHealthbar.h"
+#include "characters/registry/EnemiesController.h"
 #include "core/audio/IAudioManager.h"
 #include "core/container/DIContainer.h"
 #include "economy/store/IStore.h"
@@ -27,6 +28,7 @@
 #include "player/abilities/AbilitiesSystem.h"
 #include "player/abilities/PlayerAbilityEffects.h"
 #include "player/camera/CameraController.h"
+#include "player/camera/SlowmoKillingSequencer.h"
 #include "player/overhead/AboveMoneyCounter.h"
 #include "player/overhead/PlayerKillRewardView.h"
 #include "player/overhead/PlayerOverhead.h"
@@ -79,8 +81,8 @@ void PlayerContainer::Init(const Configs& configs, CameraController& camera, Ene
                                                  *GetComponentInChildren<AboveMoneyCounter>(), prefabs.KeyOverHead);
     _playerAnimator = std::make_unique<PlayerAnimator>();
     _look = std::make_unique<PlayerLook>(configs.PlayerDamagedViewSettings, prefabs, *_silhouetteMaterial);
-    SkinStore().OnProductUpdated().Subscribe(this);
-    CreateSkin(SkinStore().GetSelectedProduct().value().UpgradeableType());
+    StoreExtension::SkinStore().OnProductUpdated().Subscribe(this);
+    CreateSkin(StoreExtension::SkinStore().GetSelectedProduct().value().UpgradeableType());
 
     _playerMovement = std::make_unique<PlayerMovement>(configs, *GetComponent<NavMeshAgent>(), *this);
     _playerStateMachine = std::make_unique<PlayerStateMachine>(
@@ -99,11 +101,11 @@ void PlayerContainer::Init(const Configs& configs, CameraController& camera, Ene
 }
 
 void PlayerContainer::CreateSkin(UpgradableType type) {
-    FollowProduct(*GetProductOfType(SkinStore(), type));
+    FollowProduct(*StoreExtension::GetProductOfType(StoreExtension::SkinStore(), type));
     if (_currentSkin) {
         _currentSkin->GetNode().DestroyNow();
     }
-    _currentSkin = GetSkinOfType(*_currentProduct->GetUpgradeable()).Instantiate(_skinsParent);
+    _currentSkin = SkinExtension::GetSkinOfType(*_currentProduct->GetUpgradeable()).Instantiate(_skinsParent);
     Node& model = _currentSkin->GetNode();
     model.SetLocalPosition({});
     model.SetLocalRotation(kNoRotation);

@@ -23,15 +23,19 @@
 #include "level/rewards/MoneySpawner.h"
 #include "platform/content/Describe.h"
 #include "platform/object/Scenes.h"
-#include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "services/ads/ADSManager.h"
+#include "player/PlayerContainer.h"
+#include "player/abilities/AbilitiesSystem.h"
+#include "player/camera/CameraController.h"
+#include "player/camera/SlowmoKillingSequencer.h"
+#include "level/projectiles/ProjectilesFactory.h"
 
 namespace quietus {
 namespace {
 
-[[maybe_unused]] constexpr float kAppearanceDustDelay = 0.1f; // seconds
-[[maybe_unused]] constexpr float kCameraLeanForOffer = 2.f;
+constexpr float kAppearanceDustDelay = 0.1f; // seconds
+constexpr float kCameraLeanForOffer = 2.f;
 
 } // namespace
 
@@ -87,11 +91,11 @@ void GameManager::OnFrame() {
     if (!_isLevelSetUp) {
         return;
     }
-    // WIRE(PlayerContainer): _enemiesController->Update();
+    _enemiesController->Update();
     // WIRE(LevelLightSwitcherModel): _levelLightSwitcherModel->Update();
     _moneySpawner->Update();
     if (GetConfigs().SlowmoHelperSettings.IsUseSlowmoHelper) {
-        // WIRE(PlayerContainer): _slowmoHelper->Update();
+        _slowmoHelper->Update();
     }
 }
 
@@ -111,9 +115,7 @@ void GameManager::InitGame() {
     const LevelLook look(level, GetConfigs());
     look.SetupLevelMaterials();
 
-    // WIRE(CameraController): _camera = _cameraController.Instantiate(); and drop the next two lines
-    _cameraController.As<Node>().Instantiate(level.PlayerPoint->Position());
-    Camera::Main()->SetClearColor(look.FogColor());
+    _camera = _cameraController.Instantiate();
     _environment.Instantiate();
     _slowmoHelper->Init(GetConfigs(), *_enemiesController);
 
@@ -132,11 +134,11 @@ void GameManager::BeginLevelData() {
     GameStates::Get().IsStartupPopupsShowed = true;
     GameStates::Get().IsGameWasStarted = true;
 
-    if (progress.MissionLevelID() == 0) {
-        // WIRE(AbilitiesSystem): DIContainer::AsSingle<AbilitiesSystem>()->CleanupAbilities();
+    if (DIContainer::AsSingle<AbilitiesSystem>()->IsCurrentLevelIsFirstLevelOfMission()) {
+        DIContainer::AsSingle<AbilitiesSystem>()->CleanupAbilities();
         RewardsBetweenLevelsFileProvider::Reset();
     } else {
-        // WIRE(AbilitiesSystem): DIContainer::AsSingle<AbilitiesSystem>()->RestoreAbilities();
+        DIContainer::AsSingle<AbilitiesSystem>()->RestoreAbilities();
     }
 }
 
@@ -149,40 +151,38 @@ void GameManager::PopulateLevel(const Level& level, const LevelLook& look) {
     if (exit) {
         exit->Init(enemies, configs, nullptr, prefabs);
     }
-    // WIRE(SlowmoKillingSequencer): auto& sequencer = _services.Create<SlowmoKillingSequencer>();
-    // WIRE(PlayerContainer): PlayerContainer& player = CreatePlayer(sequencer);
-    // WIRE(PlayerContainer): enemies.Init(configs, player, exit, prefabs);
-    // WIRE(SlowmoKillingSequencer): sequencer.Init(*_camera, enemies, *this, configs, level.TutorialID, exit);
-    // WIRE(CameraController): _camera->Init(configs, look.FogColor());
-    // WIRE(CameraController): _camera->SetLookupTarget(player.GetNode(), /*smooth=*/false);
+    auto& sequencer = _services.Create<SlowmoKillingSequencer>();
+    PlayerContainer& player = CreatePlayer(sequencer);
+    enemies.Init(configs, player, exit, prefabs);
+    sequencer.Init(*_camera, enemies, *this, configs);
+    _camera->Init(configs, look.FogColor());
+    _camera->SetLookupTarget(player.GetNode(), /*isSmoothlyReturn=*/false);
 
     const LevelWiring wiring{level, configs, prefabs, enemies, _camera};
-    // WIRE(PlayerContainer): wiring.InitCharacters(_services.Create<ProjectilesFactory>(*_projectilesContainer));
+    wiring.InitCharacters(_services.Create<ProjectilesFactory>(*_projectilesContainer));
     if (configs.NoiseSettings.IsUseNoise) {
-        // WIRE(PlayerContainer): wiring.InitNoiseListeners();
+        wiring.InitNoiseListeners();
     }
     wiring.InitInsideLevelObjects(look);
 }
 
-// WIRE(PlayerContainer): this whole function
-// PlayerContainer& GameManager::CreatePlayer(SlowmoKillingSequencer& sequencer) {
-//     const Node& start = *_levelManager->GetLevel()->PlayerPoint;
-//     PlayerContainer& player = *_prefabsContainer->PlayerContainer.Instantiate(start.Position(), kNoRotation);
-//     player.Init(GetConfigs(), *_camera, *_enemiesController, *_prefabsContainer, sequencer,
-//                 _levelManager->CurrentMissionData());
-//     player.GetNode().SetPosition(start.Position());
-//     player.GetNode().SetForward(start.Forward());
-//     player.After(kAppearanceDustDelay, [&player, dust = _prefabsContainer->FirstPlayerAppearanceDust] {
-//         dust.Instantiate(player.Position() + kUp);
-//     });
-//     player.SetPossibleLeanCamera(false);
-//     return player;
-// }
+PlayerContainer& GameManager::CreatePlayer(SlowmoKillingSequencer& sequencer) {
+    const Node& start = *_levelManager->GetLevel()->PlayerPoint;
+    PlayerContainer& player = *_prefabsContainer->PlayerContainer.Instantiate(start.Position(), kNoRotation);
+    player.Init(GetConfigs(), *_camera, *_enemiesController, *_prefabsContainer, sequencer);
+    player.GetNode().SetPosition(start.Position());
+    player.GetNode().SetForward(start.Forward());
+    player.After(kAppearanceDustDelay, [&player, dust = _prefabsContainer->FirstPlayerAppearanceDust] {
+        dust.Instantiate(player.Position() + kUp);
+    });
+    player.SetPossibleLeanCamera(false);
+    return player;
+}
 
 void GameManager::RevealLevel() const {
-    // WIRE(AbilitiesSystem): const AbilitiesSystem& abilities = *DIContainer::AsSingle<AbilitiesSystem>();
-    // WIRE(AbilitiesSystem): if (abilities.IsShowAbliltyPanelLevel() || abilities.IsProposeHealToPlayer()) {
-    // _camera->SetVerticalLean(kCameraLeanForOffer); }
+    const AbilitiesSystem& abilities = *DIContainer::AsSingle<AbilitiesSystem>();
+    if (abilities.IsShowAbliltyPanelLevel() || abilities.IsProposeHealToPlayer()) {
+    _camera->SetVerticalLeanTarget(kCameraLeanForOffer); }
     UncoverScreen(/*blockTouchesMeanwhile=*/false);
 
     if (GameStates::IsThrowableTutorialLevel() && !GameStates::IsThrowableTutorialPassed()) {

@@ -10,6 +10,8 @@
 #include "services/ads/ADSManager.h"
 #include "services/analytics/EventsLogger.h"
 #include "services/pubcore/VTManager.h"
+#include "player/abilities/AbilitiesSystem.h"
+#include "player/camera/CameraController.h"
 
 #include <fmt/core.h>
 
@@ -42,7 +44,7 @@ void ReportLoot(int globalLevel) {
 
 void GameManager::MakeStarted() {
     Statics::Get<LevelStatus>().isStarted = true;
-    // WIRE(CameraController): _camera->SetVerticalLean(0.f);
+    _camera->SetVerticalLeanTarget(0.f);
     EventsLogger::ProgressStartEvent(LevelRecords::Level("classic"));
     pubcore::VTManager::Instance()->OnGameStarted(DIContainer::AsSingle<ILevelsData>()->GlobalLevelID());
 }
@@ -64,7 +66,7 @@ void GameManager::MakeCompleted() {
     pubcore::VTManager::Instance()->OnGameFinished(true);
     ReportLoot(progress.GlobalLevelID());
 
-    // WIRE(AbilitiesSystem): DIContainer::AsSingle<AbilitiesSystem>()->SaveAbilities();
+    DIContainer::AsSingle<AbilitiesSystem>()->SaveAbilities();
     progress.LevelCompleted();
 }
 

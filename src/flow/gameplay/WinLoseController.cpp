@@ -13,6 +13,7 @@
 #include "level/rewards/IPlayerKillRewardsLevelContext.h"
 #include "platform/object/Scenes.h"
 #include "services/analytics/EventsLogger.h"
+#include "player/abilities/AbilitiesSystem.h"
 
 namespace quietus {
 
@@ -60,7 +61,7 @@ void WinLoseController::CallWinWithKillingEveryone() {
 
 void WinLoseController::Revive() const {
     DIContainer::AsSingle<ILevelsData>()->ResetToSavedLevel();
-    // WIRE(AbilitiesSystem): DIContainer::AsSingle<AbilitiesSystem>()->ResetPlayerHealth();
+    DIContainer::AsSingle<AbilitiesSystem>()->ResetPlayerHealth();
     GameScenes::ReloadScene(/*async=*/false);
 }
 

@@ -6,6 +6,7 @@
 #include "flow/progress/LevelsSettings.h"
 #include "platform/content/Describe.h"
 #include "platform/object/Log.h"
+#include "player/abilities/AbilitiesSystem.h"
 
 namespace quietus {
 namespace {
@@ -110,7 +111,7 @@ void LevelsData::ResetToSavedLevel() {
 
 void LevelsData::ResetPlayerCycleProgress(bool isSaveLastLevel) {
     if (!isSaveLastLevel) {
-        // WIRE(AbilitiesSystem): DIContainer::AsSingle<AbilitiesSystem>()->ResetLastLevel();
+        DIContainer::AsSingle<AbilitiesSystem>()->ResetLastLevel();
     }
     const Progress lostAt = Stored();
     Progress progress = lostAt;

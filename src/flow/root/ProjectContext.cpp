@@ -25,6 +25,7 @@
 #include "level/rewards/PlayerKillRewardsLevelContext.h"
 #include "platform/content/Describe.h"
 #include "platform/object/Scenes.h"
+#include "player/abilities/AbilitiesSystem.h"
 
 namespace quietus {
 
@@ -105,7 +106,7 @@ void ProjectContext::BuildFacades() {
     // WIRE(ThrowablesInterlayer): _throwablesInterlayer->Init(*_configs, *_prefabsContainer);
     _services.CreateAndInject<BoxesInterlayer>().Init(Scenes::FindFirst<IBoxesPanel>(Search::IncludeInactive));
     _services.CreateAndInject<RewardPairsGenerator>().Init(_configs, _abilititesShopConfigs);
-    // WIRE(AbilitiesSystem): _services.CreateAndInject<AbilitiesSystem>().Init(*_abilitiesContainer, *_configs);
+    _services.CreateAndInject<AbilitiesSystem>().Init(*_abilitiesContainer, *_configs);
 
     DIContainer::RegisterAsSingle<IPlayerKillRewardsLevelContext>(
         _services.Create<PlayerKillRewardsLevelContext>(currencies, *_configs->PlayerKillRewardsConfig));

@@ -1,6 +1,6 @@
 #include "level/exits/Door.h"
 
-#include "characters/base/AbstractCharacter.h"
+#include "player/PlayerContainer.h"
 #include "level/triggers/CharacterTriggerCatchers.h"
 #include "platform/animation/Animator.h"
 #include "platform/content/Describe.h"
@@ -46,14 +46,14 @@ void Door::SetOpen(bool open) const {
 }
 
 Routine Door::RunningAwaySequence() {
-    const Ref<AbstractCharacter> player = TakeOverPlayer();
+    const Ref<PlayerContainer> player = TakeOverPlayer();
     const Vec3 start = player->Position();
     for (float t = 0.f; t <= 1.f;) {
         t += Time::DeltaTime() / _runDuration;
         player->GetNode().SetPosition(Lerp(start, ExitPoint(), t));
         TurnToward(player->GetNode(), Normalized(ExitPoint() - player->Position()));
         if (t >= kRunBeforeFadingOut) {
-            // WIRE(PlayerContainer): player->SetActiveDepthView(false);
+            player->SetActiveDepthView(false);
         }
         AWAIT(NextFrame{});
     }

@@ -1,6 +1,6 @@
 #include "level/exits/ExitController.h"
 
-#include "characters/base/AbstractCharacter.h"
+#include "player/PlayerContainer.h"
 #include "characters/registry/EnemiesController.h"
 #include "core/container/DIContainer.h"
 #include "flow/config/PrefabsContainer.h"
@@ -9,6 +9,7 @@
 #include "level/exits/DropableTimer.h"
 #include "platform/content/Describe.h"
 #include "platform/physics/Collider.h"
+#include "player/camera/CameraController.h"
 
 namespace quietus {
 namespace {
@@ -92,8 +93,7 @@ void ExitController::ShowFill() const {
     if (_timer) {
         _timer->SetFill(fill);
     }
-    _fillSliderPoint->SetForward(
-        kForward); // WIRE(CameraController): SetForward(_camera ? _camera->GetCameraForward() : kForward)
+    _fillSliderPoint->SetForward(_camera ? _camera->GetCameraForward() : kForward);
 }
 
 void ExitController::HideInterface() {
@@ -105,11 +105,11 @@ void ExitController::CallWin() {
     DIContainer::AsSingle<WinLoseController>()->CallWin();
 }
 
-AbstractCharacter& ExitController::TakeOverPlayer() const {
-    AbstractCharacter& player = *_enemiesController->GetPlayer();
+PlayerContainer& ExitController::TakeOverPlayer() const {
+    PlayerContainer& player = *_enemiesController->GetPlayer().As<PlayerContainer>();
     player.SetActionsBlock(true);
     player.DeactivateNavAgent(); // the way out leads off the navigation mesh
-    // WIRE(PlayerContainer): player.SetRunningAnimation(); and return the PlayerContainer
+    player.SetRunningAnimation();
     return player;
 }
 

@@ -9,7 +9,7 @@ class CameraController;
 class Configs;
 class DropableTimer;
 class EnemiesController;
-class AbstractCharacter;
+class PlayerContainer;
 class PrefabsContainer;
 
 // The place that the player must reach to win. Once it is active, touching its trigger starts the closing cut-scene; a
@@ -41,7 +41,7 @@ protected:
     static void HideInterface();
     static void CallWin();
     // Takes control away from the player and sets them running.
-    AbstractCharacter& TakeOverPlayer() const;
+    PlayerContainer& TakeOverPlayer() const;
     static void TurnToward(Node& runner, const Vec3& direction);
 
     Ref<EnemiesController> _enemiesController;

@@ -1,6 +1,6 @@
 #include "level/exits/PrizeExit.h"
 
-#include "characters/base/AbstractCharacter.h"
+#include "player/PlayerContainer.h"
 #include "characters/registry/EnemiesController.h"
 #include "platform/animation/Animator.h"
 #include "platform/content/Describe.h"
@@ -31,8 +31,8 @@ void PrizeExit::EndLevelCutscene() {
 }
 
 Routine PrizeExit::RunUpAndOpen() {
-    const Ref<AbstractCharacter> player = TakeOverPlayer();
-    // WIRE(PlayerContainer): player->SetActiveDepthView(false);
+    const Ref<PlayerContainer> player = TakeOverPlayer();
+    player->SetActiveDepthView(false);
     const Vec3 start = player->Position();
     for (float t = 0.f; t <= 1.f && Distance(player->Position(), ExitPoint()) > _stopDistance;) {
         t += Time::DeltaTime(); // the whole way would take a second
@@ -44,12 +44,12 @@ Routine PrizeExit::RunUpAndOpen() {
     _animator->SetBool("IsOpen", true);
 }
 
-void PrizeExit::StopPlayer([[maybe_unused]] AbstractCharacter& player) const {
-    // WIRE(PlayerContainer): player.SetStopAnimation();
+void PrizeExit::StopPlayer(PlayerContainer& player) const {
+    player.SetStopAnimation();
 }
 
-void SafeExit::StopPlayer(AbstractCharacter& player) const {
-    // WIRE(PlayerContainer): player.SetAttackStopAnimation();
+void SafeExit::StopPlayer(PlayerContainer& player) const {
+    player.SetAttackStopAnimation();
     PrizeExit::StopPlayer(player);
 }
 

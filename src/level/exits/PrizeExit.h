@@ -16,7 +16,7 @@ public:
 protected:
     explicit PrizeExit(float stopDistance) : _stopDistance(stopDistance) {}
 
-    virtual void StopPlayer(AbstractCharacter& player) const;
+    virtual void StopPlayer(PlayerContainer& player) const;
 
 private:
     void EndLevelCutscene() override;
@@ -37,7 +37,7 @@ public:
     SafeExit() : PrizeExit(/*stopDistance=*/1.5f) {}
 
 private:
-    void StopPlayer(AbstractCharacter& player) const override;
+    void StopPlayer(PlayerContainer& player) const override;
 };
 
 } // namespace quietus

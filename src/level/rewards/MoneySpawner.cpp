@@ -1,6 +1,6 @@
 #include "level/rewards/MoneySpawner.h"
 
-#include "characters/base/AbstractCharacter.h"
+#include "player/PlayerContainer.h"
 #include "characters/registry/EnemiesController.h"
 #include "core/audio/IAudioManager.h"
 #include "core/container/DIContainer.h"
@@ -79,14 +79,14 @@ Routine MoneySpawner::FlyCoin(Vec3 start, int amount) {
     Collect(*coin, *player, amount);
 }
 
-void MoneySpawner::Collect(Node& coin, [[maybe_unused]] AbstractCharacter& player, int amount) {
+void MoneySpawner::Collect(Node& coin, AbstractCharacter& player, int amount) {
     Node& trail = coin.Child(0);
     trail.SetParent(nullptr);
     trail.DestroyAfter(kCoinTrailLingers);
     coin.Destroy();
 
     ++_audioQueue;
-    // WIRE(PlayerContainer): dynamic_cast<PlayerContainer&>(player).AddMoneyAbove(amount);
+    dynamic_cast<PlayerContainer&>(player).AddMoneyAbove(amount);
     DIContainer::AsSingle<CurrencyInterlayer>()->AddCurrency(CurrencyType::Money, amount, /*withSave=*/true);
     RewardsBetweenLevelsFileProvider::AddResource(RewardableType::Money, amount);
 }

@@ -220,7 +220,7 @@ bool AbilitiesSystem::IsCurrentLevelIsFirstLevelOfMission() const {
 
 bool AbilitiesSystem::IsShowAbliltyPanelLevel() const {
     return Preferences::GetInt(PrefsContainer::LAST_LEVEL_OF_ABILITY) < LevelProgress().GlobalLevelID() &&
-           CurrentLevelDefinition().IsAbilityLevel;
+           CurrentLevelDefinition().IsAbilityLevel();
 }
 
 bool AbilitiesSystem::IsProposeHealToPlayer() const {
@@ -228,7 +228,7 @@ bool AbilitiesSystem::IsProposeHealToPlayer() const {
     const int levelsLeft =
         DIContainer::AsSingle<ILevelsGroup>()->GetLevelsInMissionAmount(levels.MissionID()) - levels.MissionLevelID();
     const float health = GetPlayerHealth();
-    return levelsLeft <= kLevelsWithHealOffer && !CurrentLevelDefinition().IsBonusLevel && health > 0.f &&
+    return levelsLeft <= kLevelsWithHealOffer && !CurrentLevelDefinition().IsBonusLevel() && health > 0.f &&
            health / 100.f <= _configs->PlayerSettings.PlayerHealthPercentageToProposeHeal;
 }
 

@@ -12,6 +12,8 @@
 #include "platform/render/Camera.h"
 #include "playtest/Playtest.h"
 #include "ui/screens/panels/IPanel.h"
+#include "player/PlayerContainer.h"
+#include "player/states/PlayerStateMachine.h"
 
 namespace quietus {
 namespace {
@@ -57,7 +59,7 @@ Json PlayerJson() {
     }
     return Json::MakeObject({{"position", PointJson(player->Position())},
                              {"health", Playtest::Rounded(player->GetCurrentHealth())},
-                             {"state", ""}, // WIRE(PlayerContainer): its machine's ActiveStateName()
+                             {"state", player.As<PlayerContainer>()->States().ActiveStateName()},
                              {"hidden", player->IsHide()}});
 }
 
