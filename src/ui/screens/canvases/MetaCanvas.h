@@ -1,0 +1,80 @@
+#pragma once
+
+#include "core/container/IDependency.h"
+#include "economy/rewards/IRewardsPresenter.h"
+#include "platform/content/Template.h"
+#include "ui/screens/panels/GameCanvas.h"
+
+namespace quietus {
+
+class BoxOpenPanel;
+class ClosableOffer;
+class Configs;
+class FlyingRewardsPanel;
+class Image;
+class Joystick;
+class RateUsPanel;
+class TotalCoinsText;
+
+// The one canvas that outlives scenes, with all that the menu and the levels share: the counters and the rewards that
+// fly to them, the box opening, rate-us, the joystick, and the offers shown at start-up.
+class MetaCanvas final : public GameCanvas, public IDependency, public IRewardsPresenter {
+public:
+    void Describe(FieldVisitor& fields) override;
+    void Inject() override;
+
+    // At the start of every scene.
+    void Init(const Configs& configs);
+
+    const Ref<FlyingRewardsPanel>& GetFlyingRewardsPanel() const { return _flyingRewardsPanel; }
+    const Ref<BoxOpenPanel>& GetBoxOpenPanel() const { return _boxOpenPanel; }
+    const Ref<TotalCoinsText>& MoneyPanel() const { return _moneyPanel; }
+    const Ref<TotalCoinsText>& DiamondPanel() const { return _diamondsPanel; }
+    const Ref<Node>& GetMoneyPoint() const { return _moneyPoint; }
+    const Ref<Node>& GetDiamondsPoint() const { return _diamondsPoint; }
+    // What is put under this is drawn above everything else.
+    const Ref<Node>& GetFirstUITargetPanel() const { return _mostUpperPanel; }
+
+    void SetActiveMetaPanel(bool active);
+    void SetActiveMoneyPanel(bool active);
+    void SetActiveDiamondsPanel(bool active);
+    void SetActiveLikesPanel(bool active);
+    void SetActiveJoystick(bool active);
+    void SetActiveUIBlocker(bool active);
+    void SetActiveOpenBoxesPanel(bool active);
+    void ShowRateUsPanel(Callback<> continuation);
+    void ShowOffersSequence();
+
+    void ShowOpenedBox(BoxType type, const std::vector<PairCountRewardable>& rewards,
+                       const std::vector<PureRewardInfo>& records) override;
+    void SpawnQueuedRewards() override;
+
+private:
+    void OnStart() override;
+    void OnFrame() override;
+
+    Routine OffersSequence();
+    Routine FadeOffersBackground(float from, float to);
+    Ref<ClosableOffer> CreateOffer(const Template<ClosableOffer>& offer) const;
+
+    Ref<TotalCoinsText> _moneyPanel;
+    Ref<TotalCoinsText> _diamondsPanel;
+    Ref<TotalCoinsText> _likesPanel;
+    Ref<Node> _moneyPoint;
+    Ref<Node> _diamondsPoint;
+    Ref<FlyingRewardsPanel> _flyingRewardsPanel;
+    Ref<BoxOpenPanel> _boxOpenPanel;
+    Ref<RateUsPanel> _rateUs;
+    Ref<Joystick> _joystick;
+    Ref<Node> _raycastsBlocker;
+    Ref<Node> _allPanels;
+    Ref<Node> _mostUpperPanel;
+    Ref<Node> _offersPanel;
+    std::vector<Template<ClosableOffer>> _offersToShowOnStartup;
+    Ref<Image> _offersBG;
+    float _offersBGAlpha = 0.3f;
+
+    Ref<const Configs> _configs;
+};
+
+} // namespace quietus
