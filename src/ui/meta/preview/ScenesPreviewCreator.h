@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/content/Template.h"
+#include "platform/object/Callback.h"
+
+// Builds the small 3D scenes that screens show as pictures, far from each other and from any level. A screen keeps one
+// of these, which holds at most one scene of each kind: making another destroys the last.
+namespace quietus {
+
+class OpenBoxScene;
+class RawImage;
+class Skin;
+class SkinScene;
+class WorldBoxController;
+
+class ScenesPreviewCreator {
+public:
+    // The image in which each new scene is shown.
+    void SetPicture(const Ref<RawImage>& picture) { _picture = picture; }
+
+    Ref<OpenBoxScene> CreateOpenBoxScene(const Template<OpenBoxScene>& scene, const Template<WorldBoxController>& box,
+                                         Callback<> onBoxShowedReward);
+    Ref<Skin> CreateSkinScene(const Template<SkinScene>& scene, const Template<Skin>& skin);
+    void DestroyScene();
+
+private:
+    void ShowInPicture(const Node& scene) const;
+
+    Ref<RawImage> _picture;
+    Ref<Node> _createdSkinScene;
+    Ref<Node> _boxOpenScene;
+};
+
+} // namespace quietus
