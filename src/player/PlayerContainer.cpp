@@ -167,7 +167,8 @@ void PlayerContainer::CreateHealth() {
         armor += std::clamp(_abilitiesSystem->GetPlayerArmor(), 0.f, _configs->PlayerSettings.MaxArmorValue);
     }
     const float maxHealth = _statsInterlayer->GetMaxHealth(*_currentProduct);
-    _healthContainer.emplace(_healthBar, maxHealth, fraction * maxHealth, _configs->PlayerSettings.MaxArmorValue, armor);
+    _healthContainer.emplace(_healthBar, maxHealth, fraction * maxHealth, _configs->PlayerSettings.MaxArmorValue,
+                             armor);
     _healthBar->SetDisappearBlock(true);
     _isHealthbarDissapearBlockSet = true;
 }
@@ -215,6 +216,13 @@ void PlayerContainer::OnLateFrame() {
     if (_isInited) {
         _overhead->LateUpdate(_camera->GetCameraForward());
         _playerStateMachine->LateUpdate();
+    }
+}
+
+// The bar is no child of the player's, and would stay behind when a train takes them away.
+void PlayerContainer::OnDisable() {
+    if (_healthBar) {
+        _healthBar->GetNode().SetActive(false);
     }
 }
 

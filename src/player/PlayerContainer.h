@@ -105,6 +105,7 @@ private:
     void OnPhysicsStep() override;
     void OnFrame() override;
     void OnLateFrame() override;
+    void OnDisable() override;
     void SetupOutline() override;
 
     void CreateSkin(UpgradableType type);

@@ -1,3 +1,4 @@
+#include "characters/base/AbstractCharacter.h"
 #include "economy/EconomyTest.h"
 #include "flow/levels/Level.h"
 #include "flow/progress/MissionsContainer.h"
@@ -31,6 +32,9 @@ TEST_F(CampaignRules, EveryLevelHasOneExitAndShowsOnTheMap) {
 
 TEST_F(CampaignRules, TheFirstMissionFeedsTheTutorials) {
     const std::vector<LevelDefinition>& levels = Campaign().GetMissionDefinitions(0);
+    EXPECT_TRUE(
+        levels.front().LevelPrefab.Prototype().GetComponentInChildren<AbstractCharacter>(Search::IncludeInactive))
+        << "the first exit opens on the last kill";
     const auto firstWithAbilities = std::ranges::find_if(levels, &LevelDefinition::IsAbilityLevel);
     EXPECT_EQ(firstWithAbilities - levels.begin(), 2) << "the free roll is on global level 3";
     EXPECT_THAT(levels.back().ExtraRewards, ::testing::Contains(RewardableType::BoxNinja));

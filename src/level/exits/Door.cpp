@@ -1,10 +1,10 @@
 #include "level/exits/Door.h"
 
-#include "player/PlayerContainer.h"
 #include "level/triggers/CharacterTriggerCatchers.h"
 #include "platform/animation/Animator.h"
 #include "platform/content/Describe.h"
 #include "platform/time/Time.h"
+#include "player/PlayerContainer.h"
 
 namespace quietus {
 namespace {
@@ -32,6 +32,7 @@ void Door::OnCreate() {
 }
 
 void Door::EndLevelCutscene() {
+    SetOpen(true); // the player may have been standing against them when the exit became active
     HideInterface();
     CallWin();
     StartRoutine(RunningAwaySequence());

@@ -1,14 +1,15 @@
 #include "level/exits/ExitController.h"
 
-#include "player/PlayerContainer.h"
 #include "characters/registry/EnemiesController.h"
 #include "core/container/DIContainer.h"
 #include "flow/config/PrefabsContainer.h"
+#include "flow/gameplay/GameManager.h"
 #include "flow/gameplay/WinLoseController.h"
 #include "flow/services/VibrationManager.h"
 #include "level/exits/DropableTimer.h"
 #include "platform/content/Describe.h"
 #include "platform/physics/Collider.h"
+#include "player/PlayerContainer.h"
 #include "player/camera/CameraController.h"
 
 namespace quietus {
@@ -74,8 +75,7 @@ void ExitController::OnTriggerStay(Collider& other) {
 }
 
 bool ExitController::CanBeReached() const {
-    return _isActive && !_enemiesController->GetPlayer()->IsKilled() &&
-           !DIContainer::AsSingle<WinLoseController>()->IsLevelEnded();
+    return _isActive && !_enemiesController->GetPlayer()->IsKilled() && GameManager::Status().IsPlaying();
 }
 
 void ExitController::ShowFill() const {
@@ -108,7 +108,6 @@ void ExitController::CallWin() {
 PlayerContainer& ExitController::TakeOverPlayer() const {
     PlayerContainer& player = *_enemiesController->GetPlayer().As<PlayerContainer>();
     player.SetActionsBlock(true);
-    player.DeactivateNavAgent(); // the way out leads off the navigation mesh
     player.SetRunningAnimation();
     return player;
 }

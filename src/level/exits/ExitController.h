@@ -13,8 +13,8 @@ class PlayerContainer;
 class PrefabsContainer;
 
 // The place that the player must reach to win. Once it is active, touching its trigger starts the closing cut-scene; a
-// progressive exit instead wants the player to stay near it for a while. Only a living player counts, and only until
-// the level has ended.
+// progressive exit instead wants the player to stay near it for a while. Only a living player counts, and only while
+// the level is being played.
 class ExitController : public Component, public ContactListener {
 public:
     void Describe(FieldVisitor& fields) override;

@@ -15,10 +15,13 @@
 #include "flow/services/TimescaleManager.h"
 #include "flow/services/VibrationManager.h"
 #include "platform/content/Content.h"
+#include "platform/content/Json.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/events/EventSystem.h"
 #include "services/analytics/EventsLogger.h"
 #include "support/game/GameplayTest.h"
+
+#include <fstream>
 
 namespace quietus {
 namespace {
@@ -28,6 +31,11 @@ using ::testing::ElementsAre;
 using ::testing::IsSupersetOf;
 
 constexpr std::string_view kBareRoom = R"({"plan": ["##X##", "#...#", "#...#", "#.P.#", "#####"]})";
+
+std::string FileText(std::string_view contentFile) {
+    std::ifstream file(Content::PathOf(contentFile));
+    return {std::istreambuf_iterator<char>(file), {}};
+}
 
 class Analyst final : public Object, public apps::IStandardEvent, public apps::IProgressEvent {
 public:
@@ -152,6 +160,16 @@ TEST_F(SceneFlow, AfterALossAReviveReplaysTheLevelAndARestartTheMission) {
         EXPECT_FALSE(GameManager::Status().IsFinished());
     }
     EXPECT_THAT(analyst.levels, ::testing::Each("fail Laser 9 mission_1 level_3 standard"));
+}
+
+TEST_F(SceneFlow, TestingModePlaysALevelPlacedInTheScene) {
+    Open(kBareRoom, {.beforeLaunch = [] {
+             Json scene = Json::Parse(FileText("scenes/Gameplay.json"));
+             scene["children"].Append(Json::Parse(R"({"template": "levels/rooms/Safe", "name": "Placed"})"));
+             Content::Add("scenes/Gameplay", scene);
+         }});
+    ASSERT_EQ(Scenes::FindAll<Level>().size(), 1U);
+    EXPECT_EQ(Find<Level>().GetNode().Name(), "Placed");
 }
 
 TEST_F(SceneFlow, ABonusLevelKeepsItsOwnFog) {
