@@ -7,6 +7,7 @@
 #include "characters/enemies/states/HaltedStates.h"
 #include "characters/enemies/states/WorkStates.h"
 #include "economy/wallets/CurrencyInterlayer.h"
+#include "level/props/TutorialPath.h"
 #include "platform/object/Scenes.h"
 #include "platform/physics/Collider.h"
 
@@ -165,6 +166,42 @@ TEST_F(Guards, DieOncePayOnceAndStayDead) {
     EXPECT_TRUE(IsIn<DefaultEnemyDeathState>());
     EXPECT_TRUE(Guard().IsDraggable());
     EXPECT_EQ(Enemies().LiveEnemies().size(), 2U);
+}
+
+TEST_F(Guards, LeaveAHintLineThatShowsUntilTheBodyIsHiddenOrGone) {
+    PlayYard(R"({"kind": "Guard", "at": [9, 10], "hint": [3, 10]})");
+    Slay(Guard());
+    const Ref<Node> line = Find<TutorialPath>().GetNode();
+    const auto isShown = [&] { return RunFrames(), line && line->IsActive(); };
+    EXPECT_TRUE(isShown());
+    Guard().SetDragging(true);
+    Guard().SetEnteredToHidePlace(true, HidePlaceType::Grass);
+    EXPECT_TRUE(isShown());
+    EXPECT_TRUE(Guard().SetDragging(false));
+    EXPECT_FALSE(isShown());
+
+    EXPECT_TRUE(Guard().Liquidate(LiquidationType::Lift, true));
+    RunFrames();
+    EXPECT_FALSE(line);
+    EXPECT_FALSE(Guard().GetNode().IsActive());
+}
+
+TEST_F(Guards, ShowOneMarkAtATimeAndNoneOnceDead) {
+    PlayYard(R"({"kind": "Guard", "at": [9, 10]})",
+             {.beforeLaunch = [] { Settings().NoiseSettings.IsUseNoise = false; }});
+    const auto shows = [](const char* mark) { return Guard().GetNode().Find(mark)->IsActive(); };
+    Guard().TriggerAttentionMark(AttentionMarkType::Exclamation);
+    Guard().SetBlind(true);
+    RunSeconds(Settings().ExclamationMarkTime + 0.2f);
+    EXPECT_FALSE(shows("ExclamationMark"));
+    EXPECT_TRUE(shows("QuestionMark"));
+    RunSeconds(0.3f);
+    EXPECT_FALSE(shows("QuestionMark"));
+
+    Guard().TriggerAttentionMark(AttentionMarkType::Exclamation);
+    EXPECT_TRUE(shows("ExclamationMark"));
+    Slay(Guard());
+    EXPECT_FALSE(shows("ExclamationMark"));
 }
 
 TEST_F(Guards, SeeThroughADisguiseOnlyAfterWatchingItLongEnough) {

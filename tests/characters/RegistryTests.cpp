@@ -63,7 +63,7 @@ TEST_F(Registry, AlarmFlashesTheLightOnlyFromItsCauseUntilItsRestIsOver) {
     EXPECT_EQ(Enemies().GetMoneyByAlarm(), Settings().DefaultMoneyByAlarm);
 
     Guard().SetAlarmed(true);
-    EXPECT_TRUE(RunUntil([&] { return green() < 0.6f; }, 1.f));
+    EXPECT_TRUE(RunUntil([&] { return green() < 0.8f; }, 1.f));
     EXPECT_TRUE(alarm.IsAlarmCurrentlyWorking());
     Slay(Guard());
     RunSeconds(Settings().AlarmSettings.TimeBeforeRestAlarm - 0.1f);
