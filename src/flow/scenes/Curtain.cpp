@@ -3,9 +3,10 @@
 #include "core/container/DIContainer.h"
 #include "flow/scenes/Persistent.h"
 #include "platform/content/Describe.h"
-#include "platform/render/Renderer.h"
+#include "platform/render/material/Material.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/IrisImage.h"
 
 namespace quietus {
 namespace {
@@ -21,8 +22,7 @@ void Curtain::CreatePersistent(const Template<Curtain>& original) {
 }
 
 void Curtain::Describe(FieldVisitor& fields) {
-    DESCRIBE(fields, _curtainImage, _curtainRawImage, _imagedCurtainRenderer, _canvasGroup, _changeCurtainDuration,
-             _fadeOutImageCurve);
+    DESCRIBE(fields, _curtainImage, _curtainRawImage, _canvasGroup, _changeCurtainDuration, _fadeOutImageCurve);
 }
 
 void Curtain::Inject() {
@@ -72,7 +72,7 @@ Routine Curtain::FadeOut(CurtainTriggerDescriptor request) {
 
 void Curtain::Show(bool isImageCurtain, float coverage) const {
     if (isImageCurtain) {
-        Material& iris = _imagedCurtainRenderer->OwnMaterial();
+        Material& iris = _curtainRawImage->GetMaterial();
         iris.SetFloat("_Interpolator", 1.f - _fadeOutImageCurve.Evaluate(1.f - coverage));
         iris.SetFloat("_CentralPointAlpha", coverage);
     } else {

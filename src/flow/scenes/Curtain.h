@@ -10,7 +10,7 @@ namespace quietus {
 
 class CanvasGroup;
 class Image;
-class Renderer;
+class IrisImage;
 
 // The screen's curtain: a plain fade, or an iris that closes. Its node is active only while it shows.
 class Curtain final : public Component, public ICurtain, public IDependency {
@@ -29,8 +29,7 @@ private:
     void BlockTouches(bool block) const;
 
     Ref<Image> _curtainImage;
-    Ref<Image> _curtainRawImage; // unseen; it takes the touches for the iris
-    Ref<Renderer> _imagedCurtainRenderer;
+    Ref<IrisImage> _curtainRawImage;
     Ref<CanvasGroup> _canvasGroup;
     float _changeCurtainDuration = 1.f; // game seconds
     Curve _fadeOutImageCurve;           // how far the iris is open over an uncovering, from 0 to 1

@@ -5,7 +5,6 @@
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Outline.h"
-#include "platform/render/effects/IrisRenderer.h"
 #include "platform/render/effects/LineRenderer.h"
 #include "platform/render/effects/ParticleSystem.h"
 #include "platform/render/effects/SpriteRenderer.h"
@@ -18,7 +17,7 @@ namespace quietus {
 void RegisterRenderTypes(TypeRegistry& types) {
     types.Add<Material, Model>();
     types.Add<Camera, Light, MeshRenderer, Outline>();
-    types.Add<IrisRenderer, LineRenderer, ParticleSystem, SpriteRenderer, TrailRenderer>();
+    types.Add<LineRenderer, ParticleSystem, SpriteRenderer, TrailRenderer>();
     types.Add<VirtualCamera>();
 }
 

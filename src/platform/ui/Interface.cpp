@@ -9,6 +9,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Element.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/IrisImage.h"
 #include "platform/ui/Mask.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/RectTransform.h"
@@ -123,7 +124,7 @@ bool AnswersPresses(const Node& node) {
 } // namespace
 
 void Interface::RegisterTypes(TypeRegistry& types) {
-    types.Add<Canvas, CanvasGroup, GraphicRaycaster, Image, Mask, RawImage, RectTransform, Text, Theme>();
+    types.Add<Canvas, CanvasGroup, GraphicRaycaster, Image, Mask, IrisImage, RawImage, RectTransform, Text, Theme>();
     types.Add<ColumnLayout, GridLayout, RowLayout>();
     types.Add<Button, Dropdown, InputField, Joystick, ScrollView, Slider, Toggle>();
     types.AddAlias("rect", typeid(RectTransform));

@@ -2,7 +2,6 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/Portraits.h"
-#include "platform/render/effects/IrisRenderer.h"
 #include "platform/render/frame/Enabled.h"
 #include "platform/render/gl/OffscreenContext.h"
 #include "platform/render/gl/QueuePainter.h"
@@ -102,9 +101,6 @@ void GlGraphics::DrawFrame(int samples) {
 void GlGraphics::PaintOverlays() {
     _overlay.Clear();
     Guarded("painting the interface", [this] { Interface::Paint(_overlay); });
-    for (const IrisRenderer* iris : Enabled<IrisRenderer>::All()) {
-        iris->Paint(_overlay, Surface::Size());
-    }
 }
 
 // Only the cameras and portraits that the frame shows are drawn.

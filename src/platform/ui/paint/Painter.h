@@ -19,6 +19,8 @@ struct PaintVertex {
 
 class Painter {
 public:
+    using Contour = std::vector<PaintVertex>;
+
     explicit Painter(DrawList& list) : _list(list) {}
 
     // Starts on another node; the clips stay. `toSurface` may be a perspective. False if nothing could show.
@@ -37,14 +39,13 @@ public:
 
     void DrawPicture(const Picture& picture, const Rect& area, const Color& tint);
     void DrawShape(const Rect& area, const ShapeStyle& style);
+    // Fills the space between two closed contours with the same number of points.
+    void DrawBand(const Contour& outer, const Contour& inner);
 
 private:
-    using Contour = std::vector<PaintVertex>;
-
     Vec2 Project(Vec2 local) const;
     void DrawPolygon(const Texture* texture, std::span<const PaintVertex> corners);
     void DrawPlain(std::span<PaintVertex> corners, bool isLarge);
-    void DrawBand(const Contour& outer, const Contour& inner);
     void CutAt(const Vec3& edge);
 
     DrawList& _list;
