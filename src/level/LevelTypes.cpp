@@ -1,5 +1,6 @@
 #include "level/LevelTypes.h"
 
+#include "level/ObjectTypes.h"
 #include "level/exits/ExitTypes.h"
 #include "level/projectiles/StraightBulletProjectile.h"
 #include "level/props/CustomPath.h"
@@ -12,6 +13,7 @@ namespace quietus {
 
 void RegisterLevelTypes(TypeRegistry& types) {
     RegisterExitTypes(types);
+    RegisterObjectTypes(types);
     types.Add<AllCharactersTriggerCatcher, BulletsTriggerCatcher, ButtonTriggerCatcher, DoorTriggerCatcher,
               DoorsTriggerCatcher, EnemyTriggerCatcher, GrassChunkTriggerCatcher>();
     types.Add<CustomPath, StraightBulletProjectile, TutorialPath>();

@@ -122,7 +122,7 @@ TEST_F(ConfigRules, WhatEnemiesAndLevelBoxesHoldCanBeDropped) {
     std::erase(kinds, RewardableType::ThrowableGeneral);
     for (const RewardableType kind : kinds) {
         const DropableTypeMap* drop = drops.GetDropableDataOfType(kind);
-        EXPECT_TRUE(drop && drop->DropsAmount >= 1) << EnumName(kind);
+        EXPECT_TRUE(drop && drop->DropablePrefab && drop->DropsAmount >= 1) << EnumName(kind);
     }
 }
 

@@ -198,6 +198,16 @@ sound_ButtonSwitcher() {
     done
 }
 
+sound_DropBounce() {
+    local take=1 pitch
+    for pitch in 392 440 523; do
+        tone 0 0 0.07 sine $pitch/$((pitch / 2))
+        tone 0 -12 0.09 sine $((pitch * 4))
+        burst 0 -14 0.02 900 4000
+        save DropBounce$((take++))
+    done
+}
+
 sound_KeyPickup() {
     tone 0 -9 0.12 sine 3730
     tone 0.04 -11 0.12 sine 4410
