@@ -17,19 +17,20 @@
 #include "flow/progress/GameStates.h"
 #include "flow/progress/ILevelsData.h"
 #include "flow/progress/MissionData.h"
+#include "level/drops/DropablesFactory.h"
 #include "level/exits/ExitController.h"
 #include "level/explosions/ExplosionUtils.h"
 #include "level/liquidation/UIEventsCatcher.h"
+#include "level/projectiles/ProjectilesFactory.h"
 #include "level/rewards/MoneySpawner.h"
 #include "platform/content/Describe.h"
 #include "platform/object/Scenes.h"
 #include "platform/render/Light.h"
-#include "services/ads/ADSManager.h"
 #include "player/PlayerContainer.h"
 #include "player/abilities/AbilitiesSystem.h"
 #include "player/camera/CameraController.h"
 #include "player/camera/SlowmoKillingSequencer.h"
-#include "level/projectiles/ProjectilesFactory.h"
+#include "services/ads/ADSManager.h"
 
 namespace quietus {
 namespace {
@@ -59,7 +60,7 @@ void GameManager::Inject() {
     _moneySpawner = _services.CreateAndInject<MoneySpawner>();
     _moneySpawner->Init(GetConfigs(), *_prefabsContainer, *this);
     _services.CreateAndInject<ExplosionUtils>().Init(GetConfigs(), *_prefabsContainer);
-    // WIRE(DropablesFactory): _services.CreateAndInject<DropablesFactory>().Init(GetConfigs());
+    _services.CreateAndInject<DropablesFactory>().Init(GetConfigs());
     CoverScreen();
 }
 
@@ -182,7 +183,8 @@ PlayerContainer& GameManager::CreatePlayer(SlowmoKillingSequencer& sequencer) {
 void GameManager::RevealLevel() const {
     const AbilitiesSystem& abilities = *DIContainer::AsSingle<AbilitiesSystem>();
     if (abilities.IsShowAbliltyPanelLevel() || abilities.IsProposeHealToPlayer()) {
-    _camera->SetVerticalLeanTarget(kCameraLeanForOffer); }
+        _camera->SetVerticalLeanTarget(kCameraLeanForOffer);
+    }
     UncoverScreen(/*blockTouchesMeanwhile=*/false);
 
     if (GameStates::IsThrowableTutorialLevel() && !GameStates::IsThrowableTutorialPassed()) {
