@@ -1,6 +1,5 @@
 #include "characters/YardTest.h"
 #include "characters/registry/EnemyCamera.h"
-#include "characters/registry/SlowmoHelperController.h"
 #include "characters/vision/FieldOfView.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/geometry/Mesh.h"
@@ -76,8 +75,6 @@ TEST_F(Vision, CalmGuardsSlowDownWhileABodyIsDraggedPastACone) {
     Game().Place(1.5f, 4); // beside the cone, inside its zone
     const auto patrolSpeed = [&] {
         RunSeconds(0.2f);
-        Service<SlowmoHelperController>().Update();
-        RunFrames(2);
         return Guard(1).GetMovementMagnitude() / GuardData().PatrolSpeed;
     };
     EXPECT_NEAR(patrolSpeed(), 1.f, 0.02f);
