@@ -16,7 +16,7 @@ void LevelKit::Surface::Describe(FieldVisitor& fields) {
 }
 
 void LevelKit::Backdrop::Describe(FieldVisitor& fields) {
-    DESCRIBE(fields, pieces, container, spacing, gap, width, top, bottom);
+    DESCRIBE(fields, pieces, container, spacing, gap, width, top, bottom, skylineRows, skylineRise);
 }
 
 void LevelKit::Legend::Read(const FieldReader& reader) {

@@ -57,6 +57,8 @@ public:
         Vec2 width{2.f, 4.f};
         Vec2 top{-3.f, -1.6f};
         float bottom = -5.f;
+        int skylineRows = 0; // further rows beyond the far edge
+        float skylineRise = 0.f;
     };
 
     // By character. An entry is read only by the levels that draw it.

@@ -1,0 +1,181 @@
+#include "characters/enemies/default/DefaultEnemy.h"
+#include "economy/store/IStore.h"
+#include "economy/store/SkinStatsInterlayer.h"
+#include "economy/store/StoreExtension.h"
+#include "economy/wallets/CurrencyInterlayer.h"
+#include "flow/config/Configs.h"
+#include "flow/config/EnemyData.h"
+#include "flow/gameplay/GameManager.h"
+#include "level/liquidation/UIEventsCatcher.h"
+#include "platform/content/Content.h"
+#include "platform/object/EnumNames.h"
+#include "platform/time/Time.h"
+#include "player/PlayerContainer.h"
+#include "player/skin/Skin.h"
+#include "player/skin/SkinDublicator.h"
+#include "player/states/PlayerStateMachine.h"
+#include "support/game/GameplayTest.h"
+
+namespace quietus {
+namespace {
+
+// The second guard, walled off, keeps the first from being the level's last.
+constexpr std::string_view kTwoGuards = R"({"plan": [
+    "#########",
+    "#.....#B#",
+    "#..A..#.#",
+    "#.....###",
+    "#.....###",
+    "#..P..###",
+    "#.....###",
+    "#.....###",
+    "#########"], "things": [{"kind": "Guard", "at": "A"}, {"kind": "Guard", "at": "B"}]})";
+
+constexpr std::string_view kLastGuard = R"({"plan": ["#####", "#...#", "#.A.#", "#...#", "#...#", "#.P.#", "#####"],
+    "things": [{"kind": "Guard", "at": "A"}]})";
+
+class ThePlayer : public GameplayTest {
+protected:
+    static std::string State() { return Player().States().ActiveStateName(); }
+    static DefaultEnemy& Guard() { return Find<DefaultEnemy>(); }
+    static void PressDrag() { Service<UIEventsCatcher>().DragEnemyPress(); }
+
+    static void Shove(float damage) {
+        EnemyData shover;
+        shover.IsAttackOnDefend = damage > 0.f;
+        shover.DefendAttackDamage = damage;
+        Player().Push(Player().Position() + kForward, shover);
+    }
+
+    void KillTheGuard() {
+        Game().Stick({0.f, 1.f});
+        ASSERT_TRUE(RunUntil([] { return Guard().IsKilled(); }, 4.f));
+        Game().Stick({});
+        RunSeconds(0.5f);
+    }
+
+    void RunUntilFinishing() {
+        Game().Stick({0.f, 1.f});
+        ASSERT_TRUE(RunUntil([] { return State() == "PlayerSlowmoKillingState"; }, 3.f));
+    }
+};
+
+TEST_F(ThePlayer, WalksOrRunsByTheStickAndStopsAtWalls) {
+    Play(kTwoGuards);
+    RunSeconds(0.2f);
+    for (const auto& [deflection, share] : {std::pair{-0.3f, 0.5f}, {0.6f, 1.f}}) {
+        Game().Stick({deflection, 0.f});
+        RunSeconds(0.3f);
+        EXPECT_NEAR(Player().GetMovementMagnitude(), Player().GetMovementSpeed() * share, 0.05f);
+    }
+    RunSeconds(2.f);
+    EXPECT_LT(Player().Position().x, 5.5f);
+}
+
+TEST_F(ThePlayer, EverySkinLandsItsBlow) {
+    for (const UpgradableType skin : EnumValues<UpgradableType>()) {
+        if (skin == UpgradableType::None) {
+            continue;
+        }
+        SCOPED_TRACE(EnumName(skin));
+        Play(kTwoGuards);
+        Service<SkinStatsInterlayer>().UnlockSkin(skin);
+        IStore& store = StoreExtension::SkinStore();
+        store.SelectProduct(StoreExtension::GetProductOfType(store, skin)->Name());
+        EXPECT_EQ(Find<Skin>().SkinType, skin);
+
+        const auto likes = Service<CurrencyInterlayer>().GetCurrencyAmount(CurrencyType::Likes);
+        KillTheGuard();
+        EXPECT_GT(Service<CurrencyInterlayer>().GetCurrencyAmount(CurrencyType::Likes), likes);
+    }
+}
+
+TEST_F(ThePlayer, FinishesTheLastGuardInSlowMotionThatHoldsThroughAPause) {
+    Play(kLastGuard);
+    RunUntilFinishing();
+    ASSERT_TRUE(RunUntil([] { return Time::Scale() < 0.9f; }, 2.f));
+    Time::SetScale(0.f);
+    RunSeconds(2.f);
+    EXPECT_EQ(Time::Scale(), 0.f);
+
+    Time::SetScale(1.f);
+    RunSeconds(3.f);
+    EXPECT_TRUE(Guard().IsKilled());
+    EXPECT_EQ(State(), "PlayerMovementState");
+    EXPECT_EQ(Time::Scale(), 1.f);
+}
+
+TEST_F(ThePlayer, GivesUpARunUpToAVictimAcrossAGap) {
+    Play(R"({"plan": ["#####", "#...#", "#.A.#", "#   #", "#...#", "#.P.#", "#####"],
+        "things": [{"kind": "Guard", "at": "A"}]})");
+    RunUntilFinishing();
+    ASSERT_TRUE(RunUntil([] { return State() == "PlayerMovementState"; }, 8.f));
+    EXPECT_FALSE(Guard().IsBlocked());
+    EXPECT_FALSE(RunUntil([] { return State() != "PlayerMovementState"; }, 2.f));
+    EXPECT_EQ(Time::Scale(), 1.f);
+}
+
+TEST_F(ThePlayer, DragsABodyUntilTheStickIsLetGoOrSomeoneShoves) {
+    Play(kTwoGuards);
+    KillTheGuard();
+    const std::function<void()> endings[] = {[&] { Game().Stick({}); }, [] { Shove(0.f); }};
+    for (const auto& ending : endings) {
+        const Vec3 from = Guard().Position();
+        PressDrag();
+        Game().Stick({0.f, -1.f});
+        RunSeconds(0.8f);
+        EXPECT_EQ(State(), "PlayerDragBodyState");
+        EXPECT_GT(Distance(Guard().Position(), from), 0.7f);
+
+        ending();
+        RunSeconds(0.6f);
+        EXPECT_EQ(State(), "PlayerMovementState");
+        EXPECT_FALSE(Player().IsDragging());
+        EXPECT_FALSE(Guard().IsDragging());
+    }
+}
+
+TEST_F(ThePlayer, StaysDownAfterALethalShove) {
+    Play(kTwoGuards);
+    KillTheGuard();
+    Player().SetGodMode(true);
+    Shove(1000.f);
+    EXPECT_FALSE(Player().IsKilled());
+
+    Player().SetGodMode(false);
+    Shove(1000.f);
+    PressDrag();
+    PressDrag();
+    RunSeconds(1.f);
+    EXPECT_EQ(State(), "PlayerBlockedState");
+    EXPECT_FALSE(GameManager::Status().IsPlaying());
+}
+
+TEST_F(ThePlayer, FlipsOnAFlickButNotOnALongerPush) {
+    Play(kTwoGuards,
+         {.beforeLaunch = [] { Content::Load<Configs>("configs/Configs")->PlayerFlipSettings.IsUseFlip = true; }});
+    for (const auto& [seconds, flips] : {std::pair{0.4f, false}, {0.1f, true}}) {
+        Game().Stick({flips ? -1.f : 1.f, 0.f});
+        RunSeconds(seconds);
+        Game().Stick({});
+        EXPECT_EQ(RunUntil([] { return State() == "PlayerFlipState"; }, 0.2f), flips);
+    }
+    const float from = Player().Position().x;
+    RunSeconds(1.f);
+    EXPECT_LT(Player().Position().x, from - 2.f);
+    EXPECT_EQ(State(), "PlayerMovementState");
+}
+
+TEST_F(ThePlayer, ABareModelCanBeFittedOutAsASkin) {
+    Open(kTwoGuards);
+    Content::Add(
+        "test/NewSkin",
+        Json::Parse(R"({"template": "art/characters/Guard", "SkinDublicator": {"original": "player/skins:Quickel"}})"));
+    const Ref<Skin> skin = Template<SkinDublicator>("test/NewSkin").Instantiate()->Dublicate();
+    EXPECT_EQ(skin->CreateWeapons().size(), 2U);
+    EXPECT_EQ(skin->SpeedupTrails.size(), 2U);
+    EXPECT_TRUE(skin->ThrowPoint->IsInside(skin->GetNode()));
+}
+
+} // namespace
+} // namespace quietus
