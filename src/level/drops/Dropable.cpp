@@ -61,7 +61,9 @@ void Dropable::DropIt(bool isMustCollectByDistance, bool isAutoCollect, const Ve
         GetNode().Destroy();
         return;
     }
-    DropablesCounter::Increment(Type);
+    if (!GetNode().IsActive()) { // a bonus enemy throws again those that are still about
+        DropablesCounter::Increment(Type);
+    }
     _beforeCollectingTimer = kLooseSeconds;
     _isMustCollectByDistance = isMustCollectByDistance;
     _beforeShowParticle = 0.f;

@@ -113,6 +113,13 @@ void EnemyDrops::DropOnDeath(const CharacterDamageInfo& deathInfo, bool isAutoCo
     SpawnDropableRewards(isAutoCollect, deathInfo.IsDirectionalKill ? away : Vec3(0.f));
 }
 
+void EnemyDrops::RollAndThrowMore() {
+    TryCreateDropables(false);
+    if (_isSpawnDropables) {
+        SpawnDropableRewards(false, Vec3(0.f));
+    }
+}
+
 void EnemyDrops::SpawnDropableRewards(bool isAutoCollect, const Vec3& forceDirection) {
     for (const Ref<Dropable>& drop : _createdDropables) {
         if (drop) {

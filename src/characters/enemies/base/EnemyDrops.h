@@ -24,10 +24,12 @@ public:
     void TryCreateDropables(bool withErasingOldList);
     // Throws the drops, if the roll passed, as suits that death.
     void DropOnDeath(const CharacterDamageInfo& deathInfo, bool isAutoCollect);
-    // A zero direction scatters them all round.
-    void SpawnDropableRewards(bool isAutoCollect, const Vec3& forceDirection);
+    // Rolls again and, if that passes, scatters the new drops together with any that are left.
+    void RollAndThrowMore();
 
 private:
+    // A zero direction scatters them all round.
+    void SpawnDropableRewards(bool isAutoCollect, const Vec3& forceDirection);
     bool RewardFilterCheck(RewardableType type) const;
     void GenerateNewDropables();
     void DublicateDropables();

@@ -5,6 +5,7 @@
 #include "characters/enemies/base/WeaponController.h"
 #include "characters/registry/EnemiesController.h"
 #include "characters/vision/FieldOfView.h"
+#include "core/audio/IAudioManager.h"
 #include "core/container/DIContainer.h"
 #include "core/states/UpdateStateMachine.h"
 #include "economy/balance/BalanceInfo.h"
@@ -139,6 +140,16 @@ AbstractCharacter& HostileCharacter::Player() const {
 
 Vec3 HostileCharacter::CameraForward() const {
     return _camera->GetCameraForward();
+}
+
+const Node& HostileCharacter::FlashMuzzle() const {
+    const Node& muzzle = _createdWeapon->FirstShootPoint();
+    _prefabs->DefaultShootMuzzle.Instantiate(muzzle.Position(), muzzle.Rotation());
+    return muzzle;
+}
+
+void HostileCharacter::PlayWeaponSound() const {
+    DIContainer::AsSingle<IAudioManager>()->PlayRandomFromGroup(_enemyData->Weapon->AudioName);
 }
 
 float HostileCharacter::GetDamage() const {

@@ -55,6 +55,9 @@ public:
     // These two may be null.
     Ref<CustomPath> Path() const { return _path; }
     Ref<WeaponController> Weapon() const { return _createdWeapon; }
+    // Shows the flash of a shot, and answers the point that it leaves from.
+    const Node& FlashMuzzle() const;
+    void PlayWeaponSound() const;
 
     const Configs& GetConfigs() const { return *_configs; }
     const PrefabsContainer& Prefabs() const { return *_prefabs; }

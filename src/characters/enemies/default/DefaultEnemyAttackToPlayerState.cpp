@@ -1,13 +1,9 @@
 #include "characters/enemies/default/DefaultEnemyAttackToPlayerState.h"
 
 #include "characters/enemies/base/WatchfulEnemy.h"
-#include "characters/enemies/base/WeaponController.h"
-#include "core/audio/IAudioManager.h"
-#include "core/container/DIContainer.h"
 #include "flow/config/Configs.h"
 #include "flow/config/EnemyData.h"
 #include "flow/config/PrefabsContainer.h"
-#include "flow/config/WeaponsContainer.h"
 #include "level/projectiles/IProjectilesFactory.h"
 #include "level/triggers/BulletsTriggerCatcher.h"
 #include "platform/physics/Collider.h"
@@ -70,10 +66,8 @@ void DefaultEnemyAttackToPlayerState::ShootAtPlayer() {
 Routine DefaultEnemyAttackToPlayerState::ShootDamage() {
     AWAIT(Seconds{kShotDelay});
 
-    const Node& shootPoint = _guard.Weapon()->FirstShootPoint();
-    const Vec3 muzzle = shootPoint.Position();
-    DIContainer::AsSingle<IAudioManager>()->PlayRandomFromGroup(_data.Weapon->AudioName);
-    _guard.Prefabs().DefaultShootMuzzle.Instantiate(muzzle, shootPoint.Rotation());
+    const Vec3 muzzle = _guard.FlashMuzzle().Position();
+    _guard.PlayWeaponSound();
 
     AbstractCharacter& player = _guard.Player();
     const Vec3 direction = Normalized(Flat(player.Position() - muzzle));

@@ -1,5 +1,7 @@
 #include "characters/enemies/states/EnemyState.h"
 
+#include "flow/config/EnemyData.h"
+
 namespace quietus {
 
 namespace {
@@ -19,6 +21,16 @@ void EnemyState::StartLookingAround() {
 void EnemyState::StartRunning() {
     _animator.SetPose(EnemyPose::Run);
     _views.AttackViewToBodyForward();
+}
+
+bool EnemyState::RunTo(const Vec3& point) {
+    _mover.CalculatePath(point);
+    const bool hasArrived = _mover.IsAtEndOfPath(point);
+    _animator.SetPose(hasArrived ? EnemyPose::Stand : EnemyPose::Run);
+    if (!hasArrived) {
+        _mover.Move(point, _data.ChaseSpeed);
+    }
+    return hasArrived;
 }
 
 void EnemyState::GiveUp() {

@@ -18,6 +18,8 @@ protected:
     void StartLookingAround();
     // Runs straight ahead, with the cones following the body.
     void StartRunning();
+    // One frame of a run at chasing speed. True once the enemy stands there, or as near as it can get.
+    bool RunTo(const Vec3& point);
     // Calms the cones and sends the enemy back to its work, which leaves this state.
     void GiveUp();
 

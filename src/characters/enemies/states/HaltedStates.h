@@ -7,7 +7,7 @@
 namespace quietus {
 
 // Frozen by the player's strike.
-class DefaultEnemyBlockedState final : public EnemyState, public IState {
+class DefaultEnemyBlockedState : public EnemyState, public IState {
 public:
     using EnemyState::EnemyState;
 

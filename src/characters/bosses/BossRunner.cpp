@@ -1,0 +1,47 @@
+#include "characters/bosses/BossRunner.h"
+
+#include "characters/bosses/BossRunnerStateMachine.h"
+#include "platform/content/Describe.h"
+#include "platform/render/Renderer.h"
+
+namespace quietus {
+
+void BossRunner::Describe(FieldVisitor& fields) {
+    AbstractBoss::Describe(fields);
+    DESCRIBE(fields, _bossType, _isCanHide, _viewMesh);
+}
+
+void BossRunner::LocalInit() {
+    _stateMachine = std::make_unique<BossRunnerStateMachine>(*this);
+    StartWork();
+}
+
+void BossRunner::EnterWorkState() {
+    if (_bossType == BossType::Rotating) {
+        _stateMachine->Enter<BossRunnerIdleRotationState>();
+    } else {
+        _stateMachine->Enter<BossRunnerIdleWidingViewState>();
+    }
+}
+
+void BossRunner::EnterAttackState() {
+    _stateMachine->Enter<BossRunnerAttackState>();
+}
+
+// A run that ends in cover switches the cone on again, unseen: the boss lies in ambush.
+void BossRunner::SetEnteredToHidePlace(bool entered, HidePlaceType hidePlaceType) {
+    if (!_isCanHide) {
+        return;
+    }
+    AbstractBoss::SetEnteredToHidePlace(entered, hidePlaceType);
+    if (IsKilled() || entered != IsHide()) {
+        return;
+    }
+    for (const Ref<Node>& point : _weaponPoints) {
+        point->SetActive(!entered);
+    }
+    Views().SetActiveViews(!entered);
+    _viewMesh->SetTint(entered ? Color::Clear() : Color());
+}
+
+} // namespace quietus
