@@ -11,7 +11,6 @@ namespace quietus {
 
 class Image;
 class LootboxDataContainer;
-class MetaCanvas;
 class RewardFullIcon;
 
 class BoxOpenPanel final : public BoxRewardsPanel {
@@ -32,12 +31,12 @@ private:
     void FinishTutorial();
 
     Routine OpenCardByCard();
+    Routine OpenForNextCard();
     void ShowRewardsCard();
     void RemoveCard();
     void Skip();
     Routine ListRewards();
 
-    Ref<MetaCanvas> _metaCanvas;
     Template<OpenBoxScene> _boxScenePrefab;
     Ref<LootboxDataContainer> _boxDataContainer;
     Ref<Node> _lootboxRenderer; // holds the picture of the box

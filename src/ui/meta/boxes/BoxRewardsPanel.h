@@ -9,8 +9,8 @@
 #include <vector>
 
 // What the two screens that follow a box share: the list of its rewards, which have been granted already, then the
-// offer of spins for a video or for diamonds, and the close button. That button stands aside while spins are on offer,
-// is away during one, and moves to the middle once it is the only way on.
+// offer of spins for a video or for diamonds, and the close button. That button is away during a spin,
+// which leaving would forfeit, and is centred once it is the only way on.
 namespace quietus {
 
 class ButtonWrapper;
@@ -42,6 +42,8 @@ protected:
     Routine FadeListIn();
     // Lets the player leave before the list is done; a running spin has to pay first.
     void OfferClose();
+    // Takes every button away, for a spin or for good.
+    void WithdrawOffer();
 
     BoxType _currentLootboxType = BoxType::None;
     std::vector<PureRewardInfo> _notChangableRewards;
@@ -54,7 +56,6 @@ private:
     bool CanSpin() const;
     void AdsSpin();
     void DiamondsSpin();
-    void FreeSpin();
     void StartSpin(std::string_view payment);
     void FinishSpin();
 
@@ -72,10 +73,10 @@ private:
     std::string _spinEventPrefix;
     std::vector<PairCountRewardable> _changeableRewards;
     Ref<RewardsSpinPanel> _spinPanel;
-    float _defaultClosePosition = 0.f; // its local x beside the spin buttons
+    float _defaultClosePosition = 0.f; // its authored local x
     int _rollingAmount = 0;            // spins in this showing
     bool _isShowSpin = false;
-    bool _isSpinning = false;
+    bool _isBusy = false; // spinning or leaving: no button may appear
 };
 
 } // namespace quietus

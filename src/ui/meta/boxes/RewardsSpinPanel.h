@@ -38,8 +38,10 @@ private:
 
     Routine Reveal(float startDelay);
     Routine Spin();
-    void StepSpinner();
+    void AdvanceToNextTile();
+    void FrameCurrentTile(bool withTick);
     void Land();
+    RewardIcon& CurrentIcon() const;
 
     Ref<Node> _spinLayout;
     Template<RewardIcon> _rewardIconPrefab;

@@ -31,7 +31,7 @@ public:
 private:
     void OnCreate() override;
     void OnFrame() override;
-    Routine Jitter();
+    void Jitter();
 
     Ref<Animator> _animator;
 

@@ -19,7 +19,6 @@ public:
     void PlayOpen();
 
 private:
-    Routine RaiseLights();
     void ScaleLights(float progress);
 
     Ref<ParticleSystem> _mainParticle;

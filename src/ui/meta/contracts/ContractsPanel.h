@@ -1,10 +1,9 @@
 #pragma once
 
-#include "economy/rewards/PairCountRewardable.h"
 #include "platform/content/Template.h"
+#include "ui/meta/rewards/RewardsDataForRewardsPanel.h"
 #include "ui/screens/panels/Panel.h"
 
-#include <memory>
 #include <vector>
 
 // The end of a mission. Its contract, on top of a stack of those to come, is crossed out and flies off; then all that
@@ -15,7 +14,6 @@ class ButtonWrapper;
 class ContractElement;
 class ContractsPanelSettings;
 class Image;
-class RewardsDataForRewardsPanel;
 class RewardsPanel;
 
 class ContractsPanel final : public Panel {
@@ -23,14 +21,14 @@ public:
     void Describe(FieldVisitor& fields) override;
 
     // The mission's rewards, which have been granted already. Call it before showing.
-    void Init(const RewardsDataForRewardsPanel& rewardsData);
+    void Init(const RewardsDataForRewardsPanel& rewardsData) { _rewardsData = rewardsData; }
     void Show(bool horizontalSwitch = false, int direction = 0) override;
 
 private:
     void OnCreate() override;
 
     void DealCards();
-    ContractElement& AddCard();
+    ContractElement& AddCardAtBack();
     Vec3 PlaceInStack(float depth) const;
 
     Routine Perform();
@@ -42,6 +40,7 @@ private:
     void TryShowDublicateReward();
     void DublicateAndLeave();
     void Continue();
+    void SetButtonsInteractable(bool interactable);
 
     Ref<ContractsPanelSettings> _settings;
     Ref<Node> _missionCompletness; // the heading
@@ -58,7 +57,7 @@ private:
 
     std::vector<Ref<ContractElement>> _createdContracts; // the front card first
     Vec3 _elementsOffset{0.f};                           // from a card to the one in front of it
-    std::shared_ptr<RewardsDataForRewardsPanel> _rewardsData;
+    RewardsDataForRewardsPanel _rewardsData;
 };
 
 } // namespace quietus

@@ -7,10 +7,10 @@ namespace quietus {
 
 class BoxesPanel;
 class BoxInfoPanel;
+class BoxSlotGroup;
 class Configs;
 class ContinueOrRestartGamePanel;
 class HomeButtons;
-class IBoxSlot;
 class Panel;
 class PanelManager;
 class PanelMenu;
@@ -45,7 +45,7 @@ public:
     void ShowHomePanel();
     void SetActiveSettingsPanel(bool active);
     void SetActiveSkinInfoPanel(const Ref<Product>& product, bool active);
-    void SetActiveBoxInfo(bool active, const Ref<IBoxSlot>& slot);
+    void SetActiveBoxInfo(bool active, const Ref<BoxSlotGroup>& group);
     void ShowContinueOrRestartPanel();
 
     void TriggerButtonPing(int buttonIndex);
