@@ -8,6 +8,10 @@
 
 namespace quietus {
 
+Vec2 Canvas::ScreenSize() {
+    return Surface::Size() / ScaleFactor();
+}
+
 float Canvas::ScaleFactor() {
     const Vec2 ratio = Surface::Size() / kReferenceSize;
     return std::min(ratio.x, ratio.y);

@@ -21,6 +21,8 @@ public:
 
     // Surface pixels to a unit of a screen canvas.
     static float ScaleFactor();
+    // The surface, in those units.
+    static Vec2 ScreenSize();
 
     void Describe(FieldVisitor& fields) override;
     int ExecutionOrder() const override { return kPlatformOrder; }

@@ -117,7 +117,7 @@ Rect RectTransform::AnchoredArea() const {
 void RectTransform::Refresh(Keep keep) {
     const Vec2 oldSize = _size;
     if (const Ref<Canvas> canvas = GetComponent<Canvas>(); canvas && canvas->CoversSurface()) {
-        _size = Surface::Size() / Canvas::ScaleFactor();
+        _size = Canvas::ScreenSize();
         _origin = Vec2(0.f);
     } else {
         const Rect area = AnchoredArea();

@@ -1,11 +1,12 @@
 #include "ui/meta/MetaScreenTypes.h"
 
 #include "platform/content/TypeRegistry.h"
+#include "ui/meta/boxes/BoxScreenTypes.h"
 
 namespace quietus {
 
 void RegisterMetaScreenTypes(TypeRegistry& types) {
-    types.Add<>();
+    RegisterBoxScreenTypes(types);
 }
 
 } // namespace quietus

@@ -1,7 +1,6 @@
 #include "ui/screens/panels/Panel.h"
 
 #include "platform/content/Describe.h"
-#include "platform/device/Surface.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
@@ -96,7 +95,7 @@ void Panel::SetDrawn(bool drawn) {
 }
 
 Routine Panel::Swipe(bool isEntering, int direction) {
-    const float width = _parentRect ? _parentRect->Width() : Surface::Size().x / Canvas::ScaleFactor();
+    const float width = _parentRect ? _parentRect->Width() : Canvas::ScreenSize().x;
     const Vec3 side = kRight * width * static_cast<float>(direction);
     const Vec3 start = isEntering ? side : Vec3(0.f);
     const Vec3 end = isEntering ? Vec3(0.f) : -side;

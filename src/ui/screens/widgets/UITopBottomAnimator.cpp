@@ -1,7 +1,6 @@
 #include "ui/screens/widgets/UITopBottomAnimator.h"
 
 #include "platform/content/Describe.h"
-#include "platform/device/Surface.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -74,7 +73,7 @@ void UITopBottomAnimator::Pose(bool isEntering, float progress) {
     _background->SetAlpha(_config->TargetBGAlpha * shown);
 
     const float travelled = Clamp01(_config->MovementCurve.Evaluate(progress));
-    const float reach = Surface::Size().y / Canvas::ScaleFactor() * _config->StartOffsetOfScreenHeight;
+    const float reach = Canvas::ScreenSize().y * _config->StartOffsetOfScreenHeight;
     const Vec3 offset = kUp * reach * (isEntering ? 1.f - travelled : travelled);
     _top->GetNode().SetLocalPosition(*_defaultTopPosition + offset);
     _bottom->GetNode().SetLocalPosition(*_defaultBottomPosition - offset);
