@@ -43,6 +43,9 @@
 #include "player/states/PlayerSlowmoKillingState.h"
 #include "player/states/PlayerStateMachine.h"
 #include "services/analytics/EventsLogger.h"
+#include "ui/screens/canvases/GameplayCanvas.h"
+#include "ui/screens/gameplay/PanelPlay.h"
+#include "ui/screens/hud/ThrowablesUIPanel.h"
 
 #include <fmt/core.h>
 
@@ -55,6 +58,10 @@ constexpr float kFullHeal = 999999.f;
 constexpr float kBloodHeight = 0.6f;
 constexpr float kArmorEffectHeight = 0.3f;
 constexpr float kAudibleAttackWeight = 0.4f;
+
+PanelPlay& PlayScreen() {
+    return *DIContainer::AsSingle<GameplayCanvas>()->PlayPanel();
+}
 
 } // namespace
 
@@ -351,7 +358,7 @@ void PlayerContainer::SetActionsBlock(bool value) {
 
 void PlayerContainer::SetEnteredToHidePlace(bool entered, HidePlaceType hidePlaceType) {
     AbstractCharacter::SetEnteredToHidePlace(entered, hidePlaceType);
-    // WIRE(PanelPlay): the gameplay canvas's play panel: SetActiveVignette(IsHide(), /*instantly=*/false);
+    PlayScreen().SetActiveVignette(IsHide(), /*instantly=*/false);
 }
 
 void PlayerContainer::SetPossibleLeanCamera(bool value) {
@@ -373,14 +380,14 @@ void PlayerContainer::SwitchDragEnemyState() {
     } else if (IsCanDrag()) {
         SetIsDragging(true);
         DIContainer::AsSingle<UIEventsCatcher>()->ChangeDragButtonVisible(false);
-        // WIRE(ThrowablesUIPanel): the play panel's throwables bar: TryHide();
+        PlayScreen().ThrowablesPanel()->TryHide();
         SetDragging(true);
     }
 }
 
 void PlayerContainer::OnDragEnded() {
     SetIsDragging(false);
-    // WIRE(ThrowablesUIPanel): the play panel's throwables bar: TryShow();
+    PlayScreen().ThrowablesPanel()->TryShow();
 }
 
 bool PlayerContainer::IsCanDrag() const {

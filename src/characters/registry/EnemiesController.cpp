@@ -90,6 +90,7 @@ void EnemiesController::RemoveEnemy(AbstractCharacter& enemy, CharacterDamageInf
     _killedEnemies.emplace_back(enemy);
     AddDraggableObject(enemy);
     OnEnemyKilled.Raise(enemy);
+    OnEnemyAmountChanged.Raise(static_cast<int>(_enemies.size()));
 
     if (enemy.IsBoss() || (_globalLevelID == kClearToExitLevel && _enemies.empty())) {
         ActivateExit();

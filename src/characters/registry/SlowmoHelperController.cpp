@@ -5,6 +5,8 @@
 #include "core/container/DIContainer.h"
 #include "flow/config/Configs.h"
 #include "platform/object/Statics.h"
+#include "ui/screens/canvases/GameplayCanvas.h"
+#include "ui/screens/gameplay/PanelPlay.h"
 
 namespace quietus {
 
@@ -29,8 +31,9 @@ void SlowmoHelperController::Inject() {
 void SlowmoHelperController::Init(const Configs& configs, EnemiesController& enemiesController) {
     _configs = configs;
     _enemiesController = enemiesController;
-    // WIRE(PanelPlay): if (const auto canvas = DIContainer::AsSingle<GameplayCanvas>()) { _panelPlay =
-    // canvas->PlayPanel(); }
+    if (const auto canvas = DIContainer::AsSingle<GameplayCanvas>()) {
+        _panelPlay = canvas->PlayPanel();
+    }
 }
 
 void SlowmoHelperController::Update() {
@@ -44,7 +47,9 @@ void SlowmoHelperController::Update() {
     }
     _isCurrentlySlowmo = isSlowmo;
     SetSlowmo(isSlowmo);
-    // WIRE(PanelPlay): if (_panelPlay) { _panelPlay->SetActiveVignette(isSlowmo, false); }
+    if (_panelPlay) {
+        _panelPlay->SetActiveVignette(isSlowmo, false);
+    }
 }
 
 void SlowmoHelperController::SetSlowmo(bool value) {

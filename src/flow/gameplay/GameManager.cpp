@@ -31,6 +31,10 @@
 #include "player/camera/CameraController.h"
 #include "player/camera/SlowmoKillingSequencer.h"
 #include "services/ads/ADSManager.h"
+#include "ui/screens/canvases/CanvasesInterlayer.h"
+#include "ui/screens/canvases/GameplayCanvas.h"
+#include "ui/screens/canvases/MetaCanvas.h"
+#include "ui/screens/hud/TotalCoinsText.h"
 
 namespace quietus {
 namespace {
@@ -83,8 +87,8 @@ void GameManager::OnStart() {
 // The canvases need both the level and the rest of the scene. The level is usually first, but may be waiting for ads.
 void GameManager::StartCanvasesWhenReady() const {
     if (_isLevelSetUp && _hasStarted) {
-        // WIRE(CanvasesInterlayer): CanvasesInterlayer::Instance().TriggerGameplayCanvas();
-        // WIRE(CanvasesInterlayer): CanvasesInterlayer::Instance().TriggerMetaCanvas(GetConfigs());
+        CanvasesInterlayer::Instance().TriggerGameplayCanvas();
+        CanvasesInterlayer::Instance().TriggerMetaCanvas(GetConfigs());
     }
 }
 
@@ -102,10 +106,9 @@ void GameManager::OnFrame() {
 
 void GameManager::InitGame() {
     BeginLevelData();
-    // WIRE(CanvasesInterlayer):
-    // CanvasesInterlayer::Instance().InitGameplayCanvas(DIContainer::AsSingle<GameplayCanvas>());
+    CanvasesInterlayer::Instance().InitGameplayCanvas(DIContainer::AsSingle<GameplayCanvas>());
     _services.CreateAndInject<WinLoseController>(*_enemiesController, GetConfigs());
-    // WIRE(MetaCanvas): DIContainer::AsSingle<MetaCanvas>()->SetActiveMetaPanel(true);
+    DIContainer::AsSingle<MetaCanvas>()->SetActiveMetaPanel(true);
     _services.CreateAndInject<UIEventsCatcher>();
 
     _levelManager->Init();
@@ -193,8 +196,9 @@ void GameManager::RevealLevel() const {
         // DIContainer::AsSingle<ThrowablesInterlayer>()->SetExactThrowablesAmount(throwables.TutorialThrowable,
         // throwables.TutorialThrowablesAmount);
     }
-    // WIRE(MetaCanvas): const MetaCanvas& meta = *DIContainer::AsSingle<MetaCanvas>();
-    // WIRE(MetaCanvas): meta.MoneyPanel()->SetCanCount(true); meta.DiamondPanel()->SetCanCount(true);
+    const MetaCanvas& meta = *DIContainer::AsSingle<MetaCanvas>();
+    meta.MoneyPanel()->SetCanCount(true);
+    meta.DiamondPanel()->SetCanCount(true);
 }
 
 } // namespace quietus

@@ -12,8 +12,9 @@
 #include "flow/services/VibrationManager.h"
 #include "level/rewards/IPlayerKillRewardsLevelContext.h"
 #include "platform/object/Scenes.h"
-#include "services/analytics/EventsLogger.h"
 #include "player/abilities/AbilitiesSystem.h"
+#include "services/analytics/EventsLogger.h"
+#include "ui/screens/canvases/CanvasesInterlayer.h"
 
 namespace quietus {
 
@@ -28,7 +29,7 @@ void WinLoseController::CallWin() {
     if (std::exchange(_isLevelEnded, true)) {
         return;
     }
-    // WIRE(CanvasesInterlayer): CanvasesInterlayer::Instance().CallWin();
+    CanvasesInterlayer::Instance().CallWin();
     DIContainer::AsSingle<IPlayerKillRewardsLevelContext>()->AddCompleteLevelReward();
     EndLevel("Win");
     DIContainer::AsSingle<IMakeCompleted>()->MakeCompleted();
@@ -39,7 +40,7 @@ void WinLoseController::CallLose(const CharacterDamageInfo& info) {
     if (std::exchange(_isLevelEnded, true)) {
         return;
     }
-    // WIRE(CanvasesInterlayer): CanvasesInterlayer::Instance().CallLose();
+    CanvasesInterlayer::Instance().CallLose();
     DIContainer::AsSingle<ILevelsData>()->ResetPlayerCycleProgress(/*isSaveLastLevel=*/true);
     EndLevel("Lose");
     DIContainer::AsSingle<IMakeFailed>()->MakeFailed(0, info.Reason);
@@ -52,7 +53,7 @@ void WinLoseController::CallWinWithKillingEveryone() {
         return;
     }
     _enemiesController->KillEveryone(/*autoCollectRewards=*/true);
-    // WIRE(CanvasesInterlayer): CanvasesInterlayer::Instance().CallWin();
+    CanvasesInterlayer::Instance().CallWin();
     EndLevel("Win");
     DIContainer::AsSingle<IMakeCompleted>()->MakeCompleted();
     // WIRE(DropableBox): for (const Ref<DropableBox>& box : Scenes::FindAll<DropableBox>()) {

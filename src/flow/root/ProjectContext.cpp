@@ -26,6 +26,7 @@
 #include "platform/content/Describe.h"
 #include "platform/object/Scenes.h"
 #include "player/abilities/AbilitiesSystem.h"
+#include "ui/screens/canvases/NotificationPanelsService.h"
 
 namespace quietus {
 
@@ -90,8 +91,7 @@ void ProjectContext::BuildServices() {
 
     BuildFacades();
 
-    // WIRE(NotificationPanelsService):
-    // DIContainer::RegisterAsSingle<NotificationPanelsService>(_services.Create<NotificationPanelsService>());
+    DIContainer::RegisterAsSingle<NotificationPanelsService>(_services.Create<NotificationPanelsService>());
     auto& internetCheck = _services.Create<InternetCheckService>(*this);
     DIContainer::RegisterAsSingle<InternetCheckService>(internetCheck);
     _updateableServices.emplace_back(internetCheck);

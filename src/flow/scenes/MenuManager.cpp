@@ -13,6 +13,9 @@
 #include "platform/content/Describe.h"
 #include "services/ads/ADSManager.h"
 #include "services/analytics/EventsLogger.h"
+#include "ui/screens/canvases/CanvasesInterlayer.h"
+#include "ui/screens/canvases/MenuCanvas.h"
+#include "ui/screens/canvases/MetaCanvas.h"
 
 namespace quietus {
 namespace {
@@ -28,7 +31,9 @@ void MenuManager::Describe(FieldVisitor& fields) {
 void MenuManager::Inject() {
     // WIRE(FingerTutorial): FingerTutorial::SetPrefab(_prefabsContainer->TutorialFingerPrefab);
     DIContainer::Register<MenuManager>(this);
-    // WIRE(MetaCanvas): if (!DIContainer::AsSingle<MetaCanvas>()) { CreatePersistent(_metaCanvas).Inject(); }
+    if (!DIContainer::AsSingle<MetaCanvas>()) {
+        CreatePersistent(_metaCanvas).Inject();
+    }
     // WIRE(LiquidationAnimations): _services.CreateAndInject<LiquidationAnimations>().Init(*this);
     CoverScreen();
 }
@@ -37,10 +42,10 @@ void MenuManager::InitMenu() {
     ILevelsData& progress = *DIContainer::AsSingle<ILevelsData>();
     progress.UpdateValues();
 
-    // WIRE(CanvasesInterlayer): CanvasesInterlayer& canvases = CanvasesInterlayer::Instance();
-    // WIRE(CanvasesInterlayer): canvases.InitMetaCanvas(DIContainer::AsSingle<MetaCanvas>());
-    // WIRE(CanvasesInterlayer): canvases.TriggerMetaCanvas(GetConfigs());
-    // WIRE(CanvasesInterlayer): canvases.Init();
+    CanvasesInterlayer& canvases = CanvasesInterlayer::Instance();
+    canvases.InitMetaCanvas(DIContainer::AsSingle<MetaCanvas>());
+    canvases.TriggerMetaCanvas(GetConfigs());
+    canvases.Init();
     apps::ADSManager::LoadRewardedVideo();
 
     if (progress.GlobalLevelID() <= DIContainer::AsSingle<ILevelsGroup>()->GetLevelsInMissionAmount(0)) {
@@ -49,12 +54,12 @@ void MenuManager::InitMenu() {
     }
 
     OpenedEvent();
-    // WIRE(CanvasesInterlayer): canvases.InitMenuCanvas(DIContainer::AsSingle<MenuCanvas>());
-    // WIRE(CanvasesInterlayer): canvases.TriggerMenuCanvas(GetConfigs());
+    canvases.InitMenuCanvas(DIContainer::AsSingle<MenuCanvas>());
+    canvases.TriggerMenuCanvas(GetConfigs());
     UncoverScreen(/*blockTouchesMeanwhile=*/true);
     if (progress.GlobalLevelID() >= kFirstLevelWithOffers &&
         !std::exchange(GameStates::Get().IsStartupPopupsShowed, true)) {
-        // WIRE(MetaCanvas): DIContainer::AsSingle<MetaCanvas>()->ShowOffersSequence();
+        DIContainer::AsSingle<MetaCanvas>()->ShowOffersSequence();
     }
     DIContainer::AsSingle<IAudioManager>()->PlayMusic(_gameSettings->MainMenuMusic());
 }

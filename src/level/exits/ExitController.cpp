@@ -11,6 +11,8 @@
 #include "platform/physics/Collider.h"
 #include "player/PlayerContainer.h"
 #include "player/camera/CameraController.h"
+#include "ui/screens/canvases/CanvasesInterlayer.h"
+#include "ui/screens/canvases/MetaCanvas.h"
 
 namespace quietus {
 namespace {
@@ -97,8 +99,8 @@ void ExitController::ShowFill() const {
 }
 
 void ExitController::HideInterface() {
-    // WIRE(CanvasesInterlayer): CanvasesInterlayer::Instance().HideAllPanels();
-    // WIRE(MetaCanvas): DIContainer::AsSingle<MetaCanvas>()->SetActiveMetaPanel(false);
+    CanvasesInterlayer::Instance().HideAllPanels();
+    DIContainer::AsSingle<MetaCanvas>()->SetActiveMetaPanel(false);
 }
 
 void ExitController::CallWin() {

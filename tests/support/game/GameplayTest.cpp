@@ -7,6 +7,7 @@
 #include "platform/content/Json.h"
 #include "player/PlayerContainer.h"
 #include "support/PlatformTest.h"
+#include "ui/screens/canvases/GameplayCanvas.h"
 
 namespace quietus {
 
@@ -37,8 +38,10 @@ void GameplayTest::Open(std::string_view levelFile, const RoomOptions& room) {
 }
 
 void GameplayTest::Start() {
-    // WIRE(GameplayCanvas): tap the tap-to-start screen instead, and check that the level started
-    Service<IMakeStarted>().MakeStarted();
+    // By the canvas's own call, so that it also starts a level whose first screen is an offer.
+    if (!GameManager::Status().IsPlaying()) {
+        Service<GameplayCanvas>().StartGame();
+    }
     RunFrames();
 }
 

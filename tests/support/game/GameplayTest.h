@@ -32,7 +32,7 @@ protected:
 
     // Launches afresh, up to the level's first screen.
     void Open(std::string_view levelFile, const RoomOptions& room = {});
-    // Taps to start.
+    // Starts the level, as a tap would.
     void Start();
     void Play(std::string_view levelFile, const RoomOptions& room = {}) {
         Open(levelFile, room);

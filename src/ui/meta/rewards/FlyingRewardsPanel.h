@@ -56,8 +56,8 @@ private:
     void CreateObjects(const RewardsData& rewards);
     void Launch(const PairCountRewardable& pair, float multiplier);
     Ref<Node> CreateIcon(const PairCountRewardable& pair) const;
-    // False once it has arrived.
-    bool Advance(FlyingObjectData& icon) const;
+    // Destroys the icon when it arrives.
+    void Advance(FlyingObjectData& icon) const;
 
     Template<Image> _iconPrefab;
     FlyingObjectSettings _flyingSettings;

@@ -10,6 +10,7 @@
 namespace quietus {
 
 class Configs;
+class GameCanvas;
 class GameplayCanvas;
 class MenuCanvas;
 class MetaCanvas;
@@ -48,6 +49,7 @@ public:
 
 private:
     RewardPointData Find(RewardableType type) const;
+    std::vector<Ref<GameCanvas>> LiveCanvases() const;
 
     Ref<MenuCanvas> _menuCanvas;
     Ref<GameplayCanvas> _gameplayCanvas;

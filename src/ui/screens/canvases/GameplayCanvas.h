@@ -10,7 +10,6 @@ class ButtonWrapper;
 class ContractsPanel;
 class GameplayPanelSkinInfo;
 class GameplayPanelSkins;
-class InternetCheckService;
 class LevelBoxRewardsPanel;
 class LevelsMapController;
 class PanelGameplayMenu;
@@ -63,6 +62,8 @@ private:
     void ShowTapToStart();
     void StartWithoutTap();
     void SetActiveShopButtons(bool active);
+    void ShowShop(const Ref<IPanel>& shop);
+    bool IsVeryFirstLevel() const;
     void InternetAccessChanged(bool hasAccess);
 
     void BeginRoad(Routine road);
@@ -92,7 +93,6 @@ private:
 
     bool _isShowingSkinStoreButton = false;
     bool _isShowingMainStoreButton = false;
-    Ref<InternetCheckService> _internetCheckService;
 };
 
 } // namespace quietus

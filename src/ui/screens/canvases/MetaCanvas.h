@@ -39,6 +39,8 @@ public:
     void SetActiveMoneyPanel(bool active);
     void SetActiveDiamondsPanel(bool active);
     void SetActiveLikesPanel(bool active);
+    // Shows the counter of money and, beside it, that of diamonds, of likes, or with `None` neither.
+    void ShowMoneyWith(CurrencyType second);
     void SetActiveJoystick(bool active);
     void SetActiveUIBlocker(bool active);
     void SetActiveOpenBoxesPanel(bool active);
@@ -55,6 +57,8 @@ private:
 
     Routine OffersSequence();
     Routine FadeOffersBackground(float from, float to);
+    Routine PresentOffer(Ref<ClosableOffer> offer);
+    // Null for an offer that is not on.
     Ref<ClosableOffer> CreateOffer(const Template<ClosableOffer>& offer) const;
 
     Ref<TotalCoinsText> _moneyPanel;

@@ -7,6 +7,8 @@ namespace quietus {
 
 class ButtonWrapper;
 class Image;
+class LightOffOverlay;
+class TasksPanel;
 class Text;
 class ThrowablesUIPanel;
 
@@ -28,7 +30,7 @@ public:
     void RestartButtonPressed();
     void InitializedTextLevel();
 
-    const Ref<Image>& GetLightOffOverlay() const { return _lightOffOverlay; }
+    const Ref<LightOffOverlay>& GetLightOffOverlay() const { return _lightOffOverlay; }
     const Ref<ThrowablesUIPanel>& ThrowablesPanel() const { return _throwablesPanel; }
 
 private:
@@ -36,6 +38,7 @@ private:
     void OnFrame() override;
 
     float VignetteTarget() const { return _isActiveVignette ? _vignetteFullAlpha : 0.f; }
+    Routine ListenToDragRelay();
     void StartThrowTutorial();
     void TeachAiming();
     void HandOverAiming();
@@ -44,8 +47,9 @@ private:
     Ref<Button> _restartLevelButton;
     Ref<Text> _textLevel;
     Ref<Image> _vignette;
-    Ref<Image> _lightOffOverlay;
+    Ref<LightOffOverlay> _lightOffOverlay;
     Ref<ThrowablesUIPanel> _throwablesPanel;
+    Ref<TasksPanel> _tasksPanel;
     Ref<Node> _throwCancelArea;
     Ref<Node> _throwableTutorialPoint;
     Ref<Image> _throwableImageTutorial;

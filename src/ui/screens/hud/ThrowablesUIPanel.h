@@ -35,6 +35,8 @@ private:
     void OnFrame() override;
 
     Vec3 OpenedPosition() const;
+    void AddNewKind();
+    void Select(ThrowableTypes type);
     void UpdateLayoutPadding();
 
     Ref<Node> _openedPoint; // the two points are the bar's siblings
