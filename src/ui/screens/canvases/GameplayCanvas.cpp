@@ -55,9 +55,9 @@ void GameplayCanvas::Init() {
 }
 
 void GameplayCanvas::InitShops() {
-    _mainStorePanel->Init();
+    //@m _mainStorePanel->Init();
     _mainStoreButton->AddListener({this, &GameplayCanvas::ShowMainStore});
-    _mainStoreCloseButton->AddListener({this, &GameplayCanvas::ChangeToGameplayMenuPanel});
+    //@m _mainStoreCloseButton->AddListener({this, &GameplayCanvas::ChangeToGameplayMenuPanel});
     _skinsShopButton->AddListener({this, &GameplayCanvas::ShowSkinShop});
     // WIRE(GameplayPanelSkins): connect its skin-picked event to SetActiveSkinInfoPanel, and let it create its cards
 
@@ -73,7 +73,7 @@ void GameplayCanvas::ShowTapToStart() {
     } else {
         ActivateLevelsMap(/*instantly=*/true);
     }
-    _levelsMap->GetNode().SetPosition(_levelsMapMenuPosition->Position());
+    //@m _levelsMap->GetNode().SetPosition(_levelsMapMenuPosition->Position());
     _gameplayMenuPanel->SetActiveStartButtons(true);
 
     const AbilitiesSystem& abilities = *DIContainer::AsSingle<AbilitiesSystem>();
@@ -102,12 +102,12 @@ void GameplayCanvas::StartGame() {
 }
 
 void GameplayCanvas::ActivateLevelsMap(bool instantly) {
-    _levelsMap->Init();
-    _levelsMap->Show(instantly, /*isShowLosingProgress=*/false);
+    //@m _levelsMap->Init();
+    //@m _levelsMap->Show(instantly, /*isShowLosingProgress=*/false);
 }
 
 void GameplayCanvas::HideLevelsMap(bool instantly) {
-    _levelsMap->Hide(instantly);
+    //@m _levelsMap->Hide(instantly);
 }
 
 void GameplayCanvas::ShowAbiltiesPanel() {
@@ -131,7 +131,7 @@ void GameplayCanvas::ShowSkinShop() {
 }
 
 void GameplayCanvas::ShowMainStore() {
-    ShowShop(_mainStorePanel);
+    //@m ShowShop(_mainStorePanel);
 }
 
 void GameplayCanvas::ShowShop(const Ref<IPanel>& shop) {

@@ -42,7 +42,7 @@ void GameplayCanvas::LevelFailed() {
 }
 
 void GameplayCanvas::BeginRoad(Routine road) {
-    _levelsMap->GetNode().SetPosition(_levelsMapWinLosePosition->Position());
+    //@m _levelsMap->GetNode().SetPosition(_levelsMapWinLosePosition->Position());
     _pausePanel->SetActive(false);
     SetActiveShopButtons(false);
     GetNode().SetActive(true); // a developer may have switched the interface off, and the game must still go on
@@ -123,15 +123,15 @@ void GameplayCanvas::CalculateAndLoadNextLevel() {
 
 Routine GameplayCanvas::LoseRoad() {
     HideAllPanels();
-    FingerTutorial::DeactivateTutorial();
+    //@m FingerTutorial::DeactivateTutorial();
     DIContainer::AsSingle<MetaCanvas>()->SetActiveMetaPanel(false);
     apps::ADSManager::SetDisabledAdsThisMission(false);
     AWAIT(Seconds{_timeAndShowWinLosePanel});
 
     SwitchPanel(_losePanel);
-    _levelsMap->Init(); // a level that began without the map has not built it
-    _levelsMap->Show(/*instantly=*/true,
-                     /*isShowLosingProgress=*/DIContainer::AsSingle<ILevelsData>()->MissionLevelID() != 0);
+    //@m _levelsMap->Init(); // a level that began without the map has not built it
+    //@m _levelsMap->Show(/*instantly=*/true,
+                     //@m /*isShowLosingProgress=*/DIContainer::AsSingle<ILevelsData>()->MissionLevelID() != 0);
 
     const RewardsData rewards =
         DIContainer::AsSingle<RewardPairsGenerator>()->GenerateFailDefault(/*isShowOnNextLevelStart=*/true);

@@ -38,9 +38,9 @@ void MenuCanvas::OnStart() {
 Routine MenuCanvas::SetUp() {
     _panelManager->Init();
     AWAIT(NextFrame{});
-    _boxesPanel->Init();
-    _shopPanel->Init();
-    _shopPanel->OnTriggerButtonPing.Connect(this, &MenuCanvas::TriggerButtonPing);
+    //@b _boxesPanel->Init();
+    //@m _shopPanel->Init();
+    //@m _shopPanel->OnTriggerButtonPing.Connect(this, &MenuCanvas::TriggerButtonPing);
     // WIRE(PanelSkins): let _skinsPanel create its cards, and connect its ping to TriggerButtonPing
     TryToActivateUpgradeTutorial();
     ShowHomePanel();
@@ -50,7 +50,7 @@ void MenuCanvas::ShowHomePanel() {
     _settingsPanel->PreInit();
     _homePanel->PreInit();
     SwitchPanel(_homePanel);
-    _homeButtons->SetActive(true, /*instantly=*/true);
+    //@m _homeButtons->SetActive(true, /*instantly=*/true);
     DIContainer::AsSingle<MetaCanvas>()->ShowMoneyWith(CurrencyType::Diamonds);
 }
 
@@ -81,15 +81,16 @@ void MenuCanvas::ShowContinueOrRestartPanel() {
 }
 
 void MenuCanvas::TriggerButtonPing(int buttonIndex) {
-    _homeButtons->TryTriggerButtonPing(buttonIndex);
+    (void)buttonIndex; //@@m
+    //@m _homeButtons->TryTriggerButtonPing(buttonIndex);
 }
 
 void MenuCanvas::TryToActivateUpgradeTutorial() {
-    _homeButtons->TryToActivateUpgradeTutorial();
+    //@m _homeButtons->TryToActivateUpgradeTutorial();
 }
 
 void MenuCanvas::TryToActivateHomeTutorial() {
-    _homeButtons->TryToActivateHomeTutorial();
+    //@m _homeButtons->TryToActivateHomeTutorial();
 }
 
 } // namespace quietus

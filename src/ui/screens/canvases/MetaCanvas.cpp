@@ -50,7 +50,7 @@ void MetaCanvas::OnStart() {
 }
 
 void MetaCanvas::OnFrame() {
-    FingerTutorial::Update();
+    //@m FingerTutorial::Update();
 }
 
 void MetaCanvas::Init(const Configs& configs) {

@@ -63,7 +63,8 @@ void PanelPlay::Show(bool horizontalSwitch, int direction) {
     _tasksPanel->Init();
     SetActiveThrowCancel(false);
 
-    const bool hasThrowables = DIContainer::AsSingle<ThrowablesInterlayer>()->IsHaveThrowables();
+    const bool hasThrowables = false; //@@k
+    //@k const bool hasThrowables = DIContainer::AsSingle<ThrowablesInterlayer>()->IsHaveThrowables();
     _throwablesPanel->GetNode().SetActive(hasThrowables);
     if (hasThrowables) {
         _throwablesPanel->UpdateData();
@@ -78,9 +79,9 @@ void PanelPlay::Show(bool horizontalSwitch, int direction) {
 
 void PanelPlay::StartThrowTutorial() {
     _throwablesPanel->PlayOpenAnimation();
-    FingerTutorial::TrackThrowTutorial(1);
-    FingerTutorial::ActivateTutorial(_throwableImageTutorial, _throwableTutorialPoint, {this, &PanelPlay::TeachAiming},
-                                     kThrowTutorialDelay);
+    //@m FingerTutorial::TrackThrowTutorial(1);
+    //@m FingerTutorial::ActivateTutorial(_throwableImageTutorial, _throwableTutorialPoint, {this, &PanelPlay::TeachAiming},
+                                     //@m kThrowTutorialDelay);
 }
 
 void PanelPlay::TeachAiming() {
@@ -91,7 +92,7 @@ void PanelPlay::TeachAiming() {
 
 void PanelPlay::HandOverAiming() {
     _throwableImageTutorial->GetNode().SetActive(false);
-    FingerTutorial::TrackThrowTutorial(2);
+    //@m FingerTutorial::TrackThrowTutorial(2);
     DIContainer::AsSingle<ThrowablesInterlayer>()->EnterToTutorialDragState();
 }
 

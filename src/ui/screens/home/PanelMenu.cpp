@@ -38,7 +38,8 @@ void PanelMenu::OnCreate() {
 }
 
 void PanelMenu::PreInit() {
-    if (FingerTutorial::IsTurnOnBoxesTutorial()) {
+    if (false) { //@@m
+    //@m if (FingerTutorial::IsTurnOnBoxesTutorial()) {
         _startGameButton->GetNode().SetLocalScale(0.f);
     } else {
         ActivateButton();
@@ -60,7 +61,7 @@ void PanelMenu::SetActiveStartButtons(bool active) {
 }
 
 void PanelMenu::InitEnvironmentPanel() {
-    _envirePanel->Init();
+    //@m _envirePanel->Init();
 }
 
 void PanelMenu::Show(bool horizontalSwitch, int direction) {

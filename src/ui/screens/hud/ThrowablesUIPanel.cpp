@@ -33,10 +33,10 @@ void ThrowablesUIPanel::Describe(FieldVisitor& fields) {
 }
 
 void ThrowablesUIPanel::OnCreate() {
-    ThrowablesInterlayer::Foreach([this](ThrowableTypes type) {
-        DIContainer::AsSingle<CurrencyInterlayer>()->SubscribeOnUpdated(this,
-                                                                        RewardsExtentions::ThrowableToCurrency(type));
-    });
+    //@k ThrowablesInterlayer::Foreach([this](ThrowableTypes type) {
+        //@k DIContainer::AsSingle<CurrencyInterlayer>()->SubscribeOnUpdated(this,
+                                                                        //@k RewardsExtentions::ThrowableToCurrency(type));
+    //@k });
     _defaultLeftPadding = _layoutGroup->Padding().left;
     _defaultRightPadding = _layoutGroup->Padding().right;
 }
@@ -115,7 +115,8 @@ void ThrowablesUIPanel::PlayCloseAnimation() {
 }
 
 void ThrowablesUIPanel::TryShow() {
-    if (!_isMoveToOpenedPoint && Throwables().IsHaveThrowables()) {
+    if (false) { //@@k
+    //@k if (!_isMoveToOpenedPoint && Throwables().IsHaveThrowables()) {
         PlayOpenAnimation();
     }
 }
