@@ -102,11 +102,13 @@ void GameplayCanvas::StartGame() {
 }
 
 void GameplayCanvas::ActivateLevelsMap(bool instantly) {
+    (void)instantly; //@@m
     //@m _levelsMap->Init();
     //@m _levelsMap->Show(instantly, /*isShowLosingProgress=*/false);
 }
 
 void GameplayCanvas::HideLevelsMap(bool instantly) {
+    (void)instantly; //@@m
     //@m _levelsMap->Hide(instantly);
 }
 

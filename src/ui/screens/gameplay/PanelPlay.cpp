@@ -80,8 +80,8 @@ void PanelPlay::Show(bool horizontalSwitch, int direction) {
 void PanelPlay::StartThrowTutorial() {
     _throwablesPanel->PlayOpenAnimation();
     //@m FingerTutorial::TrackThrowTutorial(1);
-    //@m FingerTutorial::ActivateTutorial(_throwableImageTutorial, _throwableTutorialPoint, {this, &PanelPlay::TeachAiming},
-                                     //@m kThrowTutorialDelay);
+    //@m FingerTutorial::ActivateTutorial(_throwableImageTutorial, _throwableTutorialPoint,
+    //@m {this, &PanelPlay::TeachAiming}, kThrowTutorialDelay);
 }
 
 void PanelPlay::TeachAiming() {

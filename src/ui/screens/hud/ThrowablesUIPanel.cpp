@@ -34,8 +34,8 @@ void ThrowablesUIPanel::Describe(FieldVisitor& fields) {
 
 void ThrowablesUIPanel::OnCreate() {
     //@k ThrowablesInterlayer::Foreach([this](ThrowableTypes type) {
-        //@k DIContainer::AsSingle<CurrencyInterlayer>()->SubscribeOnUpdated(this,
-                                                                        //@k RewardsExtentions::ThrowableToCurrency(type));
+    //@k DIContainer::AsSingle<CurrencyInterlayer>()->SubscribeOnUpdated(this,
+    //@k RewardsExtentions::ThrowableToCurrency(type));
     //@k });
     _defaultLeftPadding = _layoutGroup->Padding().left;
     _defaultRightPadding = _layoutGroup->Padding().right;
@@ -116,7 +116,7 @@ void ThrowablesUIPanel::PlayCloseAnimation() {
 
 void ThrowablesUIPanel::TryShow() {
     if (false) { //@@k
-    //@k if (!_isMoveToOpenedPoint && Throwables().IsHaveThrowables()) {
+                 //@k if (!_isMoveToOpenedPoint && Throwables().IsHaveThrowables()) {
         PlayOpenAnimation();
     }
 }
