@@ -4,6 +4,7 @@
 #include "core/data/FieldKey.h"
 #include "economy/EconomyEnums.h"
 #include "economy/offers/DateAndTimeCounter.h"
+#include "economy/offers/OfferCycle.h"
 #include "platform/object/Object.h"
 
 namespace quietus {
@@ -28,9 +29,15 @@ public:
     // Whether it has all its pieces, claimed or not.
     bool IsSkinAlreadyUnlocked(UpgradableType skin) const;
 
+    // Every widget of a row shares its cycle.
+    OfferCycle& DiamondsCycle() { return _diamondsCycle; }
+    OfferCycle& MoneyCycle() { return _moneyCycle; }
+
 private:
     FieldKey<bool> _limitedOfferBought{"limited_offer", kFileName, false, true};
     FieldKey<int> _firstDay{"first_day", kFileName, 0, true};
+    OfferCycle _diamondsCycle{"DiamondOffer", "NextTimer", kFileName};
+    OfferCycle _moneyCycle{"MoneyOfferTimer", "NextTimerMoney", kFileName};
     DateAndTimeCounter _timeCounter;
 };
 

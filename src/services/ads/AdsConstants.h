@@ -22,6 +22,7 @@ struct AdsConstants {
     static constexpr const char* AdsSpin = "ads_spin";
     static constexpr const char* DiamondBox = "get_diamondsbox_by_reward";
     static constexpr const char* MoneyBox = "get_moneybox_by_reward";
+    static constexpr const char* FreePack = "FreePackPanel";
 };
 
 } // namespace quietus::apps

@@ -28,6 +28,7 @@ private:
         void MoveTo(float x) const;
     };
 
+    void OnEnable() override;
     void OnDisable() override;
     int PreviousMissionID() const;
     Routine CreateAndSlideEnvires();
@@ -38,8 +39,9 @@ private:
     Curve _changeEnviresCurve = Curve::Linear(0.f, 0.f, 1.f, 1.f); // seconds to how far the slide has got
     Ref<ILevelsData> _levelsData;
     Ref<ILevelsGroup> _levelsGroup;
-    Header _departing; // these two are set while a slide runs
+    Header _departing; // set until the slide is over
     Header _arriving;
+    RoutineHandle _slide;
 };
 
 } // namespace quietus

@@ -8,7 +8,6 @@ namespace quietus {
 class ButtonsLayout;
 class Canvas;
 class CanvasGroup;
-class GraphicRaycaster;
 class Image;
 
 // The menu's tab bar: shows and hides it, marks the tabs behind which something is waiting, and holds the two steps of
@@ -41,7 +40,6 @@ private:
     Ref<Node> _homeButtonTutorialPoint;
     Ref<Image> _turnOnHomeTutorialImage;
     Ref<Canvas> _currentCanvas;
-    Ref<GraphicRaycaster> _graphicRaycaster;
     bool _isDeactivate = false; // fading out
 };
 

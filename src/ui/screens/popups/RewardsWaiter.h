@@ -16,6 +16,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnEnable() override;
     void OnFrame() override;
     void ShowAvailable(bool isAvailable);
 

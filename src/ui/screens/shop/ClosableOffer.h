@@ -19,6 +19,10 @@ public:
     // Shrinks away, then deactivates its node and raises `OnClosed`.
     void Close();
 
+protected:
+    // Goes at once, and tells whoever is waiting for it to close.
+    void Withdraw();
+
 private:
     void OnCreate() override;
 

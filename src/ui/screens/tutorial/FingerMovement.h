@@ -14,6 +14,7 @@ public:
 private:
     void OnEnable() override;
     void OnFrame() override;
+    Vec3 TargetPosition() const;
 
     std::vector<Ref<Node>> _path;
     Ref<Node> _finger;

@@ -1,0 +1,191 @@
+#include "ui/screens/tutorial/FingerTutorial.h"
+
+#include "core/container/DIContainer.h"
+#include "flow/progress/GameStates.h"
+#include "flow/progress/ILevelsData.h"
+#include "flow/progress/PrefsContainer.h"
+#include "flow/services/VibrationManager.h"
+#include "platform/object/Statics.h"
+#include "platform/storage/Preferences.h"
+#include "platform/time/Tweens.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/controls/Button.h"
+#include "services/analytics/EventsLogger.h"
+#include "ui/screens/canvases/MetaCanvas.h"
+#include "ui/screens/widgets/ButtonWrapper.h"
+
+#include <fmt/core.h>
+
+namespace quietus {
+namespace {
+
+constexpr Color kCatcherColor = Color::White().WithAlpha(1.f / 256.f);
+constexpr int kMenuTutorialMission = 1;
+
+enum class Gesture { Tap, TouchDown };
+
+// The step being shown, or waiting to be.
+class Pointing final : public Object {
+public:
+    Template<> fingerPrefab;
+    bool isActive = false;
+
+    static Pointing& Get() { return Statics::Get<Pointing>(); }
+
+    void Start(Gesture gesture, const Ref<Image>& target, const Ref<Node>& fingerPoint, Callback<> onPress,
+               float delay) {
+        DIContainer::AsSingle<MetaCanvas>()->SetActiveUIBlocker(true);
+        isActive = true;
+        _pending.Kill();
+        _pending = Tweens::Delay(this, delay, [=, this] { Show(gesture, target, fingerPoint, onPress); }).InRealTime();
+    }
+
+    void Stop() {
+        _pending.Kill();
+        DestroyPrefabs();
+        isActive = false;
+        if (const Ref<MetaCanvas> canvas = DIContainer::AsSingle<MetaCanvas>()) {
+            canvas->SetActiveUIBlocker(false);
+        }
+    }
+
+    void Follow() const {
+        if (_createdImage && _targetImage) {
+            const Node& target = _targetImage->GetNode();
+            RectTransform::Of(*_createdImage).SetSize(RectTransform::AreaOf(target).Size());
+            _createdImage->SetPosition(Vec3(RectTransform::WorldAreaOf(target).Center(), 0.f));
+        }
+        if (_createdFinger && _targetFingerPosition) {
+            _createdFinger->SetPosition(_targetFingerPosition->Position());
+        }
+    }
+
+private:
+    void Show(Gesture gesture, const Ref<Image>& target, const Ref<Node>& fingerPoint, const Callback<>& onPress) {
+        if (!target) {
+            Stop(); // its screen went during the delay, and nothing could ever lift the blocker
+            return;
+        }
+        DestroyPrefabs();
+        _targetImage = target;
+        _targetFingerPosition = fingerPoint;
+
+        const Ref<Node> top = DIContainer::AsSingle<MetaCanvas>()->GetFirstUITargetPanel();
+        CreateCatcher(top, gesture, {this, [this, onPress] { Press(onPress); }});
+        _createdFinger = fingerPrefab.Instantiate(top);
+        Follow();
+    }
+
+    void CreateCatcher(const Ref<Node>& parent, Gesture gesture, Callback<> onPress) {
+        _createdImage = Node::Create("TutorialCatcher", parent);
+        RectTransform::Of(*_createdImage).SetAnchors(Anchor::Center);
+        const Ref<Image> image = _createdImage->AddComponent<Image>();
+        image->SetTint(kCatcherColor);
+        image->SetRaycastTarget(true);
+        if (gesture == Gesture::Tap) {
+            Ref<Button>(_createdImage->AddComponent<Button>())->OnClick.Connect(std::move(onPress));
+        } else {
+            Ref<ButtonWrapper>(_createdImage->AddComponent<ButtonWrapper>())->AddPointerDownListener(std::move(onPress));
+        }
+    }
+
+    void Press(const Callback<>& onPress) {
+        DIContainer::AsSingle<VibrationManager>()->ButtonsDefault();
+        onPress();
+        DestroyPrefabs();
+    }
+
+    void DestroyPrefabs() {
+        for (const Ref<Node>& node : {_createdImage, _createdFinger}) {
+            if (node) {
+                node->DestroyNow();
+            }
+        }
+        _targetImage = nullptr;
+        _targetFingerPosition = nullptr;
+    }
+
+    Tween _pending;
+    Ref<Node> _createdImage; // the catcher
+    Ref<Image> _targetImage;
+    Ref<Node> _createdFinger;
+    Ref<Node> _targetFingerPosition;
+};
+
+bool IsAtMenuTutorialLevel() {
+    const ILevelsData& levels = *DIContainer::AsSingle<ILevelsData>();
+    return levels.MissionID() == kMenuTutorialMission && levels.MissionLevelID() == 0;
+}
+
+bool IsPassed(const char* key) {
+    return Preferences::GetInt(key) != 0;
+}
+
+} // namespace
+
+void FingerTutorial::Init(Template<> fingerPrefab) {
+    Pointing::Get().fingerPrefab = std::move(fingerPrefab);
+}
+
+void FingerTutorial::ActivateTutorial(const Ref<Image>& buttonImage, const Ref<Node>& fingerPoint,
+                                      Callback<> callbackAfterPress, float startDelay) {
+    Pointing::Get().Start(Gesture::Tap, buttonImage, fingerPoint, std::move(callbackAfterPress), startDelay);
+}
+
+void FingerTutorial::ActivatePointerDownTutorial(const Ref<Image>& buttonImage, const Ref<Node>& fingerPoint,
+                                                 Callback<> callbackAfterPress, float startDelay) {
+    Pointing::Get().Start(Gesture::TouchDown, buttonImage, fingerPoint, std::move(callbackAfterPress), startDelay);
+}
+
+void FingerTutorial::DeactivateTutorial() {
+    Pointing::Get().Stop();
+}
+
+bool FingerTutorial::IsTutorialActive() {
+    return Pointing::Get().isActive;
+}
+
+void FingerTutorial::Update() {
+    Pointing::Get().Follow();
+}
+
+bool FingerTutorial::IsTurnOnBoxesTutorial() {
+    return IsAtMenuTutorialLevel() && !IsPassed(PrefsContainer::BOXES_TUTORIAL_PASSED);
+}
+
+bool FingerTutorial::IsTurnOnUpgradeTutorial() {
+    return IsAtMenuTutorialLevel() && IsPassed(PrefsContainer::BOXES_TUTORIAL_PASSED) &&
+           !IsPassed(PrefsContainer::UPGRADE_TUTORIAL_PASSED);
+}
+
+bool FingerTutorial::IsCurrentlyInMenuTutorial() {
+    return IsTurnOnBoxesTutorial() || IsTurnOnUpgradeTutorial() || IsExitFromSkinsPanelTutorial() ||
+           IsExitFromBoxesPanelTutorial();
+}
+
+bool FingerTutorial::IsExitFromSkinsPanelTutorial() {
+    return GameStates::Get().IsSameAsUpgradeTutorialSession;
+}
+
+bool FingerTutorial::IsExitFromBoxesPanelTutorial() {
+    return GameStates::Get().IsSameAsBoxesTutorialSession;
+}
+
+void FingerTutorial::SetBoxesTutorialComplete() {
+    Preferences::SetInt(PrefsContainer::BOXES_TUTORIAL_PASSED, 1);
+}
+
+void FingerTutorial::SetUpgradeTutorialComplete() {
+    Preferences::SetInt(PrefsContainer::UPGRADE_TUTORIAL_PASSED, 1);
+}
+
+void FingerTutorial::TrackSkinUpgradeTutorial(int step) {
+    apps::EventsLogger::CustomEvent(fmt::format("UI:MenuTutorial:Id:{}", step));
+}
+
+void FingerTutorial::TrackThrowTutorial(int step) {
+    apps::EventsLogger::CustomEvent(fmt::format("UI:ThrowTutorial:Id:{}", step));
+}
+
+} // namespace quietus
