@@ -16,6 +16,7 @@
 #include "ui/screens/canvases/CanvasesInterlayer.h"
 #include "ui/screens/canvases/MenuCanvas.h"
 #include "ui/screens/canvases/MetaCanvas.h"
+#include "ui/screens/tutorial/FingerTutorial.h"
 
 namespace quietus {
 namespace {
@@ -29,7 +30,7 @@ void MenuManager::Describe(FieldVisitor& fields) {
 }
 
 void MenuManager::Inject() {
-    // WIRE(FingerTutorial): FingerTutorial::SetPrefab(_prefabsContainer->TutorialFingerPrefab);
+    FingerTutorial::Init(_prefabsContainer->TutorialFingerPrefab);
     DIContainer::Register<MenuManager>(this);
     if (!DIContainer::AsSingle<MetaCanvas>()) {
         CreatePersistent(_metaCanvas).Inject();

@@ -2,6 +2,7 @@
 
 #include "platform/content/Template.h"
 #include "platform/object/Statics.h"
+#include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/frame/DrawQueue.h"
 
@@ -13,6 +14,7 @@ namespace quietus {
 namespace {
 
 constexpr int kPortraitPixels = 512;
+constexpr int kComposedPixels = 1024;
 constexpr float kPortraitFieldOfView = 24.f;
 constexpr float kPortraitMargin = 1.1f;
 constexpr Vec3 kPortraitAngles{10.f, 158.f, 0.f};
@@ -20,6 +22,7 @@ constexpr Vec3 kPortraitAngles{10.f, 158.f, 0.f};
 struct Portrait {
     Texture texture;
     std::vector<Ref<MeshRenderer>> subjects;
+    Ref<Camera> camera; // the template's own, if it has one
 };
 
 struct PortraitGallery {
@@ -58,8 +61,11 @@ const Texture& Portraits::Of(std::string_view templateName) {
     auto& portraits = Statics::Get<PortraitGallery>().byTemplate;
     auto found = portraits.find(templateName);
     if (found == portraits.end()) {
-        Portrait portrait{Texture::Target(IntVec2(kPortraitPixels), {.hasMipmaps = true}), {}};
-        FindSubjects(Templates::Prototype(templateName), portrait.subjects);
+        const Node& root = Templates::Prototype(templateName);
+        const Ref<Camera> camera = root.GetComponentInChildren<Camera>(Search::IncludeInactive);
+        const IntVec2 size(camera ? kComposedPixels : kPortraitPixels);
+        Portrait portrait{Texture::Target(size, {.hasMipmaps = true}), {}, camera};
+        FindSubjects(root, portrait.subjects);
         if (portrait.subjects.empty()) {
             throw std::invalid_argument(fmt::format("\"{}\" has no model to take a portrait of", templateName));
         }
@@ -71,7 +77,7 @@ const Texture& Portraits::Of(std::string_view templateName) {
 std::optional<DrawQueue> Portraits::Collect(const Texture& texture) {
     for (const auto& [name, portrait] : Statics::Get<PortraitGallery>().byTemplate) {
         if (&portrait.texture == &texture) {
-            const View view = FrameSubjects(portrait.subjects);
+            const View view = portrait.camera ? portrait.camera->GetView() : FrameSubjects(portrait.subjects);
             DrawQueue queue(view, Atmosphere::Studio(view));
             for (const Ref<MeshRenderer>& subject : portrait.subjects) {
                 subject->Submit(queue);

@@ -9,7 +9,8 @@ class DrawQueue;
 class Texture;
 
 // Pictures of templates' models, for the interface: from the front and a little to the side, on a clear background.
-// The template is never instantiated, and the picture is taken once, when it is first shown.
+// The template is never instantiated, and the picture is taken once, when it is first shown. A template with a
+// camera, whose `pictureSize` must be square, is a composed scene: it is seen through that camera, and larger.
 class Portraits {
 public:
     // A square texture that lasts as long as the application. Throws for a template without a model.

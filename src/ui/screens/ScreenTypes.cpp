@@ -2,6 +2,7 @@
 
 #include "platform/content/TypeRegistry.h"
 #include "ui/screens/canvases/CanvasTypes.h"
+#include "ui/screens/menu/MenuTypes.h"
 #include "ui/screens/widgets/WidgetTypes.h"
 
 namespace quietus {
@@ -9,6 +10,7 @@ namespace quietus {
 void RegisterScreenTypes(TypeRegistry& types) {
     RegisterCanvasTypes(types);
     RegisterWidgetTypes(types);
+    RegisterMenuTypes(types);
 }
 
 } // namespace quietus

@@ -18,7 +18,9 @@ void AddResources(FreePackInfo& pack, const std::vector<FreePacksConfig::FreePac
 } // namespace
 
 FreePackResourceReward::FreePackResourceReward(CurrencyType currencyType, int amount)
-    : _currencyType(currencyType), _amount(amount), _currencyInterlayer(DIContainer::AsSingle<CurrencyInterlayer>()),
+    : _currencyType(currencyType),
+      _amount(amount),
+      _currencyInterlayer(DIContainer::AsSingle<CurrencyInterlayer>()),
       _moneyManager(_currencyInterlayer->GetMoneyManagerByCurrencyType(currencyType)) {}
 
 Ref<Sprite> FreePackResourceReward::Icon() const {
@@ -46,7 +48,8 @@ FreePackInfo FreePackInfo::FreePack(const FreePacksConfig& config) {
 
 FreePackInfo FreePackInfo::MegaPack(const FreePacksConfig& config) {
     FreePackInfo pack;
-    pack.Rewards.push_back(std::make_unique<FreePackHeroUpgradeReward>(SkinStore()[config.MegaPackHeroName], config.MegaPackUpLevelHero));
+    pack.Rewards.push_back(std::make_unique<FreePackHeroUpgradeReward>(
+        StoreExtension::SkinStore()[config.MegaPackHeroName], config.MegaPackUpLevelHero));
     AddResources(pack, config.MegaPackResources);
     return pack;
 }
