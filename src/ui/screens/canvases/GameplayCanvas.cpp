@@ -55,9 +55,9 @@ void GameplayCanvas::Init() {
 }
 
 void GameplayCanvas::InitShops() {
-    //@m _mainStorePanel->Init();
+    _mainStorePanel->Init();
     _mainStoreButton->AddListener({this, &GameplayCanvas::ShowMainStore});
-    //@m _mainStoreCloseButton->AddListener({this, &GameplayCanvas::ChangeToGameplayMenuPanel});
+    _mainStoreCloseButton->AddListener({this, &GameplayCanvas::ChangeToGameplayMenuPanel});
     _skinsShopButton->AddListener({this, &GameplayCanvas::ShowSkinShop});
     // WIRE(GameplayPanelSkins): connect its skin-picked event to SetActiveSkinInfoPanel, and let it create its cards
 
@@ -73,7 +73,7 @@ void GameplayCanvas::ShowTapToStart() {
     } else {
         ActivateLevelsMap(/*instantly=*/true);
     }
-    //@m _levelsMap->GetNode().SetPosition(_levelsMapMenuPosition->Position());
+    _levelsMap->GetNode().SetPosition(_levelsMapMenuPosition->Position());
     _gameplayMenuPanel->SetActiveStartButtons(true);
 
     const AbilitiesSystem& abilities = *DIContainer::AsSingle<AbilitiesSystem>();
@@ -102,14 +102,12 @@ void GameplayCanvas::StartGame() {
 }
 
 void GameplayCanvas::ActivateLevelsMap(bool instantly) {
-    (void)instantly; //@@m
-    //@m _levelsMap->Init();
-    //@m _levelsMap->Show(instantly, /*isShowLosingProgress=*/false);
+    _levelsMap->Init();
+    _levelsMap->Show(instantly, /*isShowLosingProgress=*/false);
 }
 
 void GameplayCanvas::HideLevelsMap(bool instantly) {
-    (void)instantly; //@@m
-    //@m _levelsMap->Hide(instantly);
+    _levelsMap->Hide(instantly);
 }
 
 void GameplayCanvas::ShowAbiltiesPanel() {
@@ -133,7 +131,7 @@ void GameplayCanvas::ShowSkinShop() {
 }
 
 void GameplayCanvas::ShowMainStore() {
-    //@m ShowShop(_mainStorePanel);
+    ShowShop(_mainStorePanel);
 }
 
 void GameplayCanvas::ShowShop(const Ref<IPanel>& shop) {

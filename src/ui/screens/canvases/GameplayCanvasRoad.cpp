@@ -42,7 +42,7 @@ void GameplayCanvas::LevelFailed() {
 }
 
 void GameplayCanvas::BeginRoad(Routine road) {
-    //@m _levelsMap->GetNode().SetPosition(_levelsMapWinLosePosition->Position());
+    _levelsMap->GetNode().SetPosition(_levelsMapWinLosePosition->Position());
     _pausePanel->SetActive(false);
     SetActiveShopButtons(false);
     GetNode().SetActive(true); // a developer may have switched the interface off, and the game must still go on
@@ -123,15 +123,15 @@ void GameplayCanvas::CalculateAndLoadNextLevel() {
 
 Routine GameplayCanvas::LoseRoad() {
     HideAllPanels();
-    //@m FingerTutorial::DeactivateTutorial();
+    FingerTutorial::DeactivateTutorial();
     DIContainer::AsSingle<MetaCanvas>()->SetActiveMetaPanel(false);
     apps::ADSManager::SetDisabledAdsThisMission(false);
     AWAIT(Seconds{_timeAndShowWinLosePanel});
 
     SwitchPanel(_losePanel);
-    //@m _levelsMap->Init(); // a level that began without the map has not built it
-    //@m _levelsMap->Show(/*instantly=*/true,
-                     //@m /*isShowLosingProgress=*/DIContainer::AsSingle<ILevelsData>()->MissionLevelID() != 0);
+    _levelsMap->Init(); // a level that began without the map has not built it
+    _levelsMap->Show(/*instantly=*/true,
+                     /*isShowLosingProgress=*/DIContainer::AsSingle<ILevelsData>()->MissionLevelID() != 0);
 
     const RewardsData rewards =
         DIContainer::AsSingle<RewardPairsGenerator>()->GenerateFailDefault(/*isShowOnNextLevelStart=*/true);

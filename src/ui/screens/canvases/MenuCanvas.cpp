@@ -39,8 +39,8 @@ Routine MenuCanvas::SetUp() {
     _panelManager->Init();
     AWAIT(NextFrame{});
     //@b _boxesPanel->Init();
-    //@m _shopPanel->Init();
-    //@m _shopPanel->OnTriggerButtonPing.Connect(this, &MenuCanvas::TriggerButtonPing);
+    _shopPanel->Init();
+    _shopPanel->OnTriggerButtonPing.Connect(this, &MenuCanvas::TriggerButtonPing);
     // WIRE(PanelSkins): let _skinsPanel create its cards, and connect its ping to TriggerButtonPing
     TryToActivateUpgradeTutorial();
     ShowHomePanel();
@@ -50,7 +50,7 @@ void MenuCanvas::ShowHomePanel() {
     _settingsPanel->PreInit();
     _homePanel->PreInit();
     SwitchPanel(_homePanel);
-    //@m _homeButtons->SetActive(true, /*instantly=*/true);
+    _homeButtons->SetActive(true, /*instantly=*/true);
     DIContainer::AsSingle<MetaCanvas>()->ShowMoneyWith(CurrencyType::Diamonds);
 }
 
@@ -81,16 +81,15 @@ void MenuCanvas::ShowContinueOrRestartPanel() {
 }
 
 void MenuCanvas::TriggerButtonPing(int buttonIndex) {
-    (void)buttonIndex; //@@m
-    //@m _homeButtons->TryTriggerButtonPing(buttonIndex);
+    _homeButtons->TryTriggerButtonPing(buttonIndex);
 }
 
 void MenuCanvas::TryToActivateUpgradeTutorial() {
-    //@m _homeButtons->TryToActivateUpgradeTutorial();
+    _homeButtons->TryToActivateUpgradeTutorial();
 }
 
 void MenuCanvas::TryToActivateHomeTutorial() {
-    //@m _homeButtons->TryToActivateHomeTutorial();
+    _homeButtons->TryToActivateHomeTutorial();
 }
 
 } // namespace quietus

@@ -50,7 +50,7 @@ void MetaCanvas::OnStart() {
 }
 
 void MetaCanvas::OnFrame() {
-    //@m FingerTutorial::Update();
+    FingerTutorial::Update();
 }
 
 void MetaCanvas::Init(const Configs& configs) {

@@ -79,9 +79,9 @@ void PanelPlay::Show(bool horizontalSwitch, int direction) {
 
 void PanelPlay::StartThrowTutorial() {
     _throwablesPanel->PlayOpenAnimation();
-    //@m FingerTutorial::TrackThrowTutorial(1);
-    //@m FingerTutorial::ActivateTutorial(_throwableImageTutorial, _throwableTutorialPoint,
-    //@m {this, &PanelPlay::TeachAiming}, kThrowTutorialDelay);
+    FingerTutorial::TrackThrowTutorial(1);
+    FingerTutorial::ActivateTutorial(_throwableImageTutorial, _throwableTutorialPoint, {this, &PanelPlay::TeachAiming},
+                                     kThrowTutorialDelay);
 }
 
 void PanelPlay::TeachAiming() {
@@ -92,7 +92,7 @@ void PanelPlay::TeachAiming() {
 
 void PanelPlay::HandOverAiming() {
     _throwableImageTutorial->GetNode().SetActive(false);
-    //@m FingerTutorial::TrackThrowTutorial(2);
+    FingerTutorial::TrackThrowTutorial(2);
     DIContainer::AsSingle<ThrowablesInterlayer>()->EnterToTutorialDragState();
 }
 

@@ -38,8 +38,7 @@ void PanelMenu::OnCreate() {
 }
 
 void PanelMenu::PreInit() {
-    if (false) { //@@m
-    //@m if (FingerTutorial::IsTurnOnBoxesTutorial()) {
+    if (FingerTutorial::IsTurnOnBoxesTutorial()) {
         _startGameButton->GetNode().SetLocalScale(0.f);
     } else {
         ActivateButton();
@@ -61,7 +60,7 @@ void PanelMenu::SetActiveStartButtons(bool active) {
 }
 
 void PanelMenu::InitEnvironmentPanel() {
-    //@m _envirePanel->Init();
+    _envirePanel->Init();
 }
 
 void PanelMenu::Show(bool horizontalSwitch, int direction) {
