@@ -6,6 +6,7 @@
 #include "flow/config/Configs.h"
 #include "flow/config/EnemyData.h"
 #include "platform/content/Content.h"
+#include "platform/time/Time.h"
 #include "player/PlayerContainer.h"
 #include "support/game/GameplayTest.h"
 
@@ -50,6 +51,16 @@ protected:
         return RunUntil([guard] { return IsIn<State>(guard); }, limitSeconds);
     }
 
+    // Ten if it never comes.
+    float SecondsUntil(const std::function<bool()>& condition) {
+        float seconds = 0.f;
+        for (; seconds < 10.f && !condition(); seconds += Time::DeltaTime()) {
+            RunFrames();
+        }
+        return seconds;
+    }
+
+    static float HealthLost() { return 100.f - Player().GetCurrentHealth(); }
     static bool Hit(AbstractCharacter& victim, float damage, const Vec3& from = Vec3(1.f, 0.f, 1.f)) {
         return victim.TakeDamage(damage, DamageTypes::Physical, {"Player", from, true}, from);
     }
