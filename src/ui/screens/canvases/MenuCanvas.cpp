@@ -38,7 +38,7 @@ void MenuCanvas::OnStart() {
 Routine MenuCanvas::SetUp() {
     _panelManager->Init();
     AWAIT(NextFrame{});
-    //@b _boxesPanel->Init();
+    _boxesPanel->Init();
     _shopPanel->Init();
     _shopPanel->OnTriggerButtonPing.Connect(this, &MenuCanvas::TriggerButtonPing);
     // WIRE(PanelSkins): let _skinsPanel create its cards, and connect its ping to TriggerButtonPing
