@@ -78,6 +78,7 @@ public:
     float GetMovementSpeed() const;
     float GetDragPower() const;
     float GetNoiseReduction() const;
+    CameraController& GetCamera() const { return *_camera; }
     Node& GetThrowPoint() const;
     Node& GetOnBackPoint() const;
 

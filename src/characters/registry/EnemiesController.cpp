@@ -29,11 +29,6 @@ bool IsWithin(const Ref<AbstractCharacter>& character, const Vec3& position, flo
     return character && HorizontalDistance(character->Position(), position) <= radius;
 }
 
-bool SeesInTheDark(const AbstractCharacter& enemy, const LightSwitchSettings& settings) {
-    return std::ranges::any_of(settings.EnemiesCanSeeThroughDarkness,
-                               [&](const Ref<EnemyData>& data) { return data == enemy.GetEnemyData(); });
-}
-
 } // namespace
 
 void EnemiesController::Inject() {
@@ -192,7 +187,7 @@ void EnemiesController::RequestAlarmAroundPosToLaserCheck(const Vec3& position, 
 void EnemiesController::SetBlindEveryone(bool value) {
     for (const Ref<AbstractCharacter>& enemy : _enemies) {
         if (enemy && !enemy->IsKilled() && enemy->IsBlinded() != value &&
-            !SeesInTheDark(*enemy, _configs->LightSwitchSettings)) {
+            !_configs->LightSwitchSettings.SeesInTheDark(enemy->GetEnemyData())) {
             enemy->SetBlind(value);
         }
     }

@@ -21,6 +21,10 @@ void LightSwitchSettings::Describe(FieldVisitor& fields) {
              LightIntensityReturnCurve, EnemiesCanSeeThroughDarkness);
 }
 
+bool LightSwitchSettings::SeesInTheDark(const Ref<const EnemyData>& kind) const {
+    return std::ranges::any_of(EnemiesCanSeeThroughDarkness, [&](const Ref<EnemyData>& listed) { return listed == kind; });
+}
+
 void LayersSettings::Describe(FieldVisitor& fields) {
     DESCRIBE(fields, PlayerLayerMask, WallsLayer, GlassLayer, GroundLayer);
 }

@@ -38,6 +38,7 @@ struct LightSwitchSettings {
     Curve LightIntensityReturnCurve;
     std::vector<Ref<EnemyData>> EnemiesCanSeeThroughDarkness;
 
+    bool SeesInTheDark(const Ref<const EnemyData>& kind) const;
     void Describe(FieldVisitor& fields);
 };
 

@@ -20,6 +20,7 @@
 #include "level/drops/DropablesFactory.h"
 #include "level/exits/ExitController.h"
 #include "level/explosions/ExplosionUtils.h"
+#include "level/liquidation/LiquidationAnimations.h"
 #include "level/liquidation/UIEventsCatcher.h"
 #include "level/projectiles/ProjectilesFactory.h"
 #include "level/rewards/MoneySpawner.h"
@@ -35,6 +36,7 @@
 #include "ui/screens/canvases/GameplayCanvas.h"
 #include "ui/screens/canvases/MetaCanvas.h"
 #include "ui/screens/hud/TotalCoinsText.h"
+#include "player/throwables/ThrowablesInterlayer.h"
 
 namespace quietus {
 namespace {
@@ -60,7 +62,7 @@ void GameManager::Inject() {
 
     _slowmoHelper = _services.CreateAndInject<SlowmoHelperController>();
     _enemiesController = _services.CreateAndInject<EnemiesController>();
-    // WIRE(LiquidationAnimations): _services.CreateAndInject<LiquidationAnimations>().Init(*this);
+    _services.CreateAndInject<LiquidationAnimations>().Init(*this);
     _moneySpawner = _services.CreateAndInject<MoneySpawner>();
     _moneySpawner->Init(GetConfigs(), *_prefabsContainer, *this);
     _services.CreateAndInject<ExplosionUtils>().Init(GetConfigs(), *_prefabsContainer);
@@ -191,10 +193,8 @@ void GameManager::RevealLevel() const {
     UncoverScreen(/*blockTouchesMeanwhile=*/false);
 
     if (GameStates::IsThrowableTutorialLevel() && !GameStates::IsThrowableTutorialPassed()) {
-        // WIRE(ThrowablesInterlayer): const ThrowableConfigs& throwables = GetConfigs().ThrowableConfigs;
-        // WIRE(ThrowablesInterlayer):
-        // DIContainer::AsSingle<ThrowablesInterlayer>()->SetExactThrowablesAmount(throwables.TutorialThrowable,
-        // throwables.TutorialThrowablesAmount);
+        const ThrowableConfigs& throwables = GetConfigs().ThrowableConfigs;
+DIContainer::AsSingle<ThrowablesInterlayer>()->SetExactThrowablesAmount(throwables.TutorialThrowable, throwables.TutorialThrowablesAmount);
     }
     const MetaCanvas& meta = *DIContainer::AsSingle<MetaCanvas>();
     meta.MoneyPanel()->SetCanCount(true);

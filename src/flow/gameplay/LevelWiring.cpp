@@ -7,6 +7,7 @@
 #include "flow/gameplay/LevelLook.h"
 #include "flow/levels/Level.h"
 #include "flow/progress/GameStates.h"
+#include "level/liquidation/LiquidationRoom.h"
 
 namespace quietus {
 
@@ -30,11 +31,11 @@ void LevelWiring::InitInsideLevelObjects([[maybe_unused]] const LevelLook& look)
     run.HasLevelBoxOnScene = false;
     run.IsLevelBoxOpened = false;
 
-    // WIRE(LiquidationObject): ForEach<LiquidationObject>([&](auto& place) { place.Init(enemies); });
+    ForEach<LiquidationObject>([&](auto& place) { place.Init(enemies); });
     // WIRE(Mine): ForEach<Mine>([&](auto& mine) { mine.Init(configs, prefabs, enemies); });
     // WIRE(Bomb): ForEach<Bomb>([&](auto& bomb) { bomb.Init(configs, prefabs, *camera, enemies); });
-    // WIRE(LiquidationRoom): ForEach<LiquidationRoom>([&](auto& room) { room.Init(look.WallsMaterial(),
-    // look.FloorMaterial()); }); (a null material: the room keeps its own) WIRE(KeyDoorComplex):
+    ForEach<LiquidationRoom>([&](auto& room) { room.Init(look.WallsMaterial(), look.FloorMaterial()); });
+    // WIRE(KeyDoorComplex):
     // ForEach<KeyDoorComplex>([&](auto& door) { door.Init(look.ClosedDoorMaterial()); });
     ForEach<EnemyCamera>([&](auto& watcher) { watcher.Init(configs, enemies, *camera); });
     // WIRE(LaserComplex): ForEach<LaserComplex>([&](auto& laser) { laser.Init(*camera); });

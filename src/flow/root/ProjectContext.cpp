@@ -27,6 +27,7 @@
 #include "platform/object/Scenes.h"
 #include "player/abilities/AbilitiesSystem.h"
 #include "ui/screens/canvases/NotificationPanelsService.h"
+#include "player/throwables/ThrowablesInterlayer.h"
 
 namespace quietus {
 
@@ -68,8 +69,8 @@ void ProjectContext::OnFrame() {
     if (_vibrationManager) {
         _vibrationManager->Update();
     }
-    // WIRE(ThrowablesInterlayer): if (_throwablesInterlayer && _configs->ThrowableConfigs.IsUseThrowables) {
-    // _throwablesInterlayer->Update(); }
+    if (_throwablesInterlayer && _configs->ThrowableConfigs.IsUseThrowables) {
+_throwablesInterlayer->Update(); }
     for (const Ref<IUpdateableService>& service : _updateableServices) {
         service->Update(Time::UnscaledDeltaTime());
     }
@@ -102,8 +103,8 @@ void ProjectContext::BuildFacades() {
     _services.CreateAndInject<OffersResolver>().Init();
     auto& currencies = _services.CreateAndInject<CurrencyInterlayer>();
     _services.CreateAndInject<SkinStatsInterlayer>().Init(_configs);
-    // WIRE(ThrowablesInterlayer): _throwablesInterlayer = _services.CreateAndInject<ThrowablesInterlayer>();
-    // WIRE(ThrowablesInterlayer): _throwablesInterlayer->Init(*_configs, *_prefabsContainer);
+    _throwablesInterlayer = _services.CreateAndInject<ThrowablesInterlayer>();
+    _throwablesInterlayer->Init(*_configs, *_prefabsContainer);
     _services.CreateAndInject<BoxesInterlayer>().Init(Scenes::FindFirst<IBoxesPanel>(Search::IncludeInactive));
     _services.CreateAndInject<RewardPairsGenerator>().Init(_configs, _abilititesShopConfigs);
     _services.CreateAndInject<AbilitiesSystem>().Init(*_abilitiesContainer, *_configs);

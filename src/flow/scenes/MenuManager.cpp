@@ -10,6 +10,7 @@
 #include "flow/scenes/GameScenes.h"
 #include "flow/scenes/Persistent.h"
 #include "flow/services/GameSettings.h"
+#include "level/liquidation/LiquidationAnimations.h"
 #include "platform/content/Describe.h"
 #include "services/ads/ADSManager.h"
 #include "services/analytics/EventsLogger.h"
@@ -35,7 +36,7 @@ void MenuManager::Inject() {
     if (!DIContainer::AsSingle<MetaCanvas>()) {
         CreatePersistent(_metaCanvas).Inject();
     }
-    // WIRE(LiquidationAnimations): _services.CreateAndInject<LiquidationAnimations>().Init(*this);
+    _services.CreateAndInject<LiquidationAnimations>().Init(*this);
     CoverScreen();
 }
 

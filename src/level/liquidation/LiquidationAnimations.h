@@ -2,6 +2,7 @@
 
 #include "core/container/IDependency.h"
 #include "platform/object/Ref.h"
+#include "platform/time/Routine.h"
 
 namespace quietus {
 
@@ -19,6 +20,8 @@ public:
     void RemoveEnemyFromSceneByBalloons(AbstractCharacter& body, Node& balloons);
 
 private:
+    Routine FlyAway(Ref<AbstractCharacter> body, Ref<Node> balloons) const;
+
     Ref<ICoroutineRunner> _routineRunner;
 };
 

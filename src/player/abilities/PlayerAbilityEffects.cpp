@@ -3,6 +3,7 @@
 #include "characters/registry/EnemiesController.h"
 #include "flow/config/AbilitiesContainer.h"
 #include "flow/config/PrefabsContainer.h"
+#include "level/hiding/GrassChunk.h"
 #include "platform/input/Input.h"
 #include "player/PlayerContainer.h"
 #include "player/abilities/AbilitiesSystem.h"
@@ -13,6 +14,11 @@
 #include "player/states/PlayerSlowmoKillingState.h"
 
 namespace quietus {
+namespace {
+
+constexpr float kGrassReach = 0.6f; // a chunk further off than this will not come to hide the player
+
+} // namespace
 
 PlayerAbilityEffects::PlayerAbilityEffects(const PlayerStateMachine& states, PlayerLook& look,
                                            const PrefabsContainer& prefabs, Visibility visibility)
@@ -50,11 +56,18 @@ void PlayerAbilityEffects::UpdateGrass() {
         _pendingGrass = nullptr;
         return;
     }
-    if (IsExposed()) {
+    const Vec3 position = _parts.player.Position();
+    if (_pendingGrass && HorizontalDistance(_pendingGrass->Position(), position) > kGrassReach) {
+        _pendingGrass->GetNode().DestroyNow();
+    }
+    // Grass hides only from the next physics step, and a paused game has none.
+    if (_pendingGrass || IsExposed()) {
         return;
     }
-    // WIRE(GrassChunk): unless one is pending (drop a pending one that the player has walked away from), make
-    // _prefabs->AbilityGrass at the player, mark it IsDestroyAfterExit and IsAbilityGrass, and PlayAppearanceAnimation.
+    _pendingGrass = _prefabs->AbilityGrass.Instantiate(position);
+    _pendingGrass->IsDestroyAfterExit = true;
+    _pendingGrass->IsAbilityGrass = true;
+    _pendingGrass->PlayAppearanceAnimation(position, _prefabs->DisappearanceDustFX);
 }
 
 bool PlayerAbilityEffects::IsCaughtInTheAct() const {

@@ -1,23 +1,25 @@
 #pragma once
 
 #include "core/container/IDependency.h"
-#include "platform/math/Math.h"
-#include "platform/object/Ref.h"
-#include "player/throwables/ThrowableTypes.h"
+#include "core/events/LevelReports.h"
+#include "player/throwables/ThrowAim.h"
+#include "player/throwables/ThrowablesUseController.h"
+#include "player/throwables/ThrowingObjectProcessData.h"
 
 #include <functional>
-#include <memory>
+#include <optional>
 #include <vector>
 
 namespace quietus {
 
 class AbstractThrowableData;
-class Configs;
-class PrefabsContainer;
+class PlayerContainer;
+class ThrowableTutorialPoint;
 
 // The one service behind throwing: the stocks, throw mode, and the items in flight. In throw mode the item is in the
-// player's hand and a drag steers the aim; lifting the finger throws.
-class ThrowablesInterlayer final : public Object, public IDependency {
+// player's hand and a drag steers the aim; lifting the finger throws. It lasts for the whole run, but neither throw mode
+// nor a flight outlasts its level.
+class ThrowablesInterlayer final : public Object, public IDependency, public ILevelCompleted, public ILevelFailed {
 public:
     void Inject() override;
     void Init(const Configs& configs, const PrefabsContainer& prefabs);
@@ -27,20 +29,51 @@ public:
     // Takes the finger that is already down as the start of the drag, and allows a throw only at the level's marker.
     void EnterToTutorialDragState();
     void CancelThrow();
-    void EnterToDefaultPlayState(bool isThrow);
-    void ThrowCurrentObject();
+    bool IsInThrowMode() const { return _aim.has_value(); }
 
     void AddThrowables(ThrowableTypes type, int amount);
     void RemoveThrowables(ThrowableTypes type, int amount);
     // Tops the stock up; it never lowers one.
     void SetExactThrowablesAmount(ThrowableTypes type, int amount);
-    bool IsHaveThrowables() const;
+    bool IsHaveThrowables() const { return !GetExistingThrowablesList().empty(); }
     std::vector<ThrowableTypes> GetExistingThrowablesList() const;
     static void Foreach(const std::function<void(ThrowableTypes)>& callback);
     Ref<AbstractThrowableData> GetDataOfType(ThrowableTypes type) const;
 
     // Applies a landing at once.
     void UseThrowable(ThrowableTypes type, const Vec3& position) const;
+
+    void LevelCompleted() override { DropEverything(); }
+    void LevelFailed() override { DropEverything(); }
+
+private:
+    void UpdateThrowMode();
+    void Steer();
+    void StartDrag();
+    void ShowAim();
+    void OnPointerReleased();
+    bool IsAimOnTutorialPoint() const;
+    static bool IsCanPress();
+
+    void ThrowCurrentObject();
+    void ReportThrow() const;
+    void EnterToDefaultPlayState(bool isThrow);
+    void DropEverything();
+
+    Ref<const Configs> _configs;
+    Ref<const PrefabsContainer> _prefabs;
+    std::optional<ThrowablesUseController> _throwableUseController;
+    std::vector<ThrowingObjectProcessData> _currentFlyingObjects;
+
+    // Throw mode.
+    std::optional<ThrowAim> _aim;
+    Ref<PlayerContainer> _player;
+    Ref<Node> _throwableObject;
+    Ref<AbstractThrowableData> _currentThrowableData;
+    Ref<ThrowableTutorialPoint> _tutorialTargetPoint;
+    bool _isWaitingForDrag = false;
+    bool _isWithinDistanceToRemove = false;
+    bool _isInTutorialThrowableRadius = false;
 };
 
 } // namespace quietus
