@@ -7,6 +7,7 @@
 #include "economy/wallets/CurrencyInterlayer.h"
 #include "flow/config/Configs.h"
 #include "flow/config/PrefabsContainer.h"
+#include "flow/gameplay/LevelStatues.h"
 #include "flow/progress/GameStates.h"
 #include "flow/progress/ILevelsData.h"
 #include "flow/progress/PrefsContainer.h"
@@ -62,14 +63,14 @@ int StockOf(ThrowableTypes type) {
 
 void ThrowablesInterlayer::Inject() {
     DIContainer::RegisterAsSingle<ThrowablesInterlayer>(this);
-    DIContainer::Register<ILevelCompleted>(this);
-    DIContainer::Register<ILevelFailed>(this);
 }
 
 void ThrowablesInterlayer::Init(const Configs& configs, const PrefabsContainer& prefabs) {
     _configs = configs;
     _prefabs = prefabs;
     _throwableUseController.emplace(configs, prefabs);
+    LevelStatueCompleted::Subscribe(this);
+    LevelStatueFailed::Subscribe(this);
     Scenes::OnLoaded().Connect(this, [this](const std::string&) { DropEverything(); });
 }
 

@@ -10,10 +10,12 @@
 #include "platform/object/Scenes.h"
 #include "platform/object/TypeName.h"
 #include "platform/render/Camera.h"
+#include "player/PlayerContainer.h"
+#include "player/abilities/AbilitiesSystem.h"
+#include "player/states/PlayerStateMachine.h"
+#include "player/throwables/ThrowablesInterlayer.h"
 #include "playtest/Playtest.h"
 #include "ui/screens/panels/IPanel.h"
-#include "player/PlayerContainer.h"
-#include "player/states/PlayerStateMachine.h"
 
 namespace quietus {
 namespace {
@@ -85,6 +87,16 @@ Json WalletsJson() {
     return wallets;
 }
 
+template <class Enum>
+Enum Named(const std::string& name) {
+    for (const Enum value : EnumValues<Enum>()) {
+        if (value != Enum::None && EnumName(value) == name) {
+            return value;
+        }
+    }
+    throw CommandFailure("there is no " + name);
+}
+
 Json StateJson(const Playtest& game) {
     Json enemies = Json::MakeArray();
     for (const Ref<HostileCharacter>& enemy : Scenes::FindAll<HostileCharacter>()) {
@@ -110,6 +122,16 @@ void AddGameCommands(CommandTable& table) {
     table.Add("state", [](Playtest& game, const Arguments&) { game.Print(StateJson(game)); });
     table.Add("place X Z", [](Playtest& game, const Arguments& arguments) {
         game.Place(arguments.Number("X"), arguments.Number("Z"));
+    });
+    table.Add("ability NAME", [](Playtest&, const Arguments& arguments) {
+        DIContainer::AsSingle<AbilitiesSystem>()->AddNewAbility(Named<AbilityType>(arguments.Text("NAME")));
+    });
+    table.Add("throwable NAME", [](Playtest& game, const Arguments& arguments) {
+        const auto type = Named<ThrowableTypes>(arguments.Text("NAME"));
+        ThrowablesInterlayer& throwables = *DIContainer::AsSingle<ThrowablesInterlayer>();
+        throwables.SetExactThrowablesAmount(type, 1);
+        throwables.EnterToThrowState(type);
+        game.Frame();
     });
     table.Add("until panel CLASS [S]", [](Playtest& game, const Arguments& arguments) {
         const std::string& name = arguments.Text("CLASS");
