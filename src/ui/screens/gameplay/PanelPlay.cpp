@@ -63,8 +63,7 @@ void PanelPlay::Show(bool horizontalSwitch, int direction) {
     _tasksPanel->Init();
     SetActiveThrowCancel(false);
 
-    const bool hasThrowables = false; //@@k
-    //@k const bool hasThrowables = DIContainer::AsSingle<ThrowablesInterlayer>()->IsHaveThrowables();
+    const bool hasThrowables = DIContainer::AsSingle<ThrowablesInterlayer>()->IsHaveThrowables();
     _throwablesPanel->GetNode().SetActive(hasThrowables);
     if (hasThrowables) {
         _throwablesPanel->UpdateData();

@@ -33,10 +33,10 @@ void ThrowablesUIPanel::Describe(FieldVisitor& fields) {
 }
 
 void ThrowablesUIPanel::OnCreate() {
-    //@k ThrowablesInterlayer::Foreach([this](ThrowableTypes type) {
-    //@k DIContainer::AsSingle<CurrencyInterlayer>()->SubscribeOnUpdated(this,
-    //@k RewardsExtentions::ThrowableToCurrency(type));
-    //@k });
+    ThrowablesInterlayer::Foreach([this](ThrowableTypes type) {
+        DIContainer::AsSingle<CurrencyInterlayer>()->SubscribeOnUpdated(this,
+                                                                        RewardsExtentions::ThrowableToCurrency(type));
+    });
     _defaultLeftPadding = _layoutGroup->Padding().left;
     _defaultRightPadding = _layoutGroup->Padding().right;
 }
@@ -115,8 +115,7 @@ void ThrowablesUIPanel::PlayCloseAnimation() {
 }
 
 void ThrowablesUIPanel::TryShow() {
-    if (false) { //@@k
-                 //@k if (!_isMoveToOpenedPoint && Throwables().IsHaveThrowables()) {
+    if (!_isMoveToOpenedPoint && Throwables().IsHaveThrowables()) {
         PlayOpenAnimation();
     }
 }
