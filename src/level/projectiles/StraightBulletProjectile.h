@@ -9,6 +9,8 @@ class StraightBulletProjectile final : public BaseProjectile {
 public:
     void Describe(FieldVisitor& fields) override;
 
+    Vec3 Velocity() const { return _movementDirection * _movementSpeed; }
+
 private:
     void OnPhysicsStep() override;
 

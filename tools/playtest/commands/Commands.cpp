@@ -10,6 +10,7 @@ CommandTable AllCommands() {
     AddReportCommands(table);
     AddGameCommands(table);
     AddMonkeyCommand(table);
+    AddBotCommands(table);
     return table;
 }
 

@@ -13,5 +13,6 @@ void AddDeviceCommands(CommandTable& table);
 void AddReportCommands(CommandTable& table);
 void AddGameCommands(CommandTable& table);
 void AddMonkeyCommand(CommandTable& table);
+void AddBotCommands(CommandTable& table);
 
 } // namespace quietus

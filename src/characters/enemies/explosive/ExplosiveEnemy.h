@@ -21,6 +21,7 @@ public:
     bool IsCountingDown() const;
     // 1 at the countdown's start, 0 at the blast.
     float CountdownShare() const { return 1.f - _countdownElapsed / _timeBeforeExplode; }
+    float SecondsToBlast() const { return _timeBeforeExplode - _countdownElapsed; }
 
 protected:
     explicit ExplosiveEnemy(ExplosionType explosionType) : _explosionType(explosionType) {}

@@ -1,0 +1,215 @@
+#include "playtest/bot/Bot.h"
+
+#include "characters/registry/EnemiesController.h"
+#include "core/container/DIContainer.h"
+#include "flow/gameplay/GameManager.h"
+#include "platform/content/Json.h"
+#include "player/PlayerContainer.h"
+#include "playtest/Playtest.h"
+#include "playtest/bot/Hazards.h"
+
+namespace quietus {
+namespace {
+
+// Seconds.
+constexpr float kThinkInterval = 0.2f;
+constexpr float kLookAhead = 0.12f;
+constexpr float kBlowTime = 0.6f;
+constexpr float kPatience = 9.f;        // after this long without progress it starts to take risks...
+constexpr float kCautionHalfLife = 2.f; // ...at this rate
+constexpr float kGivingUp = 45.f;
+constexpr float kTimeLimit = 300.f;
+
+constexpr float kConeDanger = 40.f;
+constexpr float kConeDangerInFight = 2.f;
+
+// Just over half the stick is a full run, at which the blade does not yet reach out for passers-by.
+constexpr float kSneakingStick = 0.55f;
+constexpr float kAmbushRange = 1.35f;
+constexpr float kChargeRange = 2.3f;
+constexpr float kEscapeRange = 2.8f; // a victim this far off has got away
+constexpr float kAtArmsLength = 0.4f;
+constexpr float kOnTheSpot = 0.13f;
+constexpr float kProgressStep = 1.f;
+
+Ref<EnemiesController> RunningLevel() {
+    const Ref<EnemiesController> enemies = DIContainer::AsSingle<EnemiesController>();
+    if (!enemies || !enemies->GetPlayer()) {
+        throw CommandFailure("there is no level to play");
+    }
+    return enemies;
+}
+
+} // namespace
+
+Json BotReport::ToJson() const {
+    constexpr auto kResults = std::to_array({"won", "lost", "stuck"});
+    Json line = Json::MakeObject({{"result", kResults.at(static_cast<std::size_t>(result))},
+                                  {"seconds", Playtest::Rounded(seconds)},
+                                  {"kills", kills},
+                                  {"health", Playtest::Rounded(health)},
+                                  {"seen", timesSeen}});
+    if (!ending.empty()) {
+        line["ending"] = ending;
+    }
+    return line;
+}
+
+Bot::Bot(Playtest& game, const BotOptions& options)
+    : _game(game),
+      _options(options),
+      _enemies(RunningLevel()),
+      _player(_enemies->GetPlayer().As<PlayerContainer>()),
+      _floor(_player->Position()),
+      _lookout(*_enemies),
+      _errands(*_enemies),
+      _startedAt(Time::UnscaledNow()),
+      _observedAt(Time::Now()) {}
+
+BotReport Bot::Play() {
+    _player->SetGodMode(_options.isGod);
+    Think();
+    while (!IsOver()) {
+        Observe();
+        if (Time::Now() - _plannedAt >= kThinkInterval) {
+            Think();
+        }
+        Act();
+    }
+    BotReport report = Report();
+    HoldStick({});
+    return report;
+}
+
+void Bot::Observe() {
+    for (; Time::Now() - _observedAt >= Track::kInterval; _observedAt += Track::kInterval) {
+        _lookout.Observe();
+    }
+    const bool isSeen = _player->IsExposed() && _enemies->IsSomeoneSeesPlayer();
+    _timesSeen += isSeen && !_isSeen ? 1 : 0;
+    _isSeen = isSeen;
+}
+
+void Bot::Think() {
+    if (_floor.IsOutOfDate()) {
+        _floor = FloorMap(_player->Position());
+        _lookout.ForgetFloor();
+    }
+    _errand = ChooseErrand();
+    _route =
+        PlanRoute(_floor, ForeseeDanger(), _player->Position(), _player->GetMovementSpeed(), DestinationsOf(_errand));
+    _plannedAt = Time::Now();
+    MeasureProgress();
+}
+
+Errand Bot::ChooseErrand() const {
+    return _options.isStraight ? _errands.Necessary(_floor) : _errands.Thorough(_floor, _impatience > kPatience);
+}
+
+std::vector<Destination> Bot::DestinationsOf(const Errand& errand) const {
+    std::vector<Destination> destinations;
+    for (const Ref<AbstractCharacter>& enemy : errand.quarry) {
+        const auto position = [this, enemy](float seconds) { return _lookout.ForecastPosition(*enemy, seconds); };
+        destinations.push_back({position, kAmbushRange - FloorMap::kSpacing / 2.f, kBlowTime});
+    }
+    if (errand.place || destinations.empty()) {
+        destinations.push_back({[place = errand.place.value_or(_player->Position())](float) { return place; }});
+    }
+    return destinations;
+}
+
+DangerMap Bot::ForeseeDanger() {
+    DangerMap danger(_floor);
+    if (!_options.isStraight) {
+        const float caution = std::exp2(-std::max(_impatience - kPatience, 0.f) / kCautionHalfLife);
+        _lookout.MarkCones(_floor, caution * (_errand.isFight ? kConeDangerInFight : kConeDanger), danger);
+        MarkHazards(_floor, std::sqrt(caution), danger);
+    }
+    return danger;
+}
+
+// Progress is a wound dealt, or getting nearer than ever to the errand in hand.
+void Bot::MeasureProgress() {
+    float enemyHealth = 0.f;
+    for (const Ref<AbstractCharacter>& enemy : _enemies->LiveEnemies()) {
+        enemyHealth += enemy ? enemy->GetCurrentHealth() : 0.f;
+    }
+    const bool hasArrived = _errand.place && _errand.quarry.empty() && _route.stops.size() <= 2 && _closest > 0.f;
+    _impatience += kThinkInterval;
+    if (std::exchange(_enemyHealth, enemyHealth) != enemyHealth) {
+        _impatience = 0.f;
+        _closest = FloorMap::kUnreachable;
+    } else if (hasArrived || _route.distanceLeft <= _closest - kProgressStep) {
+        _impatience = std::max(_impatience - kProgressStep, 0.f);
+        _closest = _route.distanceLeft;
+    }
+}
+
+void Bot::Act() {
+    _victim = ChooseVictim();
+    HoldStick(_victim ? StickToStrike(*_victim) : StickToFollowRoute());
+}
+
+Ref<AbstractCharacter> Bot::ChooseVictim() const {
+    const auto rangeFor = [this](const Ref<AbstractCharacter>& enemy) {
+        const bool isCharged =
+            (_errand.isFight || _route.stops.size() <= 2) && std::ranges::count(_errand.quarry, enemy) > 0;
+        return enemy == _victim ? kEscapeRange : (isCharged ? kChargeRange : kAmbushRange);
+    };
+    const Ref<AbstractCharacter> nearest = _enemies->GetNearestEnemyToPlayerForAttack(kEscapeRange);
+    return nearest && Distance(nearest->Position(), _player->Position()) <= rangeFor(nearest) ? nearest : nullptr;
+}
+
+// Running on through the victim would end in front of them.
+Vec2 Bot::StickToStrike(const AbstractCharacter& victim) const {
+    const Vec3 offset = Flat(victim.Position() - _player->Position());
+    const bool isInPlace = Length(offset) < kAtArmsLength && glm::dot(Normalized(offset), _player->Forward()) > 0.5f;
+    return isInPlace ? Vec2() : StickToward(victim.Position(), 1.f);
+}
+
+Vec2 Bot::StickToFollowRoute() const {
+    const float seconds = static_cast<float>(Time::Now() - _plannedAt) + kLookAhead;
+    const bool isLastStep =
+        _errand.place && _route.distanceLeft <= FloorMap::kSpacing && seconds >= _route.stops.back().seconds;
+    const Vec3 aim = isLastStep ? *_errand.place : _route.PositionAt(seconds);
+    return HorizontalDistance(aim, _player->Position()) < kOnTheSpot
+               ? Vec2()
+               : StickToward(aim, _options.isStraight ? 1.f : kSneakingStick);
+}
+
+Vec2 Bot::StickToward(const Vec3& point, float deflection) const {
+    const Vec3 offset = point - _player->Position();
+    return Normalized(Vec2(offset.x, offset.z)) * deflection;
+}
+
+// Always takes a frame at least.
+void Bot::HoldStick(Vec2 deflection) {
+    const std::int64_t frame = Time::FrameCount();
+    _game.Stick(deflection);
+    if (Time::FrameCount() == frame) {
+        _game.Frame();
+    }
+}
+
+bool Bot::IsOver() const {
+    return GameManager::Status().IsFinished() || _player->IsKilled() || _impatience > kGivingUp ||
+           Time::UnscaledNow() - _startedAt > kTimeLimit;
+}
+
+BotReport Bot::Report() const {
+    BotReport report;
+    report.seconds = static_cast<float>(Time::UnscaledNow() - _startedAt);
+    report.kills = _enemies->GetTotalEnemiesAmount() - static_cast<int>(_enemies->LiveEnemies().size());
+    report.health = std::max(_player->GetCurrentHealth(), 0.f);
+    report.timesSeen = _timesSeen;
+    if (GameManager::Status().isCompleted) {
+        report.result = BotResult::Won;
+    } else {
+        report.result = _player->IsKilled() ? BotResult::Lost : BotResult::Stuck;
+        report.ending =
+            fmt::format("{} at [{:.1f}, {:.1f}]", _errand.purpose, _player->Position().x, _player->Position().z);
+    }
+    return report;
+}
+
+} // namespace quietus

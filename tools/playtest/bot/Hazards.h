@@ -1,0 +1,15 @@
+#pragma once
+
+#include "playtest/bot/DangerMap.h"
+
+// What the bot knows about the things on the floor that hurt, and those that hide.
+
+namespace quietus {
+
+// Bullets, blasts that are on their way, beams and gas. `weight` scales them all.
+void MarkHazards(const FloorMap& floor, float weight, DangerMap& danger);
+
+// For each spot, whether someone standing there is hidden.
+std::vector<bool> FindCover(const FloorMap& floor);
+
+} // namespace quietus
