@@ -1,0 +1,162 @@
+#include "menus/MenuTest.h"
+#include "economy/exchange/ExchangeService.h"
+#include "economy/store/StoreExtension.h"
+#include "flow/config/Configs.h"
+#include "flow/config/FreePacksConfig.h"
+#include "flow/gameplay/WinLoseController.h"
+#include "flow/network/InternetCheckService.h"
+#include "flow/root/ProjectContext.h"
+#include "platform/device/Settings.h"
+#include "platform/time/Time.h"
+#include "services/ads/ADSManager.h"
+#include "ui/screens/canvases/MenuCanvas.h"
+#include "ui/screens/canvases/MetaCanvas.h"
+#include "ui/screens/panels/PanelManager.h"
+#include "ui/screens/popups/ExchangePanel.h"
+#include "ui/screens/popups/FirstInterstitialPanel.h"
+#include "ui/screens/popups/FreePackPanel.h"
+#include "ui/screens/popups/NoInternetPanel.h"
+#include "ui/screens/popups/RateUsPanel.h"
+
+namespace quietus {
+namespace {
+
+class Popups : public MenuTest {
+protected:
+    void GoOffline() {
+        Game().Run("net off");
+        ASSERT_TRUE(RunUntil([] { return !Service<InternetCheckService>().IsInternetActive(); }, 60.f));
+    }
+
+    // Runs until the next level has loaded, or a popup stands in its way.
+    void WinLevel() {
+        Start();
+        Service<WinLoseController>().CallWin();
+        RunSeconds(2.6f);
+    }
+
+    void OfferExchange(int money, bool& wasBought) {
+        ExchangeInfo info;
+        ASSERT_TRUE(Service<IExchangeService>().CanExchangeWithAdditionalPayment(CurrencyType::Money, money, {CurrencyType::Diamonds}, info));
+        info.Callback = {this, [&wasBought] { wasBought = true; }};
+        Service<IExchangeService>().CallOpeningExchangeWindow(info);
+        RunFrames();
+    }
+};
+
+TEST_F(Popups, AnExchangeTakesWhatItShowsAndNothingWhenClosedOrShort) {
+    LaunchMenu();
+    SetBalance(CurrencyType::Money, 55);
+    SetBalance(CurrencyType::Diamonds, 7);
+    bool wasBought = false;
+
+    OfferExchange(100, wasBought);
+    Game().Run("key Escape\nwait 0.5");
+    EXPECT_FALSE(Find<ExchangePanel>().IsVisible());
+
+    OfferExchange(100, wasBought);
+    SetBalance(CurrencyType::Money, 54);
+    Tap("Confirm");
+    EXPECT_FALSE(wasBought);
+    EXPECT_EQ(Diamonds(), 7);
+
+    SetBalance(CurrencyType::Money, 55);
+    EXPECT_THAT(TextsUnder(Find<ExchangePanelCurrencyView>(0)), ::testing::ElementsAre("45"));
+    const int price = std::stoi(TextsUnder(Find<ExchangePanelCurrencyView>(1)).at(0));
+    Tap("Confirm");
+    EXPECT_TRUE(wasBought);
+    EXPECT_EQ(Money(), 0);
+    EXPECT_EQ(Diamonds(), 7 - price);
+    EXPECT_FALSE(Find<ExchangePanel>().IsVisible());
+}
+
+TEST_F(Popups, OfflineTheMissionStartsOnlyForTwentyFiveDiamonds) {
+    LaunchMenu();
+    SetBalance(CurrencyType::Diamonds, 24);
+    GoOffline();
+    Tap("Start");
+    Tap("PlayOffline");
+    Tap("NoInternet/Top/Window/Close");
+    RunSeconds(2.f);
+    EXPECT_EQ(Scenes::ActiveName(), "Menu");
+
+    Tap("Start");
+    SetBalance(CurrencyType::Diamonds, 25);
+    Game().Run("tap PlayOffline\nuntil scene Gameplay");
+    EXPECT_EQ(Diamonds(), 0);
+    EXPECT_TRUE(apps::ADSManager::IsDisabledAdsThisMission());
+}
+
+TEST_F(Popups, ClosingTheOfflinePopupLeavesALevelEvenWhilePaused) {
+    Launch({.level = kOrdinaryLevel});
+    RunSeconds(1.f);
+    Start();
+    Tap("PauseButton");
+    ASSERT_EQ(Time::Scale(), 0.f);
+    Game().Run("net off\nuntil panel NoInternetPanel 60\nwait 0.5\ntap NoInternet/Top/Window/Close\nuntil scene Menu 5");
+}
+
+TEST_F(Popups, RateUsIsOfferedOnceAndTheDailyNoticeLeadsToTheInterstitial) {
+    Launch({.level = 11});
+    RunSeconds(25.f); // until an interstitial is allowed
+    WinLevel();
+    ASSERT_TRUE(Find<RateUsPanel>().IsVisible());
+    Game().Run("tap RateUs/Top/Window/Close\nuntil panel FirstInterstitialPanel 2\nwait 0.5\ntap Continue\nwait 2");
+    WatchVideo();
+
+    RunSeconds(2.f);
+    WinLevel();
+    EXPECT_FALSE(Find<RateUsPanel>().IsVisible());
+    EXPECT_FALSE(Find<FirstInterstitialPanel>().IsVisible());
+}
+
+TEST_F(Popups, AnyRatingPaysOnceButOnlyAGoodOneOpensTheStore) {
+    struct Case {
+        const char* taps;
+        int diamonds;
+        std::size_t pagesOpened;
+    };
+    for (const auto& [taps, diamonds, pagesOpened] :
+         {Case{"tap Rate\ntap Rate", 25, 1}, Case{"tap Star3\ntap Rate", 25, 0}, Case{"tap Star5", 25, 1},
+          Case{"tap RateUs/Top/Window/Close", 0, 0}}) {
+        SCOPED_TRACE(taps);
+        LaunchMenu();
+        Settings::Set("storePageUrl", "https://store.example/?id=");
+        SetBalance(CurrencyType::Diamonds, 0);
+        int continued = 0;
+        Service<MetaCanvas>().ShowRateUsPanel({this, [&] { ++continued; }});
+        Game().Run(std::string("wait 1\n") + taps + "\nwait 1");
+        EXPECT_EQ(Diamonds(), diamonds);
+        EXPECT_EQ(Game().Devices().openedUrls.size(), pagesOpened);
+        EXPECT_EQ(continued, 1);
+    }
+}
+
+TEST_F(Popups, TheMegaPackPaysOnlyForAWholeVideo) {
+    LaunchMenu();
+    const FreePacksConfig& packs = *ProjectContext::Current().GetConfigs().FreePacksConfig;
+    const IUpgradeable& hero = *StoreExtension::SkinStore()[packs.MegaPackHeroName]->GetUpgradeable();
+    const int level = hero.Level();
+    const Ref<FreeMegaPackPanel> popup = Service<MenuCanvas>().GetPanelManager()->OpenPanel<FreeMegaPackPanel>();
+    popup->Init(FreePackInfo::MegaPack(packs));
+    Game().Run("wait 1\ntap Claim\nwait 1\ntap AdClose\nwait 1");
+    EXPECT_EQ(Money(), 0);
+    EXPECT_THAT(TextsUnder(*popup), ::testing::Contains("LEVEL 6"));
+
+    Tap("Claim");
+    WatchVideo();
+    EXPECT_GT(Money(), 0);
+    EXPECT_EQ(hero.Level(), level + packs.MegaPackUpLevelHero);
+    EXPECT_FALSE(popup->IsVisible());
+}
+
+TEST_F(Popups, AnAdButtonSpinsWhileThereIsNoVideo) {
+    LaunchMenu();
+    Game().Run("tap ShopTab\nwait 1\ntap FreeMoney/Buy\nwait 1");
+    EXPECT_FALSE(IsShown("Watch/Icon/Loading"));
+    Game().Run("ads empty\nwait 5");
+    EXPECT_TRUE(IsShown("Watch/Icon/Loading"));
+}
+
+} // namespace
+} // namespace quietus
