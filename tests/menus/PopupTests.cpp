@@ -1,4 +1,3 @@
-#include "menus/MenuTest.h"
 #include "economy/exchange/ExchangeService.h"
 #include "economy/store/StoreExtension.h"
 #include "flow/config/Configs.h"
@@ -6,6 +5,7 @@
 #include "flow/gameplay/WinLoseController.h"
 #include "flow/network/InternetCheckService.h"
 #include "flow/root/ProjectContext.h"
+#include "menus/MenuTest.h"
 #include "platform/device/Settings.h"
 #include "platform/time/Time.h"
 #include "services/ads/ADSManager.h"
@@ -37,7 +37,8 @@ protected:
 
     void OfferExchange(int money, bool& wasBought) {
         ExchangeInfo info;
-        ASSERT_TRUE(Service<IExchangeService>().CanExchangeWithAdditionalPayment(CurrencyType::Money, money, {CurrencyType::Diamonds}, info));
+        ASSERT_TRUE(Service<IExchangeService>().CanExchangeWithAdditionalPayment(CurrencyType::Money, money,
+                                                                                 {CurrencyType::Diamonds}, info));
         info.Callback = {this, [&wasBought] { wasBought = true; }};
         Service<IExchangeService>().CallOpeningExchangeWindow(info);
         RunFrames();
@@ -51,7 +52,7 @@ TEST_F(Popups, AnExchangeTakesWhatItShowsAndNothingWhenClosedOrShort) {
     bool wasBought = false;
 
     OfferExchange(100, wasBought);
-    Game().Run("key Escape\nwait 0.5");
+    Tap("Exchange/Top/Window/Close");
     EXPECT_FALSE(Find<ExchangePanel>().IsVisible());
 
     OfferExchange(100, wasBought);
@@ -93,7 +94,8 @@ TEST_F(Popups, ClosingTheOfflinePopupLeavesALevelEvenWhilePaused) {
     Start();
     Tap("PauseButton");
     ASSERT_EQ(Time::Scale(), 0.f);
-    Game().Run("net off\nuntil panel NoInternetPanel 60\nwait 0.5\ntap NoInternet/Top/Window/Close\nuntil scene Menu 5");
+    Game().Run(
+        "net off\nuntil panel NoInternetPanel 60\nwait 0.5\ntap NoInternet/Top/Window/Close\nuntil scene Menu 5");
 }
 
 TEST_F(Popups, RateUsIsOfferedOnceAndTheDailyNoticeLeadsToTheInterstitial) {
