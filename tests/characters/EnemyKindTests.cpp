@@ -91,6 +91,7 @@ TEST_F(EnemyKinds, EveryKindTakesEveryStimulusAndGetsBackToWork) {
         {"hit", [&] { Hit(Subject(), 1.f); }},
         {"alarm",
          [&] {
+             Game().Place(1, 1);
              Enemies().RequestAlarmAroundPosToAttackToPlayer(near, 20.f);
              RunSeconds(0.2f);
              Enemies().CalmdownAliveEnemies();
@@ -98,7 +99,6 @@ TEST_F(EnemyKinds, EveryKindTakesEveryStimulusAndGetsBackToWork) {
         {"sight", [&] {
              Game().Place(9, 5);
              RunSeconds(0.3f);
-             Game().Place(16, 1);
          }}};
     const std::pair<std::string, std::string> kinds[] = {{"Bomber", "DefaultEnemyIdleState"},
                                                          {"Toxic", "DefaultEnemyIdleState"},
@@ -118,6 +118,7 @@ TEST_F(EnemyKinds, EveryKindTakesEveryStimulusAndGetsBackToWork) {
         for (const auto& [name, stimulate] : stimuli) {
             SCOPED_TRACE(name);
             stimulate();
+            Game().Place(16, 1); // where no search can find them
             RunSeconds(0.7f);
             const auto isAtWork = [&] {
                 return State() == work && Subject().IsCanBeAttacked() && DistanceTo(Subject(), 9, 9) < 0.3f;
