@@ -10,6 +10,7 @@
 #include "flow/scenes/GameScenes.h"
 #include "flow/services/TimescaleManager.h"
 #include "flow/services/VibrationManager.h"
+#include "level/drops/DropableBox.h"
 #include "level/rewards/IPlayerKillRewardsLevelContext.h"
 #include "platform/object/Scenes.h"
 #include "player/abilities/AbilitiesSystem.h"
@@ -56,8 +57,9 @@ void WinLoseController::CallWinWithKillingEveryone() {
     CanvasesInterlayer::Instance().CallWin();
     EndLevel("Win");
     DIContainer::AsSingle<IMakeCompleted>()->MakeCompleted();
-    // WIRE(DropableBox): for (const Ref<DropableBox>& box : Scenes::FindAll<DropableBox>()) {
-    // box->OpenBox(/*instantClaim=*/true); }
+    for (const Ref<DropableBox>& box : Scenes::FindAll<DropableBox>()) {
+        box->OpenBox(/*instantClaim=*/true);
+    }
 }
 
 void WinLoseController::Revive() const {

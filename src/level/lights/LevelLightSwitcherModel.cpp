@@ -7,6 +7,7 @@
 #include "platform/render/Light.h"
 #include "platform/time/Time.h"
 #include "ui/screens/canvases/GameplayCanvas.h"
+#include "ui/screens/gameplay/PanelPlay.h"
 
 namespace quietus {
 
@@ -14,14 +15,11 @@ void LevelLightSwitcherModel::Inject() {
     DIContainer::RegisterAsSingle<LevelLightSwitcherModel>(this);
 }
 
-void LevelLightSwitcherModel::Init(const Ref<GameplayCanvas>& gameplayCanvas, const Configs& configs, Light& mainLight) {
+void LevelLightSwitcherModel::Init(const GameplayCanvas& gameplayCanvas, const Configs& configs, Light& mainLight) {
     _configs = configs;
     _mainLight = mainLight;
-    // WIRE(GameplayCanvas): objects makes the overlay required
-    _lightOverlay = gameplayCanvas ? gameplayCanvas->GetComponentInChildren<LightOffOverlay>(Search::IncludeInactive) : nullptr;
-    if (_lightOverlay) {
+    _lightOverlay = gameplayCanvas.PlayPanel()->GetLightOffOverlay();
         _lightOverlay->SetColors(configs.LightSwitchSettings.UIBGColor, configs.LightSwitchSettings.UIVignetteColor);
-    }
 }
 
 void LevelLightSwitcherModel::SetLightActive(bool isLightActive) {
@@ -29,9 +27,7 @@ void LevelLightSwitcherModel::SetLightActive(bool isLightActive) {
         _turnOnLightTimer = 0.f;
     }
     _isLightActive = isLightActive;
-    if (_lightOverlay) {
         _lightOverlay->SetActive(!isLightActive, _configs->LightSwitchSettings.VisualSwitchSpeed);
-    }
     DIContainer::AsSingle<EnemiesController>()->SetBlindEveryone(!isLightActive);
 }
 

@@ -15,7 +15,7 @@ class LightOffOverlay;
 class LevelLightSwitcherModel final : public Object, public IDependency {
 public:
     void Inject() override;
-    void Init(const Ref<GameplayCanvas>& gameplayCanvas, const Configs& configs, Light& mainLight);
+    void Init(const GameplayCanvas& gameplayCanvas, const Configs& configs, Light& mainLight);
     void Update();
 
     bool IsLightActive() const { return _isLightActive; }

@@ -58,6 +58,39 @@ void RequireOffOrigin(const Vec3& position, const FieldReader& place) {
     }
 }
 
+// In two straight runs, from a point in the thing's own space to its origin.
+void LayCable(const KindPart& part, const Vec3& from, Json& thing) {
+    const Vec3 corner = part.cableEndsAlongX ? Vec3{from.x, 0.f, 0.f} : Vec3{0.f, 0.f, from.z};
+    for (const auto& [start, end] : {std::pair{from, corner}, std::pair{corner, Vec3(0.f)}}) {
+        if (!IsZero(end - start)) {
+            thing["overrides"][part.cableContainer]["children"].Append(
+                Json::MakeObject({{"template", part.cable.Name()},
+                                  {"position", ToJsonArray((start + end) / 2.f)},
+                                  {"rotation", ToJsonArray(kUp * YawOf(end - start))},
+                                  {"scale", ToJsonArray({1.f, 1.f, Distance(start, end)})}}));
+        }
+    }
+}
+
+// A point without a yaw takes the thing's.
+void AddPart(const KindPart& part, const PlanPoint& point, const PlanPoint& thingPlace, Json& thing) {
+    const float thingYaw = thingPlace.yaw.value_or(0.f);
+    const Vec3 position = AngleAxis(-thingYaw, kUp) * (point.position - thingPlace.position);
+    Json placement = Json::MakeObject({{"active", true},
+                                       {"position", ToJsonArray(position)},
+                                       {"rotation", ToJsonArray(kUp * (point.yaw.value_or(thingYaw) - thingYaw))}});
+    if (!part.node.empty()) {
+        MergeInto(thing["overrides"][part.node], placement);
+    }
+    for (const auto& [container, copied] : part.copies) {
+        placement["template"] = copied.Name();
+        thing["overrides"][container]["children"].Append(placement);
+    }
+    if (part.cable) {
+        LayCable(part, position, thing);
+    }
+}
+
 class LevelExpander {
 public:
     explicit LevelExpander(const FieldReader& file)
@@ -174,6 +207,9 @@ private:
         place.yaw = MemberOr(thing, "yaw", place.yaw);
         RequireOffOrigin(place.position, thing);
         const PlanCell cell{RoundToInt(place.position.x), RoundToInt(place.position.z)};
+        if (!place.yaw && kind.alignsWithWalls && RunsUpThePlan({cell, cell})) {
+            place.yaw = 90.f;
+        }
         if (MemberOr(thing, "needsFloor", kind.needsFloor) && !IsFloor(cell)) {
             thing.Fail(fmt::format("there is no floor at [{}, {}]", cell.x, cell.y));
         }
@@ -215,6 +251,14 @@ private:
                 }
             }
         }
+        for (const auto& [key, part] : kind.parts) {
+            if (thing.Has(key)) {
+                ownKeys.insert(key);
+                for (const PlanPoint& point : ReadPartPoints(thing.Member(key), part)) {
+                    AddPart(part, point, place, node);
+                }
+            }
+        }
         MergeFields(fields, MemberOr(thing, "set", JsonFields{}));
         if (!fields.IsNull()) {
             if (kind.component.empty()) {
@@ -243,8 +287,8 @@ private:
         return "#" + name;
     }
 
-    // "ABC", a list of points, or one point. A point without a yaw faces along the route.
-    std::vector<PlanPoint> ReadRoute(const FieldReader& source) {
+    // "ABC", a list of points, or one point.
+    std::vector<PlanPoint> ReadPoints(const FieldReader& source) {
         std::vector<PlanPoint> points;
         if (source.Value().IsString()) {
             for (const char marker : source.As<std::string>()) {
@@ -259,6 +303,20 @@ private:
         if (points.empty()) {
             source.Fail("a route needs a point");
         }
+        return points;
+    }
+
+    std::vector<PlanPoint> ReadPartPoints(const FieldReader& source, const KindPart& part) {
+        std::vector<PlanPoint> points = ReadPoints(source);
+        if (!part.node.empty() && points.size() > 1) {
+            source.Fail("this takes one point");
+        }
+        return points;
+    }
+
+    // A point without a yaw faces along the route.
+    std::vector<PlanPoint> ReadRoute(const FieldReader& source) {
+        std::vector<PlanPoint> points = ReadPoints(source);
         for (std::size_t i = 0; points.size() > 1 && i < points.size(); ++i) {
             const std::size_t from = std::min(i, points.size() - 2);
             points[i].yaw = points[i].yaw.value_or(YawOf(points[from + 1].position - points[from].position));

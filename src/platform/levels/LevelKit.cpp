@@ -6,9 +6,13 @@
 
 namespace quietus {
 
+void KindPart::Describe(FieldVisitor& fields) {
+    DESCRIBE(fields, node, copies, cable, cableContainer, cableEndsAlongX);
+}
+
 void LevelKind::Describe(FieldVisitor& fields) {
     fields("template", source);
-    DESCRIBE(fields, component, set, node, routes, fit, alignsWithWalls, needsFloor);
+    DESCRIBE(fields, component, set, node, routes, parts, fit, alignsWithWalls, needsFloor);
 }
 
 void LevelKit::Surface::Describe(FieldVisitor& fields) {

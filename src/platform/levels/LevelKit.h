@@ -18,6 +18,17 @@ enum class PlanFit {
     Stretch, // one thing, scaled from a square unit to cover it
 };
 
+// A piece of a thing that stands elsewhere in the level, such as a door's key. Nodes are named by their path.
+struct KindPart {
+    void Describe(FieldVisitor& fields);
+
+    std::string node;                         // moved to the part's one point, and switched on
+    std::map<std::string, Template<>> copies; // under each of these nodes, one at each of its points
+    Template<> cable;                         // one unit long in z; laid from each point to the thing
+    std::string cableContainer;
+    bool cableEndsAlongX = false; // of the thing; otherwise along its z
+};
+
 // Something that level files place by a short name; see docs/levels.md.
 class LevelKind final : public Asset {
 public:
@@ -28,6 +39,7 @@ public:
     JsonFields set;
     JsonFields node;
     std::map<std::string, JsonFields> routes; // the fields to set when a thing has that route; "$" stands for it
+    std::map<std::string, KindPart> parts;
     PlanFit fit = PlanFit::Cell;
     bool alignsWithWalls = false;
     bool needsFloor = true;

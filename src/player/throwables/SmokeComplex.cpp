@@ -1,7 +1,9 @@
 #include "player/throwables/SmokeComplex.h"
 
 #include "characters/base/AbstractCharacter.h"
+#include "core/container/DIContainer.h"
 #include "flow/config/Configs.h"
+#include "level/lights/LevelLightSwitcherModel.h"
 #include "level/triggers/CharacterTriggerCatchers.h"
 
 namespace quietus {
@@ -28,7 +30,7 @@ void SmokeComplex::OnCharacterExit(AbstractCharacter& character) {
         character.SetEnteredToHidePlace(false, HidePlaceType::Smoke);
         return;
     }
-    const bool isLit = true; // WIRE(LevelLightSwitcherModel): whether the level's lights are on
+    const bool isLit = DIContainer::AsSingle<LevelLightSwitcherModel>()->IsLightActive();
     if (!character.IsKilled() && (isLit || _configs->LightSwitchSettings.SeesInTheDark(character.GetEnemyData()))) {
         character.SetBlind(false);
     }

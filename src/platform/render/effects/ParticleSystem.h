@@ -35,6 +35,9 @@ public:
     float EmissionRate() const { return _rate; }
     void SetEmissionRate(float rate) { _rate = rate; }
 
+    // Seconds of emission in each round, of this system alone.
+    void SetDuration(float seconds) { _duration = seconds; }
+
     void Submit(DrawQueue& queue) const override;
 
 private:
