@@ -11,6 +11,7 @@
 #include "services/pubcore/VTManager.h"
 #include "ui/meta/MetaScreenTypes.h"
 #include "ui/screens/ScreenTypes.h"
+#include "examples/ExampleTypes.h"
 
 namespace quietus {
 
@@ -21,6 +22,7 @@ void RegisterGameTypes(TypeRegistry& types) {
     RegisterFlowTypes(types);
     RegisterCharacterTypes(types);
     RegisterPlayerTypes(types);
+    RegisterExampleTypes(types);
     RegisterLevelTypes(types);
     RegisterScreenTypes(types);
     RegisterMetaScreenTypes(types);

@@ -4,12 +4,15 @@
 #include "flow/levels/Level.h"
 #include "flow/scenes/SceneTypes.h"
 #include "platform/content/TypeRegistry.h"
+#include "flow/cheats/DebugOptions.h"
+#include "flow/cheats/SceneCheats.h"
 
 namespace quietus {
 
 void RegisterFlowTypes(TypeRegistry& types) {
     RegisterConfigTypes(types);
     RegisterSceneTypes(types);
+    types.Add<CheatSettings, GameplayCheatsBehaviour, MenuCheatsBehaviour, DebugOptions>();
     types.Add<Level>();
 }
 

@@ -12,11 +12,14 @@
 #include "platform/physics/PhysicsTypes.h"
 #include "platform/render/RenderTypes.h"
 #include "platform/ui/Interface.h"
+#include "platform/console/ConsoleWindow.h"
+#include "platform/console/OptionsSheet.h"
 
 namespace quietus {
 
 void RegisterPlatformTypes(TypeRegistry& types) {
     types.Add<AudioListener, AudioMixer, AudioMixerGroup, AudioSource>();
+    types.Add<ConsoleWindow, OptionsSheet>();
     types.Add<LayerNames, Palette>();
     RegisterRenderTypes(types);
     types.Add<LevelKind, LevelKit>();

@@ -2,6 +2,7 @@
 
 #include "platform/object/Scenes.h"
 #include "services/house/LocalAdMediation.h"
+#include "platform/console/Console.h"
 
 namespace quietus {
 namespace {
@@ -19,6 +20,12 @@ CommandTable::Action SupplyAds(AdSupply supply) {
 } // namespace
 
 void AddDeviceCommands(CommandTable& table) {
+    table.Add("console LINE...", [](Playtest& game, const Arguments& arguments) {
+        if (!Console::Run(arguments.Text("LINE"))) {
+            throw CommandFailure("the console did not understand it");
+        }
+        game.Frame();
+    });
     table.Add("net on", [](Playtest& game, const Arguments&) { game.Devices().link.isUp = true; });
     table.Add("net off", [](Playtest& game, const Arguments&) { game.Devices().link.isUp = false; });
     table.Add("ads fill", SupplyAds(AdSupply::Fill));
