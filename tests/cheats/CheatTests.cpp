@@ -15,9 +15,7 @@ protected:
     static int Balance(CurrencyType type) { return Service<CurrencyInterlayer>().GetCurrencyAmount(type); }
     static int GlobalLevel() { return Service<ILevelsData>().GlobalLevelID(); }
 
-    void GoToMenu() {
-        Game().Run("console SkipStartingLevels\nuntil scene Menu\nwait 2");
-    }
+    void GoToMenu() { Game().Run("console SkipStartingLevels\nuntil scene Menu\nwait 2"); }
 };
 
 TEST_F(Cheating, IsOffForPlayers) {
@@ -31,8 +29,9 @@ TEST_F(Cheating, IsOffForPlayers) {
 
 TEST_F(Cheating, KeysAndTypedCommandsDoNotGetInEachOthersWay) {
     Launch({.level = 2});
+    const int diamonds = Balance(CurrencyType::Diamonds);
     Game().Run("key Shift+Alt+M");
-    EXPECT_EQ(Balance(CurrencyType::Diamonds), 10);
+    EXPECT_EQ(Balance(CurrencyType::Diamonds), diamonds + 10);
     EXPECT_EQ(Balance(CurrencyType::Cards), 1000);
 
     Game().Run("key Backquote\nkey M\ntype AddResource Anything 7\nkey Enter\nkey Backquote\nkey E\nwait 0.2");
@@ -73,9 +72,9 @@ TEST_F(Cheating, EveryOptionWorksOrDoesNothingInEitherScene) {
             GoToMenu();
             Game().Run("key R\nkey P\nconsole CompleteMission");
         }
-        for (const char* option : {"Add100Money", "UnlockAllSkins", "AddArmor", "Spy", "Speedup", "HealWeak", "AddSmoke",
-                                   "AddBoxNinja", "ReduceNinjaBoxTimer", "TryOpenBigBox", "SetFreeRewards", "Restart",
-                                   "NextLevel", "PreviousLevel", "WinCurrentLevel"}) {
+        for (const char* option : {"Add100Money", "UnlockAllSkins", "AddArmor", "Spy", "Speedup", "HealWeak",
+                                   "AddSmoke", "AddBoxNinja", "ReduceNinjaBoxTimer", "TryOpenBigBox", "SetFreeRewards",
+                                   "Restart", "NextLevel", "PreviousLevel", "WinCurrentLevel"}) {
             EXPECT_TRUE(Find<OptionsSheet>().Press(option)) << option;
             RunFrames(3);
         }
