@@ -26,7 +26,7 @@ TEST_F(AbilityEffects, StandingStillHidesFromAGuardAndMovingGivesThePlayerAway) 
         SCOPED_TRACE(EnumName(ability));
         PlayOwning(ability, kGuardLookingAway);
         WalkTo(2.f, 3.f);
-        Turn(Guard(), 270.f);
+        Stare(Guard(), 270.f);
         EXPECT_EQ(IsDisturbedWithin(2.f), ability == None);
         EXPECT_TRUE(Steer(
             {4.f, 0.f, 3.f}, [] { return Guard().IsAlarmed(); }, 1.5f));
@@ -35,8 +35,8 @@ TEST_F(AbilityEffects, StandingStillHidesFromAGuardAndMovingGivesThePlayerAway) 
 
 TEST_F(AbilityEffects, ADisguiseLetsThePlayerCrossAGuardsView) {
     for (const AbilityType ability : {None, EnemyDisguise}) {
-        PlayOwning(ability, R"({"kind": "Guard", "at": [4, 5, 180]})");
-        WalkTo(9.f, 1.f);
+        PlayOwning(ability, R"({"kind": "Guard", "at": [6, 5, 180]})");
+        WalkTo(9.5f, 1.f);
         EXPECT_EQ(Guard().IsAlarmed(), ability == None);
     }
 }
@@ -69,7 +69,7 @@ TEST_F(AbilityEffects, BalloonsLeaveNoBodyAndSilenceNoSoundForTheNextGuard) {
         Stab(Guard(1));
         WalkTo(1.f, 1.f);
         RunSeconds(1.f);
-        Turn(Guard(), 270.f);
+        Stare(Guard(), 270.f);
         EXPECT_EQ(Reaches<DefaultEnemyCheckBodyState>(2.f), ability == None);
     }
     for (const AbilityType ability : {None, NoNoise}) {
@@ -97,7 +97,7 @@ TEST_F(AbilityEffects, HealsArmourAndAnExtraLifeEachCostTheGuardMoreShots) {
         if (ability != None) {
             Grant(ability);
         }
-        Turn(Guard(), 270.f);
+        Stare(Guard(), 270.f);
         const double start = Time::Now();
         EXPECT_TRUE(RunUntil([] { return Player().IsKilled(); }, 20.f));
         return Time::Now() - start;

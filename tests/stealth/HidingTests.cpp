@@ -25,7 +25,7 @@ TEST_F(Hiding, AGuardLooksStraightPastThePlayerUntilTheyStepOut) {
         PlayAround(kind);
         WalkTo(5.f, 4.f);
         EXPECT_EQ(Player().CurrentHidePlaceType(), type);
-        Turn(Guard(), 270.f);
+        Stare(Guard(), 270.f);
         Slay(Guard(1));
         EXPECT_FALSE(IsDisturbedWithin(2.f));
 
@@ -55,7 +55,7 @@ TEST_F(Hiding, ABodyIsFoundInTheOpenButNotOnceDraggedOrCarriedIntoCover) {
         EXPECT_EQ(Likes() > likes, each.isHidden);
 
         WalkTo(1.f, 2.f);
-        Turn(Guard(), 270.f);
+        Stare(Guard(), 270.f);
         EXPECT_EQ(Reaches<DefaultEnemyCheckBodyState>(2.f), !each.isHidden);
     }
 }
@@ -124,7 +124,7 @@ TEST_F(Lift, DropsABodyOnceThePlayerHasLeftItAlone) {
 
     WalkTo(2.f, 4.f);
     EXPECT_TRUE(RunUntil([] { return Guard().IsLiquidated(); }, 3.f));
-    Turn(Guard(2), 270.f);
+    Stare(Guard(2), 270.f);
     EXPECT_FALSE(IsDisturbedWithin(2.f, 2));
     WalkTo(4.f, 4.f); // the floor is back
 }

@@ -3,6 +3,8 @@
 #include "characters/YardTest.h"
 #include "platform/object/EnumNames.h"
 #include "player/abilities/AbilitiesSystem.h"
+#include "platform/time/Tweens.h"
+#include "characters/enemies/states/WorkStates.h"
 
 namespace quietus {
 
@@ -54,7 +56,14 @@ protected:
         const std::string work = Guard(guard).StateMachine().ActiveStateName();
         return RunUntil([&] { return Guard(guard).StateMachine().ActiveStateName() != work; }, seconds);
     }
-    static void Turn(AbstractCharacter& character, float yaw) { character.GetNode().SetForward(DirectionOfYaw(yaw)); }
+    // Has the guard face that way for as long as he stands at his post.
+    static void Stare(DefaultEnemy& guard, float yaw) {
+        Tweens::Value(guard, 0.f, 1.f, 1000.f, [&guard, yaw](float) {
+            if (guard.StateMachine().IsIn<DefaultEnemyIdleState>()) {
+                guard.GetNode().SetForward(DirectionOfYaw(yaw));
+            }
+        });
+    }
 };
 
 } // namespace quietus

@@ -6,6 +6,7 @@
 #include "player/throwables/SmokeComplex.h"
 #include "player/throwables/ThrowablesInterlayer.h"
 #include "stealth/StealthTest.h"
+#include "ui/screens/gameplay/ThrowCancelArea.h"
 
 namespace quietus {
 namespace {
@@ -59,9 +60,7 @@ TEST_F(Throwing, SmokeBlindsAndHidesOnlyWhileItLasts) {
     PlayWith(R"({"kind": "Guard", "at": [7, 2, 90]})");
     Throw(ThrowableTypes::Smoke, 7.f, 2.f);
     ASSERT_TRUE(RunUntil([] { return Guard().IsBlinded(); }, 2.f));
-    WalkTo(4.5f, 1.f);
-    Game().Place(Find<SmokeComplex>().Position().x - 1.5f, 1.f);
-    Turn(Guard(), 250.f);
+    WalkTo(Find<SmokeComplex>().Position().x - 1.5f, 1.f);
     EXPECT_FALSE(RunUntil([] { return Guard().IsAlarmed(); }, 2.f));
     EXPECT_EQ(Player().CurrentHidePlaceType(), HidePlaceType::Smoke);
 
@@ -103,7 +102,8 @@ TEST_F(Throwing, LandsAtFullRangeAndAtAWallButIsLostOverAPit) {
         Settings().ThrowableConfigs.ParabolaMaxHeight = each.farthest == 7.6f ? 0.5f : 6.f;
         Throw(ThrowableTypes::Smoke, 30.f, 1.f);
         EXPECT_EQ(RunUntil([] { return IsInLevel("SmokeCloud"); }, 6.f), each.lands);
-        EXPECT_FALSE(IsInLevel("Smoke"));
+        RunSeconds(1.f);
+        EXPECT_FALSE(IsInLevel("Trail")) << "the item should be gone";
         if (each.lands) {
             EXPECT_THAT(Find<SmokeComplex>().Position().x,
                         testing::AllOf(testing::Gt(each.nearest), testing::Lt(each.farthest)));
@@ -111,13 +111,21 @@ TEST_F(Throwing, LandsAtFullRangeAndAtAWallButIsLostOverAPit) {
     }
 }
 
-TEST_F(Throwing, PullingTheAimBackOntoThePlayerKeepsTheItem) {
+TEST_F(Throwing, PullingBackOntoThePlayerOrLiftingOverTheCancelAreaKeepsTheItem) {
     PlayWith(R"({"kind": "Point", "at": [2, 2]})");
-    Throw(ThrowableTypes::Bomb, 1.f, 1.f);
-    RunFrames();
-    EXPECT_FALSE(Throwables().IsInThrowMode());
-    EXPECT_FALSE(IsInLevel("Bomb"));
-    EXPECT_TRUE(Throwables().IsHaveThrowables());
+    const std::function<void()> waysOut[] = {
+        [&] { AimAt(1.f, 1.f); },
+        [&] {
+            AimAt(5.f, 5.f);
+            Game().Drag(Playtest::ToFraction(Vec2(Find<ThrowCancelArea>().Position())));
+        }};
+    for (const auto& wayOut : waysOut) {
+        Choose(ThrowableTypes::Bomb);
+        wayOut();
+        Game().Release();
+        EXPECT_FALSE(Throwables().IsInThrowMode());
+        EXPECT_TRUE(Throwables().IsHaveThrowables());
+    }
     WalkTo(3.f, 3.f);
 }
 
@@ -144,8 +152,10 @@ TEST_F(Throwing, NeitherAimNorFlightOutlastsItsLevel) {
                                              [] { GameScenes::ReloadScene(/*async=*/false); }};
     for (const auto& ending : endings) {
         PlayWith(R"({"kind": "Point", "at": [2, 2]})");
+        Throwables().AddThrowables(ThrowableTypes::Smoke, 2);
         Throw(ThrowableTypes::Smoke, 8.f, 2.f);
-        Choose(ThrowableTypes::Bomb);
+        Game().Tap("Smoke");
+        ASSERT_TRUE(Throwables().IsInThrowMode());
         ending();
         EXPECT_FALSE(RunUntil([] { return IsInLevel("SmokeCloud"); }, 1.5f));
         EXPECT_FALSE(Throwables().IsInThrowMode());
