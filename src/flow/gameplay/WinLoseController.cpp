@@ -14,6 +14,7 @@
 #include "level/rewards/IPlayerKillRewardsLevelContext.h"
 #include "platform/object/Scenes.h"
 #include "player/abilities/AbilitiesSystem.h"
+#include "player/throwables/ThrowablesInterlayer.h"
 #include "services/analytics/EventsLogger.h"
 #include "ui/screens/canvases/CanvasesInterlayer.h"
 
@@ -82,6 +83,7 @@ void WinLoseController::SendKilledEnemiesMap() const {
 }
 
 void WinLoseController::EndLevel(const char* soundGroup) {
+    DIContainer::AsSingle<ThrowablesInterlayer>()->DropEverything();
     DIContainer::AsSingle<TimescaleManager>()->ReturnGameSpeed();
     DIContainer::AsSingle<IAudioManager>()->PlayRandomFromGroup(soundGroup);
 }

@@ -7,7 +7,6 @@
 #include "economy/wallets/CurrencyInterlayer.h"
 #include "flow/config/Configs.h"
 #include "flow/config/PrefabsContainer.h"
-#include "flow/gameplay/LevelStatues.h"
 #include "flow/progress/GameStates.h"
 #include "flow/progress/ILevelsData.h"
 #include "flow/progress/PrefsContainer.h"
@@ -69,8 +68,6 @@ void ThrowablesInterlayer::Init(const Configs& configs, const PrefabsContainer& 
     _configs = configs;
     _prefabs = prefabs;
     _throwableUseController.emplace(configs, prefabs);
-    LevelStatueCompleted::Subscribe(this);
-    LevelStatueFailed::Subscribe(this);
     Scenes::OnLoaded().Connect(this, [this](const std::string&) { DropEverything(); });
 }
 

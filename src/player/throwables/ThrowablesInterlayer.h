@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/container/IDependency.h"
-#include "core/events/LevelReports.h"
 #include "player/throwables/ThrowAim.h"
 #include "player/throwables/ThrowablesUseController.h"
 #include "player/throwables/ThrowingObjectProcessData.h"
@@ -17,9 +16,9 @@ class PlayerContainer;
 class ThrowableTutorialPoint;
 
 // The one service behind throwing: the stocks, throw mode, and the items in flight. In throw mode the item is in the
-// player's hand and a drag steers the aim; lifting the finger throws. It lasts for the whole run, but neither throw mode
-// nor a flight outlasts its level.
-class ThrowablesInterlayer final : public Object, public IDependency, public ILevelCompleted, public ILevelFailed {
+// player's hand and a drag steers the aim; lifting the finger throws. It lasts for the whole run, but neither throw
+// mode nor a flight outlasts its level.
+class ThrowablesInterlayer final : public Object, public IDependency {
 public:
     void Inject() override;
     void Init(const Configs& configs, const PrefabsContainer& prefabs);
@@ -29,6 +28,8 @@ public:
     // Takes the finger that is already down as the start of the drag, and allows a throw only at the level's marker.
     void EnterToTutorialDragState();
     void CancelThrow();
+    // Also removes what is in flight, without effect.
+    void DropEverything();
     bool IsInThrowMode() const { return _aim.has_value(); }
 
     void AddThrowables(ThrowableTypes type, int amount);
@@ -43,9 +44,6 @@ public:
     // Applies a landing at once.
     void UseThrowable(ThrowableTypes type, const Vec3& position) const;
 
-    void LevelCompleted() override { DropEverything(); }
-    void LevelFailed() override { DropEverything(); }
-
 private:
     void UpdateThrowMode();
     void Steer();
@@ -58,7 +56,6 @@ private:
     void ThrowCurrentObject();
     void ReportThrow() const;
     void EnterToDefaultPlayState(bool isThrow);
-    void DropEverything();
 
     Ref<const Configs> _configs;
     Ref<const PrefabsContainer> _prefabs;

@@ -126,12 +126,8 @@ void AddGameCommands(CommandTable& table) {
     table.Add("ability NAME", [](Playtest&, const Arguments& arguments) {
         DIContainer::AsSingle<AbilitiesSystem>()->AddNewAbility(Named<AbilityType>(arguments.Text("NAME")));
     });
-    table.Add("throwable NAME", [](Playtest& game, const Arguments& arguments) {
-        const auto type = Named<ThrowableTypes>(arguments.Text("NAME"));
-        ThrowablesInterlayer& throwables = *DIContainer::AsSingle<ThrowablesInterlayer>();
-        throwables.SetExactThrowablesAmount(type, 1);
-        throwables.EnterToThrowState(type);
-        game.Frame();
+    table.Add("throwable NAME", [](Playtest&, const Arguments& arguments) {
+        DIContainer::AsSingle<ThrowablesInterlayer>()->AddThrowables(Named<ThrowableTypes>(arguments.Text("NAME")), 1);
     });
     table.Add("until panel CLASS [S]", [](Playtest& game, const Arguments& arguments) {
         const std::string& name = arguments.Text("CLASS");
