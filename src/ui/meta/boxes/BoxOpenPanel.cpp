@@ -10,7 +10,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RawImage.h"
 #include "services/analytics/EventsLogger.h"
-#include "ui/meta/PopIn.h"
+#include "ui/meta/GrowIn.h"
 #include "ui/meta/boxes/RewardFullIcon.h"
 #include "ui/meta/boxes/WorldBoxController.h"
 #include "ui/meta/preview/OpenBoxScene.h"
@@ -69,9 +69,10 @@ void BoxOpenPanel::Show(bool horizontalSwitch, int direction) {
     ResetOffer(/*allowsSpins=*/!IsTutorialBox());
     _rewardsCounter = 0;
     _lootboxRenderer->SetActive(true);
-    PopIn(*_lootboxRenderer);
-    _createdBoxScene = _scenesCreator.CreateOpenBoxScene(
-        _boxScenePrefab, _boxDataContainer->GetLootboxOfType(_currentLootboxType), {this, &BoxOpenPanel::ShowRewardsCard});
+    GrowIn(*_lootboxRenderer);
+    _createdBoxScene =
+        _scenesCreator.CreateOpenBoxScene(_boxScenePrefab, _boxDataContainer->GetLootboxOfType(_currentLootboxType),
+                                          {this, &BoxOpenPanel::ShowRewardsCard});
     ReportBoxPanel(apps::SessionStatue::Started);
     StartRoutine(OpenCardByCard());
 }
@@ -109,7 +110,7 @@ Routine BoxOpenPanel::OpenForNextCard() {
     if (_rewardsCounter == 0) {
         _createdBoxScene->SetActiveBoxJitter(false);
         _createdBoxScene->PlayLongOpenAnimation();
-        PopIn(*_skipRewardsButton);
+        GrowIn(*_skipRewardsButton);
         AWAIT(Seconds{kLongOpenWindUp});
     } else {
         _createdBoxScene->PlayQuickOpenAnimation();

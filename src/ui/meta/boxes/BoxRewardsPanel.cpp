@@ -9,7 +9,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "services/ads/ADSManager.h"
 #include "services/analytics/EventsLogger.h"
-#include "ui/meta/PopIn.h"
+#include "ui/meta/GrowIn.h"
 #include "ui/meta/boxes/RewardsSpinPanel.h"
 #include "ui/meta/rewards/RewardsPanel.h"
 
@@ -96,12 +96,12 @@ void BoxRewardsPanel::OfferSpinsOrClose() {
     }
     _adsSpinLayout->SetActive(true);
     _diamondsSpinLayout->SetActive(true);
-    PopIn(*_adsSpin);
-    PopIn(*_diamondsSpin);
+    GrowIn(*_adsSpin);
+    GrowIn(*_diamondsSpin);
 }
 
 void BoxRewardsPanel::SetClosePanelAsDefault() {
-    PopIn(*_closePanelButton);
+    GrowIn(*_closePanelButton);
     MoveCloseButton(0.f);
 }
 
@@ -149,7 +149,7 @@ void BoxRewardsPanel::StartSpin(std::string_view payment) {
 void BoxRewardsPanel::FinishSpin() {
     _isBusy = false;
     OfferSpinsOrClose();
-    PopIn(*_closePanelButton);
+    GrowIn(*_closePanelButton);
 }
 
 } // namespace quietus

@@ -11,7 +11,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "services/ads/ADSManager.h"
-#include "ui/meta/PopIn.h"
+#include "ui/meta/GrowIn.h"
 #include "ui/meta/contracts/ContractElement.h"
 #include "ui/meta/rewards/RewardsPanel.h"
 #include "ui/screens/canvases/GameplayCanvas.h"
@@ -117,9 +117,9 @@ Vec3 ContractsPanel::PlaceInStack(float depth) const {
 }
 
 Routine ContractsPanel::Perform() {
-    PopIn(*_missionCompletness);
-    PopIn(*_contractsLayout, kPopInSeconds);
-    AWAIT(Seconds{2.f * kPopInSeconds + kPauseBeforeCross});
+    GrowIn(*_missionCompletness);
+    GrowIn(*_contractsLayout, kGrowInSeconds);
+    AWAIT(Seconds{2.f * kGrowInSeconds + kPauseBeforeCross});
 
     const Ref<ContractElement> finished = _createdContracts.front();
     AWAIT(CrossOut(finished));
@@ -181,9 +181,9 @@ void ContractsPanel::ShowEndLevelMoneyPanel() {
 
     const auto showButtons = [this, offersDoubling] {
         if (offersDoubling) {
-            PopIn(*_dublicateRewardsButton, kButtonDelay);
+            GrowIn(*_dublicateRewardsButton, kButtonDelay);
         }
-        PopIn(*_continueButton, offersDoubling ? _timeBeforeShowContinueIfContainsReward : kButtonDelay);
+        GrowIn(*_continueButton, offersDoubling ? _timeBeforeShowContinueIfContainsReward : kButtonDelay);
     };
     _rewardsPanel->ShowRewards(_rewardsData, {this, showButtons}, /*isClaim=*/false);
 }

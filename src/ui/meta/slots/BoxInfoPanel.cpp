@@ -15,7 +15,7 @@
 #include "platform/ui/Text.h"
 #include "services/ads/ADSManager.h"
 #include "services/analytics/EventsLogger.h"
-#include "ui/meta/PopIn.h"
+#include "ui/meta/GrowIn.h"
 #include "ui/meta/slots/ChestRewardPossibilityIcon.h"
 #include "ui/screens/canvases/MenuCanvas.h"
 #include "ui/screens/tutorial/FingerTutorial.h"
@@ -113,7 +113,7 @@ void BoxInfoPanel::Show(bool horizontalSwitch, int direction) {
     _uiAnimator->ShowAnimation();
     float delay = kFirstIconDelay;
     for (const Ref<Node>& icon : _createdPossibilityIcons) {
-        PopIn(*icon, delay);
+        GrowIn(*icon, delay);
         delay += kIconInterval;
     }
     ReportBoxInfo(apps::SessionStatue::Started);
