@@ -146,7 +146,7 @@ TEST_F(Boss, EachWatchMovesItsConeItsOwnWay) {
     };
     const Case cases[] = {{"BossRunner", 180.f, 70.f},
                           {"BossWatcher", 0.f, 14.f},
-                          {"BossCowboy", 78.f, 50.f},
+                          {"BossCowboy", 78.f, 70.f},
                           {"BossBomber", 0.f, 130.f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
