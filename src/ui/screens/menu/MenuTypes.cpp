@@ -11,7 +11,7 @@
 #include "ui/screens/popups/FirstInterstitialPanel.h"
 #include "ui/screens/popups/FreePackPanel.h"
 #include "ui/screens/popups/NoInternetPanel.h"
-#include "ui/screens/popups/PopIn.h"
+#include "ui/screens/popups/SpringIn.h"
 #include "ui/screens/popups/RateUsPanel.h"
 #include "ui/screens/popups/RewardsWaiter.h"
 #include "ui/screens/shop/DailyOfferView.h"
@@ -31,7 +31,7 @@ void RegisterMenuTypes(TypeRegistry& types) {
     types.Add<EnvironmentDataPanel, MissionsCounter, LevelmapPoint, LevelsMapController>();
     types.Add<PanelShop, StoreWithInApp, DiamondOffer, DiamondsOffers, MoneyOffer, MoneyOffers>();
     types.Add<VipView, LimitedSkinOffer, FreeAndAdsWithCooldown, DailyOfferView>();
-    types.Add<RateStar, RateUsPanel, RewardsWaiter, FirstInterstitialPanel, NoInternetPanel, PopIn>();
+    types.Add<RateStar, RateUsPanel, RewardsWaiter, FirstInterstitialPanel, NoInternetPanel, SpringIn>();
     types.Add<ExchangePanel, ExchangePanelCurrencyView, FreePackPanel, FreeMegaPackPanel, FreePackRewardView>();
     types.Add<FingerMovement>();
 }

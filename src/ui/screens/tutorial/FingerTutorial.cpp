@@ -5,9 +5,11 @@
 #include "flow/progress/ILevelsData.h"
 #include "flow/progress/PrefsContainer.h"
 #include "flow/services/VibrationManager.h"
+#include "platform/device/Surface.h"
 #include "platform/object/Statics.h"
 #include "platform/storage/Preferences.h"
 #include "platform/time/Tweens.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/controls/Button.h"
@@ -22,8 +24,18 @@ namespace {
 
 constexpr Color kCatcherColor = Color::White().WithAlpha(1.f / 256.f);
 constexpr int kMenuTutorialMission = 1;
+constexpr float kHandLength = 220.f; // canvas units
+constexpr float kBannerClearance = 168.f;
 
 enum class Gesture { Tap, TouchDown };
+
+// The hand trails below its fingertip and to the right, where the banner or the screen's edge may leave it no room.
+Vec3 MirrorToStayInView(const Vec3& fingertip) {
+    const float room = kHandLength * Canvas::ScaleFactor();
+    const bool isNearRight = fingertip.x + room > Surface::Size().x;
+    const bool isNearBottom = fingertip.y - room < kBannerClearance * Canvas::ScaleFactor();
+    return {isNearRight ? -1.f : 1.f, isNearBottom ? -1.f : 1.f, 1.f};
+}
 
 // The step being shown, or waiting to be.
 class Pointing final : public Object {
@@ -57,7 +69,9 @@ public:
             _createdImage->SetPosition(Vec3(RectTransform::WorldAreaOf(target).Center(), 0.f));
         }
         if (_createdFinger && _targetFingerPosition) {
-            _createdFinger->SetPosition(_targetFingerPosition->Position());
+            const Vec3 point = _targetFingerPosition->Position();
+            _createdFinger->SetPosition(point);
+            _createdFinger->SetLocalScale(fingerPrefab.Prototype().LocalScale() * MirrorToStayInView(point));
         }
     }
 

@@ -5,7 +5,7 @@
 namespace quietus {
 
 // Springs its node up to full size whenever it is activated, also while the game is paused.
-class PopIn final : public Component {
+class SpringIn final : public Component {
 private:
     void OnEnable() override;
 };
