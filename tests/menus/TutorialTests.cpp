@@ -1,11 +1,10 @@
-#include "menus/MenuTest.h"
 #include "characters/base/CharacterDamageInfo.h"
 #include "flow/config/Configs.h"
 #include "flow/progress/ILevelsData.h"
-#include "flow/scenes/GameScenes.h"
-#include "platform/content/Content.h"
-#include "platform/content/Template.h"
 #include "flow/progress/PrefsContainer.h"
+#include "flow/scenes/GameScenes.h"
+#include "menus/MenuTest.h"
+#include "platform/content/Content.h"
 #include "platform/storage/Preferences.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -22,7 +21,8 @@ namespace {
 class Finger : public MenuTest {
 protected:
     void PointAt(Node& button, int& presses, float delay = 0.f) {
-        FingerTutorial::ActivateTutorial(button.GetComponent<Image>(), button, {this, [&presses] { ++presses; }}, delay);
+        FingerTutorial::ActivateTutorial(button.GetComponent<Image>(), button, {this, [&presses] { ++presses; }},
+                                         delay);
     }
 
     static Node& Tab(int id) { return Find<ButtonsLayout>().Buttons.at(id)->GetNode(); }
@@ -81,10 +81,12 @@ TEST_F(Finger, TheMenuTutorialResumesAtTheSkinsTabAndOnlyOnTheSecondMissionsFirs
 
 TEST_F(Finger, TeachesThrowingFromTheFirstTapToTheRelease) {
     OpenThrowingTutorial();
-    Game().Run("shot /tmp/menus/t1.png");
     Tap("TutorialCatcher");
     ASSERT_TRUE(Service<ThrowablesInterlayer>().IsInThrowMode());
-    Game().Run("shot /tmp/menus/t2.png");
+    const Node& hand = *Scenes::FindNode("TutorialFinger");
+    const float start = hand.Position().y;
+    EXPECT_TRUE(RunUntil([&] { return hand.Position().y > start; }, 1.f));
+    EXPECT_TRUE(RunUntil([&] { return hand.Position().y < start; }, 2.f)) << "it acts out the drag, back and forth";
 
     const Vec2 origin = Playtest::ToFraction(Scenes::FindNode("TutorialCatcher")->Position());
     Game().Press(origin);
@@ -94,7 +96,6 @@ TEST_F(Finger, TeachesThrowingFromTheFirstTapToTheRelease) {
         Game().Drag(origin + Vec2(way.x, -way.z * 9.f / 16.f));
     }
     EXPECT_TRUE(IsShown("ReleaseHint"));
-    Game().Run("shot /tmp/menus/t3.png");
     Game().Release();
     RunSeconds(1.f);
     EXPECT_TRUE(GameStates::IsThrowableTutorialPassed());
@@ -107,14 +108,6 @@ TEST_F(Finger, DyingInTheThrowingTutorialLeavesTheLoseScreenUsable) {
     RunSeconds(4.f);
     EXPECT_FALSE(IsShown("Blocker"));
     EXPECT_FALSE(IsShown("TutorialCatcher"));
-    Game().Run("shot /tmp/menus/t4.png");
-}
-
-TEST_F(Finger, TheDragHintKeepsGoingBackAndForth) {
-    LaunchMenu();
-    const Node& hand = *Template<>("ui/tutorial/DragHint").Instantiate(Tab(0))->Find("Hand");
-    EXPECT_TRUE(RunUntil([&] { return hand.LocalPosition().y > 280.f; }, 1.f));
-    EXPECT_TRUE(RunUntil([&] { return hand.LocalPosition().y < 60.f; }, 1.f));
 }
 
 } // namespace

@@ -85,12 +85,14 @@ void PanelPlay::StartThrowTutorial() {
 
 void PanelPlay::TeachAiming() {
     _throwablesPanel->SimulateTutorialButtonPress();
+    _dragThrowableTutorialImage->GetNode().SetActive(true);
     FingerTutorial::ActivatePointerDownTutorial(_dragThrowableTutorialImage, _dragThrowableTutorialPoint,
                                                 {this, &PanelPlay::HandOverAiming});
 }
 
 void PanelPlay::HandOverAiming() {
     _throwableImageTutorial->GetNode().SetActive(false);
+    _dragThrowableTutorialImage->GetNode().SetActive(false);
     FingerTutorial::TrackThrowTutorial(2);
     DIContainer::AsSingle<ThrowablesInterlayer>()->EnterToTutorialDragState();
 }
