@@ -9,6 +9,7 @@ CommandTable AllCommands() {
     AddDeviceCommands(table);
     AddReportCommands(table);
     AddGameCommands(table);
+    AddAuthoringCommands(table);
     AddMonkeyCommand(table);
     AddBotCommands(table);
     return table;

@@ -12,6 +12,7 @@ void AddTouchCommands(CommandTable& table);
 void AddDeviceCommands(CommandTable& table);
 void AddReportCommands(CommandTable& table);
 void AddGameCommands(CommandTable& table);
+void AddAuthoringCommands(CommandTable& table);
 void AddMonkeyCommand(CommandTable& table);
 void AddBotCommands(CommandTable& table);
 
