@@ -34,7 +34,7 @@ protected:
     }
 
     static bool CanWalk(const Vec2& from, const Vec2& to) {
-        return Navigation::FindPath({from.x, 0.f, from.y}, {to.x, 0.f, to.y}).IsComplete();
+        return Navigation::CalculatePath({from.x, 0.f, from.y}, {to.x, 0.f, to.y}).IsComplete();
     }
 
     // Of the player, from here on.

@@ -27,7 +27,7 @@ TEST_F(Props, GlassBlocksTheWayUntilAShotOrABlastScattersIt) {
     const Ref<Glass> frosted = Find<Glass>(Find<Glass>(0).Position().x > 5.f ? 0 : 1);
     const Ref<Glass> clear = Find<Glass>(Find<Glass>(0).Position().x > 5.f ? 1 : 0);
     const auto isHidden = [](float x) {
-        return Physics::Linecast({2, 0.5f, 1}, {x, 0.5f, 1}, LayerMask::Of({"SightBlocker"})).has_value();
+        return Physics::Linecast({2, 0.5f, 1}, {x, 0.5f, 1}, LayerMask::Of(Layer::Named("SightBlocker"))).has_value();
     };
     EXPECT_FALSE(CanWalk({1, 1}, {6, 1}));
     EXPECT_FALSE(isHidden(6));
@@ -51,8 +51,10 @@ TEST_F(Props, GlassBlocksTheWayUntilAShotOrABlastScattersIt) {
 TEST_F(Props, AreShovedByTheWalkingPlayerAloneAndStayInsideTheWalls) {
     for (const char* kind : {"Crate", "Cone", "Ball"}) {
         SCOPED_TRACE(kind);
-        PlayWithBlindGuards(fmt::format(R"({{"plan": ["##########", "#G.......#", "#P..A....#", "#........#", "##########"],
-            "things": [{{"kind": "{}", "at": "A"}}, {{"kind": "Guard", "at": "G"}}]}})", kind));
+        PlayWithBlindGuards(
+            fmt::format(R"({{"plan": ["##########", "#G.......#", "#P..A....#", "#........#", "##########"],
+            "things": [{{"kind": "{}", "at": "A"}}, {{"kind": "Guard", "at": "G"}}]}})",
+                        kind));
         const PhysicalObject& prop = Find<PhysicalObject>();
         Put(Guard(), 3.8f, 2);
         RunSeconds(0.5f);

@@ -20,8 +20,8 @@
 #include "level/drops/DropablesFactory.h"
 #include "level/exits/ExitController.h"
 #include "level/explosions/ExplosionUtils.h"
-#include "level/liquidation/LiquidationAnimations.h"
 #include "level/lights/LevelLightSwitcherModel.h"
+#include "level/liquidation/LiquidationAnimations.h"
 #include "level/liquidation/UIEventsCatcher.h"
 #include "level/projectiles/ProjectilesFactory.h"
 #include "level/rewards/MoneySpawner.h"
@@ -39,169 +39,168 @@
 #include "ui/screens/canvases/MetaCanvas.h"
 #include "ui/screens/hud/TotalCoinsText.h"
 
-    namespace quietus {
-    namespace {
+namespace quietus {
+namespace {
 
-    constexpr float kAppearanceDustDelay = 0.1f; // seconds
-    constexpr float kCameraLeanForOffer = 2.f;
+constexpr float kAppearanceDustDelay = 0.1f; // seconds
+constexpr float kCameraLeanForOffer = 2.f;
 
-    } // namespace
+} // namespace
 
-    const LevelStatus& GameManager::Status() {
-        return Statics::Get<LevelStatus>();
+const LevelStatus& GameManager::Status() {
+    return Statics::Get<LevelStatus>();
+}
+
+void GameManager::Describe(FieldVisitor& fields) {
+    DESCRIBE(fields, _levelManager, _cameraController, _environment, _prefabsContainer, _projectilesContainer);
+}
+
+void GameManager::Inject() {
+    DIContainer::Register<IMakeStarted>(this);
+    DIContainer::Register<IMakeFailed>(this);
+    DIContainer::Register<IMakeCompleted>(this);
+    DIContainer::Register<GameManager>(this);
+
+    _slowmoHelper = _services.CreateAndInject<SlowmoHelperController>();
+    _enemiesController = _services.CreateAndInject<EnemiesController>();
+    _services.CreateAndInject<LiquidationAnimations>().Init(*this);
+    _moneySpawner = _services.CreateAndInject<MoneySpawner>();
+    _moneySpawner->Init(GetConfigs(), *_prefabsContainer, *this);
+    _services.CreateAndInject<ExplosionUtils>().Init(GetConfigs(), *_prefabsContainer);
+    _services.CreateAndInject<DropablesFactory>().Init(GetConfigs());
+    CoverScreen();
+}
+
+void GameManager::OnInitialize() {
+    Statics::Get<LevelStatus>() = {};
+    GameSceneManager::OnInitialize();
+}
+
+void GameManager::SetUpScene() {
+    InitGame();
+    _isLevelSetUp = true;
+    StartCanvasesWhenReady();
+}
+
+void GameManager::OnStart() {
+    _hasStarted = true;
+    StartCanvasesWhenReady();
+}
+
+// The canvases need both the level and the rest of the scene. The level is usually first, but may be waiting for
+// ads.
+void GameManager::StartCanvasesWhenReady() const {
+    if (_isLevelSetUp && _hasStarted) {
+        CanvasesInterlayer::Instance().TriggerGameplayCanvas();
+        CanvasesInterlayer::Instance().TriggerMetaCanvas(GetConfigs());
     }
+}
 
-    void GameManager::Describe(FieldVisitor & fields) {
-        DESCRIBE(fields, _levelManager, _cameraController, _environment, _prefabsContainer, _projectilesContainer);
+void GameManager::OnFrame() {
+    if (!_isLevelSetUp) {
+        return;
     }
-
-    void GameManager::Inject() {
-        DIContainer::Register<IMakeStarted>(this);
-        DIContainer::Register<IMakeFailed>(this);
-        DIContainer::Register<IMakeCompleted>(this);
-        DIContainer::Register<GameManager>(this);
-
-        _slowmoHelper = _services.CreateAndInject<SlowmoHelperController>();
-        _enemiesController = _services.CreateAndInject<EnemiesController>();
-        _services.CreateAndInject<LiquidationAnimations>().Init(*this);
-        _moneySpawner = _services.CreateAndInject<MoneySpawner>();
-        _moneySpawner->Init(GetConfigs(), *_prefabsContainer, *this);
-        _services.CreateAndInject<ExplosionUtils>().Init(GetConfigs(), *_prefabsContainer);
-        _services.CreateAndInject<DropablesFactory>().Init(GetConfigs());
-        CoverScreen();
+    _enemiesController->Update();
+    _levelLightSwitcherModel->Update();
+    _moneySpawner->Update();
+    if (GetConfigs().SlowmoHelperSettings.IsUseSlowmoHelper) {
+        _slowmoHelper->Update();
     }
+}
 
-    void GameManager::OnInitialize() {
-        Statics::Get<LevelStatus>() = {};
-        GameSceneManager::OnInitialize();
+void GameManager::InitGame() {
+    BeginLevelData();
+    CanvasesInterlayer::Instance().InitGameplayCanvas(DIContainer::AsSingle<GameplayCanvas>());
+    _services.CreateAndInject<WinLoseController>(*_enemiesController, GetConfigs());
+    DIContainer::AsSingle<MetaCanvas>()->SetActiveMetaPanel(true);
+    _services.CreateAndInject<UIEventsCatcher>();
+
+    _levelManager->Init();
+    if (const std::string& music = _levelManager->CurrentMissionData().MusicID; !music.empty()) {
+        DIContainer::AsSingle<IAudioManager>()->PlayMusic(music);
     }
+    const Level& level = *_levelManager->GetLevel();
+    const LevelLook look(level, GetConfigs());
+    look.SetupLevelMaterials();
 
-    void GameManager::SetUpScene() {
-        InitGame();
-        _isLevelSetUp = true;
-        StartCanvasesWhenReady();
+    _camera = _cameraController.Instantiate();
+    _environment.Instantiate();
+    _slowmoHelper->Init(GetConfigs(), *_enemiesController);
+
+    PopulateLevel(level, look);
+    apps::ADSManager::LoadRewardedVideo();
+    _levelLightSwitcherModel = _services.CreateAndInject<LevelLightSwitcherModel>();
+    _levelLightSwitcherModel->Init(*DIContainer::AsSingle<GameplayCanvas>(), GetConfigs(), *Scenes::FindFirst<Light>());
+    RevealLevel();
+}
+
+void GameManager::BeginLevelData() {
+    DropablesCounter::Clear();
+    ILevelsData& progress = *DIContainer::AsSingle<ILevelsData>();
+    progress.UpdateValues();
+    GameStates::Get().IsStartupPopupsShowed = true;
+    GameStates::Get().IsGameWasStarted = true;
+
+    if (DIContainer::AsSingle<AbilitiesSystem>()->IsCurrentLevelIsFirstLevelOfMission()) {
+        DIContainer::AsSingle<AbilitiesSystem>()->CleanupAbilities();
+        RewardsBetweenLevelsFileProvider::Reset();
+    } else {
+        DIContainer::AsSingle<AbilitiesSystem>()->RestoreAbilities();
     }
+}
 
-    void GameManager::OnStart() {
-        _hasStarted = true;
-        StartCanvasesWhenReady();
+void GameManager::PopulateLevel(const Level& level, const LevelLook& look) {
+    const Configs& configs = GetConfigs();
+    const PrefabsContainer& prefabs = *_prefabsContainer;
+    EnemiesController& enemies = *_enemiesController;
+
+    const Ref<ExitController> exit = level.GetComponentInChildren<ExitController>();
+    if (exit) {
+        exit->Init(enemies, configs, nullptr, prefabs);
     }
+    auto& sequencer = _services.Create<SlowmoKillingSequencer>();
+    PlayerContainer& player = CreatePlayer(sequencer);
+    enemies.Init(configs, player, exit, prefabs);
+    sequencer.Init(*_camera, enemies, *this, configs);
+    _camera->Init(configs, look.FogColor());
+    _camera->SetLookupTarget(player.GetNode(), /*isSmoothlyReturn=*/false);
 
-    // The canvases need both the level and the rest of the scene. The level is usually first, but may be waiting for
-    // ads.
-    void GameManager::StartCanvasesWhenReady() const {
-        if (_isLevelSetUp && _hasStarted) {
-            CanvasesInterlayer::Instance().TriggerGameplayCanvas();
-            CanvasesInterlayer::Instance().TriggerMetaCanvas(GetConfigs());
-        }
+    const LevelWiring wiring{level, configs, prefabs, enemies, _camera};
+    wiring.InitCharacters(_services.Create<ProjectilesFactory>(*_projectilesContainer));
+    if (configs.NoiseSettings.IsUseNoise) {
+        wiring.InitNoiseListeners();
     }
+    wiring.InitInsideLevelObjects(look);
+}
 
-    void GameManager::OnFrame() {
-        if (!_isLevelSetUp) {
-            return;
-        }
-        _enemiesController->Update();
-        _levelLightSwitcherModel->Update();
-        _moneySpawner->Update();
-        if (GetConfigs().SlowmoHelperSettings.IsUseSlowmoHelper) {
-            _slowmoHelper->Update();
-        }
+PlayerContainer& GameManager::CreatePlayer(SlowmoKillingSequencer& sequencer) {
+    const Node& start = *_levelManager->GetLevel()->PlayerPoint;
+    PlayerContainer& player = *_prefabsContainer->PlayerContainer.Instantiate(start.Position(), kNoRotation);
+    player.Init(GetConfigs(), *_camera, *_enemiesController, *_prefabsContainer, sequencer);
+    player.GetNode().SetPosition(start.Position());
+    player.GetNode().SetForward(start.Forward());
+    player.After(kAppearanceDustDelay, [&player, dust = _prefabsContainer->FirstPlayerAppearanceDust] {
+        dust.Instantiate(player.Position() + kUp);
+    });
+    player.SetPossibleLeanCamera(false);
+    return player;
+}
+
+void GameManager::RevealLevel() const {
+    const AbilitiesSystem& abilities = *DIContainer::AsSingle<AbilitiesSystem>();
+    if (abilities.IsShowAbliltyPanelLevel() || abilities.IsProposeHealToPlayer()) {
+        _camera->SetVerticalLeanTarget(kCameraLeanForOffer);
     }
+    UncoverScreen(/*blockTouchesMeanwhile=*/false);
 
-    void GameManager::InitGame() {
-        BeginLevelData();
-        CanvasesInterlayer::Instance().InitGameplayCanvas(DIContainer::AsSingle<GameplayCanvas>());
-        _services.CreateAndInject<WinLoseController>(*_enemiesController, GetConfigs());
-        DIContainer::AsSingle<MetaCanvas>()->SetActiveMetaPanel(true);
-        _services.CreateAndInject<UIEventsCatcher>();
-
-        _levelManager->Init();
-        if (const std::string& music = _levelManager->CurrentMissionData().MusicID; !music.empty()) {
-            DIContainer::AsSingle<IAudioManager>()->PlayMusic(music);
-        }
-        const Level& level = *_levelManager->GetLevel();
-        const LevelLook look(level, GetConfigs());
-        look.SetupLevelMaterials();
-
-        _camera = _cameraController.Instantiate();
-        _environment.Instantiate();
-        _slowmoHelper->Init(GetConfigs(), *_enemiesController);
-
-        PopulateLevel(level, look);
-        apps::ADSManager::LoadRewardedVideo();
-        _levelLightSwitcherModel = _services.CreateAndInject<LevelLightSwitcherModel>();
-        _levelLightSwitcherModel->Init(*DIContainer::AsSingle<GameplayCanvas>(), GetConfigs(),
-                                       *Scenes::FindFirst<Light>());
-        RevealLevel();
+    if (GameStates::IsThrowableTutorialLevel() && !GameStates::IsThrowableTutorialPassed()) {
+        const ThrowableConfigs& throwables = GetConfigs().ThrowableConfigs;
+        DIContainer::AsSingle<ThrowablesInterlayer>()->SetExactThrowablesAmount(throwables.TutorialThrowable,
+                                                                                throwables.TutorialThrowablesAmount);
     }
-
-    void GameManager::BeginLevelData() {
-        DropablesCounter::Clear();
-        ILevelsData& progress = *DIContainer::AsSingle<ILevelsData>();
-        progress.UpdateValues();
-        GameStates::Get().IsStartupPopupsShowed = true;
-        GameStates::Get().IsGameWasStarted = true;
-
-        if (DIContainer::AsSingle<AbilitiesSystem>()->IsCurrentLevelIsFirstLevelOfMission()) {
-            DIContainer::AsSingle<AbilitiesSystem>()->CleanupAbilities();
-            RewardsBetweenLevelsFileProvider::Reset();
-        } else {
-            DIContainer::AsSingle<AbilitiesSystem>()->RestoreAbilities();
-        }
-    }
-
-    void GameManager::PopulateLevel(const Level& level, const LevelLook& look) {
-        const Configs& configs = GetConfigs();
-        const PrefabsContainer& prefabs = *_prefabsContainer;
-        EnemiesController& enemies = *_enemiesController;
-
-        const Ref<ExitController> exit = level.GetComponentInChildren<ExitController>();
-        if (exit) {
-            exit->Init(enemies, configs, nullptr, prefabs);
-        }
-        auto& sequencer = _services.Create<SlowmoKillingSequencer>();
-        PlayerContainer& player = CreatePlayer(sequencer);
-        enemies.Init(configs, player, exit, prefabs);
-        sequencer.Init(*_camera, enemies, *this, configs);
-        _camera->Init(configs, look.FogColor());
-        _camera->SetLookupTarget(player.GetNode(), /*isSmoothlyReturn=*/false);
-
-        const LevelWiring wiring{level, configs, prefabs, enemies, _camera};
-        wiring.InitCharacters(_services.Create<ProjectilesFactory>(*_projectilesContainer));
-        if (configs.NoiseSettings.IsUseNoise) {
-            wiring.InitNoiseListeners();
-        }
-        wiring.InitInsideLevelObjects(look);
-    }
-
-    PlayerContainer& GameManager::CreatePlayer(SlowmoKillingSequencer & sequencer) {
-        const Node& start = *_levelManager->GetLevel()->PlayerPoint;
-        PlayerContainer& player = *_prefabsContainer->PlayerContainer.Instantiate(start.Position(), kNoRotation);
-        player.Init(GetConfigs(), *_camera, *_enemiesController, *_prefabsContainer, sequencer);
-        player.GetNode().SetPosition(start.Position());
-        player.GetNode().SetForward(start.Forward());
-        player.After(kAppearanceDustDelay, [&player, dust = _prefabsContainer->FirstPlayerAppearanceDust] {
-            dust.Instantiate(player.Position() + kUp);
-        });
-        player.SetPossibleLeanCamera(false);
-        return player;
-    }
-
-    void GameManager::RevealLevel() const {
-        const AbilitiesSystem& abilities = *DIContainer::AsSingle<AbilitiesSystem>();
-        if (abilities.IsShowAbliltyPanelLevel() || abilities.IsProposeHealToPlayer()) {
-            _camera->SetVerticalLeanTarget(kCameraLeanForOffer);
-        }
-        UncoverScreen(/*blockTouchesMeanwhile=*/false);
-
-        if (GameStates::IsThrowableTutorialLevel() && !GameStates::IsThrowableTutorialPassed()) {
-            const ThrowableConfigs& throwables = GetConfigs().ThrowableConfigs;
-            DIContainer::AsSingle<ThrowablesInterlayer>()->SetExactThrowablesAmount(
-                throwables.TutorialThrowable, throwables.TutorialThrowablesAmount);
-        }
-        const MetaCanvas& meta = *DIContainer::AsSingle<MetaCanvas>();
-        meta.MoneyPanel()->SetCanCount(true);
-        meta.DiamondPanel()->SetCanCount(true);
-    }
+    const MetaCanvas& meta = *DIContainer::AsSingle<MetaCanvas>();
+    meta.MoneyPanel()->SetCanCount(true);
+    meta.DiamondPanel()->SetCanCount(true);
+}
 
 } // namespace quietus

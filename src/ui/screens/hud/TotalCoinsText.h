@@ -19,6 +19,7 @@ public:
     void OnCurrencyUpdated(const ParametersUpdate& parameters) override;
 
     // A counter that counts is frozen while rewards are on their way to it. These mean nothing to a plain one.
+    bool CanCount() const { return _isCanCount; }
     void SetCanCount(bool value) { _isCanCount = value; }
     virtual void SetAmountWithReduction(int /*reduction*/) {}
     virtual void ReturnCount(int /*totalAmount*/) {}
