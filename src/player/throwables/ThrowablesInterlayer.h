@@ -31,6 +31,8 @@ public:
     // Also removes what is in flight, without effect.
     void DropEverything();
     bool IsInThrowMode() const { return _aim.has_value(); }
+    // Where the cross lies. Only in throw mode.
+    Vec3 AimPoint() const { return _aim.value().CrossPosition(); }
 
     void AddThrowables(ThrowableTypes type, int amount);
     void RemoveThrowables(ThrowableTypes type, int amount);

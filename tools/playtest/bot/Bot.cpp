@@ -7,6 +7,7 @@
 #include "player/PlayerContainer.h"
 #include "playtest/Playtest.h"
 #include "playtest/bot/Hazards.h"
+#include "playtest/bot/Screens.h"
 
 namespace quietus {
 namespace {
@@ -17,11 +18,12 @@ constexpr float kLookAhead = 0.12f;
 constexpr float kBlowTime = 0.6f;
 constexpr float kPatience = 9.f;        // after this long without progress it starts to take risks...
 constexpr float kCautionHalfLife = 2.f; // ...at this rate
+constexpr float kPatienceRegained = 1.f; // for each step of progress
 constexpr float kGivingUp = 45.f;
 constexpr float kTimeLimit = 300.f;
 
 constexpr float kConeDanger = 40.f;
-constexpr float kConeDangerInFight = 2.f;
+constexpr float kConeDangerWhenBold = 2.f;
 
 // Just over half the stick is a full run, at which the blade does not yet reach out for passers-by.
 constexpr float kSneakingStick = 0.55f;
@@ -30,6 +32,8 @@ constexpr float kChargeRange = 2.3f;
 constexpr float kEscapeRange = 2.8f; // a victim this far off has got away
 constexpr float kAtArmsLength = 0.4f;
 constexpr float kOnTheSpot = 0.13f;
+constexpr float kOnThePlate = 0.52f;
+constexpr float kRefugeRange = 6.f;
 constexpr float kProgressStep = 1.f;
 
 Ref<EnemiesController> RunningLevel() {
@@ -62,7 +66,7 @@ Bot::Bot(Playtest& game, const BotOptions& options)
       _player(_enemies->GetPlayer().As<PlayerContainer>()),
       _floor(_player->Position()),
       _lookout(*_enemies),
-      _errands(*_enemies),
+      
       _startedAt(Time::UnscaledNow()),
       _observedAt(Time::Now()) {}
 
@@ -95,15 +99,19 @@ void Bot::Think() {
         _floor = FloorMap(_player->Position());
         _lookout.ForgetFloor();
     }
-    _errand = ChooseErrand();
+    ChooseErrand();
     _route =
-        PlanRoute(_floor, ForeseeDanger(), _player->Position(), _player->GetMovementSpeed(), DestinationsOf(_errand));
+        PlanRoute(_floor, ForeseeDanger(), _player->Position(), _player->IsDragging() ? _player->GetDragPower() : _player->GetMovementSpeed(), DestinationsOf(_errand));
     _plannedAt = Time::Now();
     MeasureProgress();
 }
 
-Errand Bot::ChooseErrand() const {
-    return _options.isStraight ? _errands.Necessary(_floor) : _errands.Thorough(_floor, _impatience > kPatience);
+void Bot::ChooseErrand() {
+    const Errands errands(*_enemies, _floor);
+    const Errand last = std::exchange(_errand, _options.isStraight ? errands.Necessary() : errands.Thorough(_isInAHurry));
+    if (_errand.place != last.place) {
+        _closest = FloorMap::kUnreachable;
+    }
 }
 
 std::vector<Destination> Bot::DestinationsOf(const Errand& errand) const {
@@ -112,17 +120,19 @@ std::vector<Destination> Bot::DestinationsOf(const Errand& errand) const {
         const auto position = [this, enemy](float seconds) { return _lookout.ForecastPosition(*enemy, seconds); };
         destinations.push_back({position, kAmbushRange - FloorMap::kSpacing / 2.f, kBlowTime});
     }
-    if (errand.place || destinations.empty()) {
-        destinations.push_back({[place = errand.place.value_or(_player->Position())](float) { return place; }});
+    if (errand.place) {
+        destinations.push_back({[place = *errand.place](float) { return place; }, 0.f, kBlowTime});
+    } else if (errand.IsIdle()) {
+        destinations.push_back({[here = _player->Position()](float) { return here; }, kRefugeRange, DangerMap::kHorizon});
     }
     return destinations;
 }
 
 DangerMap Bot::ForeseeDanger() {
     DangerMap danger(_floor);
-    if (!_options.isStraight) {
+    if (!_options.isStraight && !_player->IsDragging()) { // stopping would drop the body
         const float caution = std::exp2(-std::max(_impatience - kPatience, 0.f) / kCautionHalfLife);
-        _lookout.MarkCones(_floor, caution * (_errand.isFight ? kConeDangerInFight : kConeDanger), danger);
+        _lookout.MarkCones(_floor, caution * (_errand.isBold ? kConeDangerWhenBold : kConeDanger), danger);
         MarkHazards(_floor, std::sqrt(caution), danger);
     }
     return danger;
@@ -134,26 +144,40 @@ void Bot::MeasureProgress() {
     for (const Ref<AbstractCharacter>& enemy : _enemies->LiveEnemies()) {
         enemyHealth += enemy ? enemy->GetCurrentHealth() : 0.f;
     }
-    const bool hasArrived = _errand.place && _errand.quarry.empty() && _route.stops.size() <= 2 && _closest > 0.f;
     _impatience += kThinkInterval;
+    _isInAHurry = _isInAHurry || _impatience > kPatience;
     if (std::exchange(_enemyHealth, enemyHealth) != enemyHealth) {
         _impatience = 0.f;
+        _isInAHurry = false;
         _closest = FloorMap::kUnreachable;
-    } else if (hasArrived || _route.distanceLeft <= _closest - kProgressStep) {
-        _impatience = std::max(_impatience - kProgressStep, 0.f);
+    } else if (_closest == FloorMap::kUnreachable) {
+        _closest = _route.distanceLeft;
+    } else if (_route.distanceLeft <= _closest - kProgressStep) {
+        _impatience = std::max(_impatience - kPatienceRegained, 0.f);
         _closest = _route.distanceLeft;
     }
 }
 
 void Bot::Act() {
     _victim = ChooseVictim();
-    HoldStick(_victim ? StickToStrike(*_victim) : StickToFollowRoute());
+    if (Time::Scale() == 0.f) {
+        Screens(_game).TapOnward();
+    } else if (_player->IsDragging()) {
+        HoldStick(StickToDrag());
+    } else if (_victim) {
+        HoldStick(StickToStrike(*_victim));
+    } else if (CanPickUpLoad()) {
+        _game.Tap("DragBody");
+        Think();
+    } else {
+        HoldStick(StickToFollowRoute());
+    }
 }
 
 Ref<AbstractCharacter> Bot::ChooseVictim() const {
     const auto rangeFor = [this](const Ref<AbstractCharacter>& enemy) {
         const bool isCharged =
-            (_errand.isFight || _route.stops.size() <= 2) && std::ranges::count(_errand.quarry, enemy) > 0;
+            (_errand.isBold || _route.stops.size() <= 2) && std::ranges::count(_errand.quarry, enemy) > 0;
         return enemy == _victim ? kEscapeRange : (isCharged ? kChargeRange : kAmbushRange);
     };
     const Ref<AbstractCharacter> nearest = _enemies->GetNearestEnemyToPlayerForAttack(kEscapeRange);
@@ -167,14 +191,29 @@ Vec2 Bot::StickToStrike(const AbstractCharacter& victim) const {
     return isInPlace ? Vec2() : StickToward(victim.Position(), 1.f);
 }
 
+// The body trails behind, so the player walks on past the plate until it lies there. Letting go drops it.
+Vec2 Bot::StickToDrag() const {
+    if (!_errand.load || HorizontalDistance(_errand.load->Position(), *_errand.place) <= kOnThePlate) {
+        return {};
+    }
+    if (HorizontalDistance(_player->Position(), *_errand.place) > kAmbushRange) {
+        return StickToward(_route.PositionAt(static_cast<float>(Time::Now() - _plannedAt) + kLookAhead), 1.f);
+    }
+    return StickToward(*_errand.place + Normalized(Flat(*_errand.place - _errand.load->Position())), 1.f);
+}
+
 Vec2 Bot::StickToFollowRoute() const {
     const float seconds = static_cast<float>(Time::Now() - _plannedAt) + kLookAhead;
-    const bool isLastStep =
-        _errand.place && _route.distanceLeft <= FloorMap::kSpacing && seconds >= _route.stops.back().seconds;
+    const bool isLastStep = _errand.place && seconds >= _route.stops.back().seconds &&
+                            _route.stops.back().position == _floor.Position(_floor.Nearest(*_errand.place));
     const Vec3 aim = isLastStep ? *_errand.place : _route.PositionAt(seconds);
-    return HorizontalDistance(aim, _player->Position()) < kOnTheSpot
-               ? Vec2()
-               : StickToward(aim, _options.isStraight ? 1.f : kSneakingStick);
+    const float deflection = _options.isStraight ? 1.f : kSneakingStick;
+    return HorizontalDistance(aim, _player->Position()) < kOnTheSpot ? Vec2() : StickToward(aim, deflection);
+}
+
+bool Bot::CanPickUpLoad() const {
+    return _errand.load && HorizontalDistance(_errand.load->Position(), _player->Position()) <= kAmbushRange &&
+           Screens::Offers("DragBody");
 }
 
 Vec2 Bot::StickToward(const Vec3& point, float deflection) const {

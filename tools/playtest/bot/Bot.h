@@ -43,14 +43,16 @@ private:
     void Think();
     void Act();
 
-    Errand ChooseErrand() const;
+    void ChooseErrand();
     std::vector<Destination> DestinationsOf(const Errand& errand) const;
     DangerMap ForeseeDanger();
     void MeasureProgress();
 
     Ref<AbstractCharacter> ChooseVictim() const;
     Vec2 StickToStrike(const AbstractCharacter& victim) const;
+    Vec2 StickToDrag() const;
     Vec2 StickToFollowRoute() const;
+    bool CanPickUpLoad() const;
     Vec2 StickToward(const Vec3& point, float deflection) const;
     void HoldStick(Vec2 deflection);
 
@@ -63,7 +65,7 @@ private:
     Ref<PlayerContainer> _player;
     FloorMap _floor;
     Lookout _lookout;
-    Errands _errands;
+    
 
     Errand _errand;
     Route _route;
@@ -76,6 +78,7 @@ private:
     float _impatience = 0.f; // how long it has been getting nowhere
     float _closest = FloorMap::kUnreachable;
     float _enemyHealth = 0.f;
+    bool _isInAHurry = false; // it ran out of patience since the last wound it dealt
     int _timesSeen = 0;
     bool _isSeen = false;
 };

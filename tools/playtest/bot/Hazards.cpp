@@ -6,6 +6,12 @@
 #include "flow/config/PrefabsContainer.h"
 #include "flow/root/ProjectContext.h"
 #include "level/hazards/bombs/Bomb.h"
+#include "level/hazards/lasers/DamageTrigger.h"
+#include "level/hazards/lasers/LaserButtons.h"
+#include "level/hazards/traps/GasTrapDamager.h"
+#include "level/hazards/traps/TrapButton.h"
+#include "level/hiding/HidingPlace.h"
+#include "platform/physics/Collider.h"
 #include "level/projectiles/StraightBulletProjectile.h"
 #include "platform/object/Scenes.h"
 #include "platform/physics/Physics.h"
@@ -15,11 +21,35 @@ namespace {
 
 constexpr float kBulletDanger = 60.f;
 constexpr float kBlastDanger = 40.f;
-constexpr float kArmingDanger = 3.f;
+constexpr float kBeamDanger = 60.f;
+constexpr float kGasDanger = 60.f;
+constexpr float kArmingDanger = 3.f; // of setting something off
+constexpr float kBeamToll = 100.f;
 
 constexpr float kBulletBerth = 0.75f;
 constexpr float kBlastMargin = 0.5f;
 constexpr float kBlastWarning = 1.f; // seconds before a blast from which its reach is shunned
+
+// Half the player's width, with a margin either way.
+constexpr float kClearOf = 0.55f;
+constexpr float kWellInside = 0.22f;
+
+// The spots on which a body of that radius touches the volume of some `T`.
+template <class T>
+std::vector<FloorMap::Spot> SpotsTouching(const FloorMap& floor, float radius) {
+    std::vector<FloorMap::Spot> spots;
+    for (const Ref<T>& owner : Scenes::FindAll<T>()) {
+        for (const Ref<Collider>& volume : owner->template GetComponentsInChildren<Collider>()) {
+            const Shape shape = volume->WorldShape();
+            for (const FloorMap::Spot spot : floor.Within(shape.center, Length(shape.Extents()) + radius)) {
+                if (Overlaps(shape, Shape::Sphere(WithY(floor.Position(spot), shape.center.y), radius))) {
+                    spots.push_back(spot);
+                }
+            }
+        }
+    }
+    return spots;
+}
 
 class HazardPainter {
 public:
@@ -76,6 +106,13 @@ public:
         }
     }
 
+template <class T>
+    void MarkVolumes(float danger) const {
+        for (const FloorMap::Spot spot : SpotsTouching<T>(_floor, kClearOf)) {
+            _danger.AddThroughout(spot, danger * _weight);
+        }
+    }
+
 private:
     void MarkDisc(const Vec3& center, float radius, float danger, float fromSeconds = 0.f) const {
         for (const FloorMap::Spot spot : _floor.Within(center, radius)) {
@@ -97,10 +134,26 @@ void MarkHazards(const FloorMap& floor, float weight, DangerMap& danger) {
     painter.MarkBullets();
     painter.MarkExplosives();
     painter.MarkBombTargets();
+    painter.MarkVolumes<DamageTrigger>(kBeamDanger);
+    painter.MarkVolumes<SingularDamageTrigger>(kGasDanger);
+    painter.MarkVolumes<LaserPushButton>(kArmingDanger);
+    painter.MarkVolumes<TrapButton>(kArmingDanger);
+}
+
+FloorMap::Field BeamToll(const FloorMap& floor) {
+    FloorMap::Field toll(floor.Size());
+    for (const FloorMap::Spot spot : SpotsTouching<DamageTrigger>(floor, kClearOf)) {
+        toll[spot] = kBeamToll;
+    }
+    return toll;
 }
 
 std::vector<bool> FindCover(const FloorMap& floor) {
-    return std::vector<bool>(floor.Size());
+    std::vector<bool> isCover(floor.Size());
+    for (const FloorMap::Spot spot : SpotsTouching<HidingPlace>(floor, kWellInside)) {
+        isCover[spot] = true;
+    }
+    return isCover;
 }
 
 } // namespace quietus

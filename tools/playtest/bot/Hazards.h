@@ -9,6 +9,9 @@ namespace quietus {
 // Bullets, blasts that are on their way, beams and gas. `weight` scales them all.
 void MarkHazards(const FloorMap& floor, float weight, DangerMap& danger);
 
+// A toll on the spots under burning beams, so dear that any way round is cheaper.
+FloorMap::Field BeamToll(const FloorMap& floor);
+
 // For each spot, whether someone standing there is hidden.
 std::vector<bool> FindCover(const FloorMap& floor);
 

@@ -1,0 +1,112 @@
+#include "playtest/bot/Screens.h"
+
+#include "characters/base/AbstractCharacter.h"
+#include "characters/registry/EnemiesController.h"
+#include "core/container/DIContainer.h"
+#include "flow/gameplay/GameManager.h"
+#include "flow/scenes/GameScenes.h"
+#include "platform/object/Scenes.h"
+#include "platform/ui/Interface.h"
+#include "player/throwables/ThrowableTutorialPoint.h"
+#include "player/throwables/ThrowablesInterlayer.h"
+#include "playtest/Playtest.h"
+#include "ui/screens/tutorial/FingerTutorial.h"
+
+#include <fmt/ranges.h>
+
+namespace quietus {
+namespace {
+
+// Seconds.
+constexpr float kTapInterval = 0.25f;
+constexpr float kLongestWayRound = 180.f;
+constexpr float kLongestAim = 5.f;
+
+constexpr Vec2 kAimStart{0.5f, 0.6f};
+constexpr float kAimDrag = 0.15f; // of the screen's width
+constexpr float kGoodAim = 0.5f;
+
+// The most wanted first.
+constexpr auto kOnward = std::to_array<std::string_view>({
+    "TutorialCatcher", "AdContinue", "AdClose", "Accept", "PlayOffline", "FreeSpin", "Continue", "Close", "Skip",
+    "Revive", "Restart", "TapToStart", "Start",
+});
+
+std::vector<std::string> TappablePaths() {
+    std::vector<std::string> paths;
+    for (const VisibleNode& visible : Interface::VisibleNodes()) {
+        if (visible.isTappable) {
+            paths.push_back("/" + visible.node->Path());
+        }
+    }
+    return paths;
+}
+
+bool HasPathEndingIn(const std::vector<std::string>& paths, std::string_view name) {
+    const std::string suffix = fmt::format("/{}", name);
+    return std::ranges::any_of(paths, [&](const std::string& path) { return path.ends_with(suffix); });
+}
+
+bool IsAiming() {
+    const Ref<ThrowablesInterlayer> throwables = DIContainer::AsSingle<ThrowablesInterlayer>();
+    return throwables && throwables->IsInThrowMode();
+}
+
+bool IsLevelInHand() {
+    const Ref<EnemiesController> enemies = DIContainer::AsSingle<EnemiesController>();
+    return enemies && enemies->GetPlayer() && !enemies->GetPlayer()->IsKilled() && GameManager::Status().IsPlaying() &&
+           !FingerTutorial::IsTutorialActive() && !IsAiming();
+}
+
+} // namespace
+
+void Screens::GoToLevel() {
+    TapOnwardUntil(IsLevelInHand, "a level");
+}
+
+void Screens::GoToMenu() {
+    TapOnwardUntil([] { return GameScenes::IsCurrentSceneMenu() && (Offers("Start") || Offers("TutorialCatcher")); }, "the menu");
+}
+
+void Screens::TapOnwardUntil(const std::function<bool()>& hasArrived, std::string_view where) {
+    const double deadline = Time::UnscaledNow() + kLongestWayRound;
+    while (!hasArrived()) {
+        if (Time::UnscaledNow() > deadline) {
+            throw CommandFailure(fmt::format("no way to {} among: {}", where, fmt::join(TappablePaths(), " ")));
+        }
+        TapOnward();
+    }
+}
+
+void Screens::TapOnward() {
+    const std::vector<std::string> paths = TappablePaths();
+    const auto choice = std::ranges::find_if(kOnward, [&](std::string_view name) { return HasPathEndingIn(paths, name); });
+    if (choice != kOnward.end()) {
+        _game.Tap(*choice);
+    } else if (IsAiming()) {
+        ThrowAtMarker();
+    }
+    _game.Wait(kTapInterval);
+}
+
+bool Screens::Offers(std::string_view name) {
+    return HasPathEndingIn(TappablePaths(), name);
+}
+
+// The drag steers the cross as a stick would.
+void Screens::ThrowAtMarker() {
+    const Ref<ThrowableTutorialPoint> marker = Scenes::FindFirst<ThrowableTutorialPoint>();
+    const Ref<ThrowablesInterlayer> throwables = DIContainer::AsSingle<ThrowablesInterlayer>();
+    _game.Press(kAimStart);
+    for (float spent = 0.f; marker && IsAiming() && spent < kLongestAim; spent += Playtest::kFrameSeconds) {
+        const Vec3 miss = Flat(marker->Position() - throwables->AimPoint());
+        if (Length(miss) < kGoodAim) {
+            break;
+        }
+        const Vec2 drag = Normalized(Vec2(miss.x, miss.z)) * kAimDrag * Surface::Size().x;
+        _game.Drag(Playtest::ToFraction(Playtest::ToPixels(kAimStart) + drag));
+    }
+    _game.Release();
+}
+
+} // namespace quietus
