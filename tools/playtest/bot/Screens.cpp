@@ -22,6 +22,7 @@ constexpr float kTapInterval = 0.25f;
 constexpr float kLongestWayRound = 180.f;
 constexpr float kLongestAim = 5.f;
 
+constexpr Vec2 kClearOfButtons{0.02f, 0.4f};
 constexpr Vec2 kAimStart{0.5f, 0.6f};
 constexpr float kAimDrag = 0.15f; // of the screen's width
 constexpr float kGoodAim = 0.5f;
@@ -29,7 +30,7 @@ constexpr float kGoodAim = 0.5f;
 // The most wanted first.
 constexpr auto kOnward = std::to_array<std::string_view>({
     "TutorialCatcher", "AdContinue", "AdClose", "Accept", "PlayOffline", "FreeSpin", "Continue", "Close", "Skip",
-    "Revive", "Restart", "TapToStart", "Start",
+    "Revive", "Restart", "Start",
 });
 
 std::vector<std::string> TappablePaths() {
@@ -85,6 +86,8 @@ void Screens::TapOnward() {
         _game.Tap(*choice);
     } else if (IsAiming()) {
         ThrowAtMarker();
+    } else {
+        _game.Tap(kClearOfButtons); // for "tap to play" and its like
     }
     _game.Wait(kTapInterval);
 }

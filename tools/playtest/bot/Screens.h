@@ -19,7 +19,7 @@ public:
     void GoToLevel();
     void GoToMenu();
 
-    // One tap, if there is anything to tap, and a short wait.
+    // One tap, and a short wait.
     void TapOnward();
     // Whether a control whose path ends so can be tapped.
     static bool Offers(std::string_view name);
