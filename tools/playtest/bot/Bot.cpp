@@ -16,8 +16,8 @@ namespace {
 constexpr float kThinkInterval = 0.2f;
 constexpr float kLookAhead = 0.12f;
 constexpr float kBlowTime = 0.6f;
-constexpr float kPatience = 9.f;        // after this long without progress it starts to take risks...
-constexpr float kCautionHalfLife = 2.f; // ...at this rate
+constexpr float kPatience = 9.f;         // after this long without progress it starts to take risks...
+constexpr float kCautionHalfLife = 2.f;  // ...at this rate
 constexpr float kPatienceRegained = 1.f; // for each step of progress
 constexpr float kGivingUp = 45.f;
 constexpr float kTimeLimit = 300.f;
@@ -66,7 +66,7 @@ Bot::Bot(Playtest& game, const BotOptions& options)
       _player(_enemies->GetPlayer().As<PlayerContainer>()),
       _floor(_player->Position()),
       _lookout(*_enemies),
-      
+
       _startedAt(Time::UnscaledNow()),
       _observedAt(Time::Now()) {}
 
@@ -100,15 +100,17 @@ void Bot::Think() {
         _lookout.ForgetFloor();
     }
     ChooseErrand();
-    _route =
-        PlanRoute(_floor, ForeseeDanger(), _player->Position(), _player->IsDragging() ? _player->GetDragPower() : _player->GetMovementSpeed(), DestinationsOf(_errand));
+    _route = PlanRoute(_floor, ForeseeDanger(), _player->Position(),
+                       _player->IsDragging() ? _player->GetDragPower() : _player->GetMovementSpeed(),
+                       DestinationsOf(_errand));
     _plannedAt = Time::Now();
     MeasureProgress();
 }
 
 void Bot::ChooseErrand() {
     const Errands errands(*_enemies, _floor);
-    const Errand last = std::exchange(_errand, _options.isStraight ? errands.Necessary() : errands.Thorough(_isInAHurry));
+    const Errand last =
+        std::exchange(_errand, _options.isStraight ? errands.Necessary() : errands.Thorough(_isInAHurry));
     if (_errand.place != last.place) {
         _closest = FloorMap::kUnreachable;
     }
@@ -123,7 +125,8 @@ std::vector<Destination> Bot::DestinationsOf(const Errand& errand) const {
     if (errand.place) {
         destinations.push_back({[place = *errand.place](float) { return place; }, 0.f, kBlowTime});
     } else if (errand.IsIdle()) {
-        destinations.push_back({[here = _player->Position()](float) { return here; }, kRefugeRange, DangerMap::kHorizon});
+        destinations.push_back(
+            {[here = _player->Position()](float) { return here; }, kRefugeRange, DangerMap::kHorizon});
     }
     return destinations;
 }
@@ -163,7 +166,7 @@ void Bot::Act() {
     if (Time::Scale() == 0.f) {
         Screens(_game).TapOnward();
     } else if (_player->IsDragging()) {
-        HoldStick(StickToDrag());
+        Drag();
     } else if (_victim) {
         HoldStick(StickToStrike(*_victim));
     } else if (CanPickUpLoad()) {
@@ -191,15 +194,23 @@ Vec2 Bot::StickToStrike(const AbstractCharacter& victim) const {
     return isInPlace ? Vec2() : StickToward(victim.Position(), 1.f);
 }
 
-// The body trails behind, so the player walks on past the plate until it lies there. Letting go drops it.
-Vec2 Bot::StickToDrag() const {
+// The body trails behind, so the player walks on past the plate until it lies there.
+void Bot::Drag() {
     if (!_errand.load || HorizontalDistance(_errand.load->Position(), *_errand.place) <= kOnThePlate) {
-        return {};
+        DropLoad();
+    } else if (HorizontalDistance(_player->Position(), *_errand.place) > kAmbushRange) {
+        HoldStick(StickToward(_route.PositionAt(static_cast<float>(Time::Now() - _plannedAt) + kLookAhead), 1.f));
+    } else {
+        HoldStick(StickToward(*_errand.place + Normalized(Flat(*_errand.place - _errand.load->Position())), 1.f));
     }
-    if (HorizontalDistance(_player->Position(), *_errand.place) > kAmbushRange) {
-        return StickToward(_route.PositionAt(static_cast<float>(Time::Now() - _plannedAt) + kLookAhead), 1.f);
-    }
-    return StickToward(*_errand.place + Normalized(Flat(*_errand.place - _errand.load->Position())), 1.f);
+}
+
+// Letting go of the stick drops a body, but only one that has been moved.
+void Bot::DropLoad() {
+    HoldStick(StickToward(_player->Position() - _player->Forward(), 1.f));
+    HoldStick({});
+    _game.Wait(kThinkInterval);
+    Think();
 }
 
 Vec2 Bot::StickToFollowRoute() const {

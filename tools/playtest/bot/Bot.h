@@ -50,11 +50,13 @@ private:
 
     Ref<AbstractCharacter> ChooseVictim() const;
     Vec2 StickToStrike(const AbstractCharacter& victim) const;
-    Vec2 StickToDrag() const;
     Vec2 StickToFollowRoute() const;
-    bool CanPickUpLoad() const;
     Vec2 StickToward(const Vec3& point, float deflection) const;
     void HoldStick(Vec2 deflection);
+
+    bool CanPickUpLoad() const;
+    void Drag();
+    void DropLoad();
 
     bool IsOver() const;
     BotReport Report() const;
@@ -65,7 +67,6 @@ private:
     Ref<PlayerContainer> _player;
     FloorMap _floor;
     Lookout _lookout;
-    
 
     Errand _errand;
     Route _route;
