@@ -71,6 +71,7 @@ int main(int argc, char** argv) {
         return parser.exit(error) == 0 ? 0 : kExitBadUsage;
     }
 
+    window.icon = launch.contentFolder / "Icon.svg";
     std::signal(SIGPIPE, SIG_IGN); // a server that hangs up must not end the game
     try {
         Play(std::move(launch), window);

@@ -81,8 +81,10 @@ std::filesystem::path DefaultContentFolder() {
     std::filesystem::path folder = std::filesystem::read_symlink("/proc/self/exe", ignored);
     while (folder.has_relative_path()) {
         folder = folder.parent_path();
-        if (std::filesystem::is_directory(folder / "content", ignored)) {
-            return folder / "content";
+        for (const char* place : {"share/quietus/content", "content"}) { // installed, or in a checkout
+            if (std::filesystem::is_directory(folder / place, ignored)) {
+                return folder / place;
+            }
         }
     }
     return "content";

@@ -4,6 +4,7 @@
 #include "platform/input/Input.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -111,6 +112,13 @@ struct SdlHost::Screen {
         SDL_GL_SetSwapInterval(1);
     }
 
+    void SetIcon(const std::filesystem::path& file) const {
+        if (SDL_Surface* icon = IMG_Load(file.c_str())) {
+            SDL_SetWindowIcon(window, icon);
+            SDL_FreeSurface(icon);
+        }
+    }
+
     void FindVibrator() {
         if (SDL_InitSubSystem(SDL_INIT_HAPTIC) == 0 && SDL_NumHaptics() > 0) {
             vibrator = SDL_HapticOpen(0);
@@ -130,6 +138,7 @@ struct SdlHost::Screen {
 SdlHost::SdlHost(const WindowOptions& options, const std::filesystem::path& dataFolder)
     : _screen(Screen::Connect()), _facts(ReadLinuxFacts(dataFolder)) {
     _screen->Open(WindowSize(options), options.fullscreen);
+    _screen->SetIcon(options.icon);
     _screen->FindVibrator();
     _surfaceSize = Surface::SizeFor(options.size.value_or(_screen->Measure(SDL_GL_GetDrawableSize)));
     _facts.language = PreferredLanguage();

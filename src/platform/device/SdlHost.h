@@ -15,6 +15,7 @@ namespace quietus {
 struct WindowOptions {
     std::optional<glm::ivec2> size; // none: to suit the display
     bool fullscreen = false;
+    std::filesystem::path icon; // an SVG or PNG; the window does without one that cannot be read
 };
 
 // What the system wants of the application.
