@@ -36,7 +36,8 @@ TEST_F(AbilityEffects, StandingStillHidesFromAGuardAndMovingGivesThePlayerAway) 
 TEST_F(AbilityEffects, ADisguiseLetsThePlayerCrossAGuardsView) {
     for (const AbilityType ability : {None, EnemyDisguise}) {
         PlayOwning(ability, R"({"kind": "Guard", "at": [6, 5, 180]})");
-        WalkTo(9.5f, 1.f);
+        WalkTo(2.f, 2.5f);
+        EXPECT_TRUE(Steer({11.f, 0.f, 2.5f}, [] { return Guard().IsAlarmed() || Player().Position().x > 10.f; }));
         EXPECT_EQ(Guard().IsAlarmed(), ability == None);
     }
 }

@@ -7,6 +7,7 @@
 #include "player/throwables/ThrowablesInterlayer.h"
 #include "stealth/StealthTest.h"
 #include "ui/screens/gameplay/ThrowCancelArea.h"
+#include "level/lights/LevelLightSwitcherModel.h"
 
 namespace quietus {
 namespace {
@@ -72,6 +73,15 @@ TEST_F(Throwing, SmokeBlindsAndHidesOnlyWhileItLasts) {
     EXPECT_FALSE(Guard().IsBlinded());
 }
 
+TEST_F(Throwing, SmokeThatClearsInTheDarkLeavesAGuardBlind) {
+    PlayWith(R"({"kind": "Guard", "at": [7, 2, 90]})");
+    Throwables().UseThrowable(ThrowableTypes::Smoke, Guard().Position());
+    RunSeconds(1.f);
+    Service<LevelLightSwitcherModel>().SetLightActive(false);
+    RunSeconds(10.f);
+    EXPECT_TRUE(Guard().IsBlinded());
+}
+
 TEST_F(Throwing, GasHitsOncePerEntryUntilItThinsOut) {
     PlayWith(R"({"kind": "Guard", "at": [7, 2, 90]})");
     Throw(ThrowableTypes::ToxicGas, 7.f, 2.f);
@@ -91,15 +101,16 @@ TEST_F(Throwing, LandsAtFullRangeAndAtAWallButIsLostOverAPit) {
     struct Case {
         const char* plan;
         bool lands;
+        float arcHeight;
         float nearest;
         float farthest;
     };
-    for (const Case& each : {Case{"#P...........#", true, 8.5f, 10.f},
-                             {"#P......#....#", true, 7.f, 7.6f},
-                             {"#P..          ", false, 0.f, 0.f}}) {
+    for (const Case& each : {Case{"#P...........#", true, 6.f, 8.5f, 10.f},
+                             {"#P......#....#", true, 0.5f, 7.f, 7.6f},
+                             {"#P..          ", false, 3.f, 0.f, 0.f}}) {
         SCOPED_TRACE(each.plan);
         Play(fmt::format(R"({{"plan": ["{}", "####"]}})", each.plan));
-        Settings().ThrowableConfigs.ParabolaMaxHeight = each.farthest == 7.6f ? 0.5f : 6.f;
+        Settings().ThrowableConfigs.ParabolaMaxHeight = each.arcHeight;
         Throw(ThrowableTypes::Smoke, 30.f, 1.f);
         EXPECT_EQ(RunUntil([] { return IsInLevel("SmokeCloud"); }, 6.f), each.lands);
         RunSeconds(1.f);

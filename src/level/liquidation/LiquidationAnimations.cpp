@@ -4,6 +4,7 @@
 #include "core/container/DIContainer.h"
 #include "flow/scenes/ICoroutineRunner.h"
 #include "platform/time/Time.h"
+#include "core/audio/IAudioManager.h"
 
 namespace quietus {
 namespace {
@@ -24,6 +25,7 @@ void LiquidationAnimations::Init(ICoroutineRunner& routineRunner) {
 }
 
 void LiquidationAnimations::RemoveEnemyFromSceneByBalloons(AbstractCharacter& body, Node& balloons) {
+    DIContainer::AsSingle<IAudioManager>()->PlaySound("ThrowWhoosh");
     _routineRunner->StartCoroutine(FlyAway(body, balloons));
 }
 

@@ -6,6 +6,8 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/material/Material.h"
 #include "platform/time/Time.h"
+#include "core/audio/IAudioManager.h"
+#include "core/container/DIContainer.h"
 
 namespace quietus {
 namespace {
@@ -65,6 +67,7 @@ void LiquidationRoom::OnFrame() {
 }
 
 Routine LiquidationRoom::Drop(Ref<AbstractCharacter> body) {
+    DIContainer::AsSingle<IAudioManager>()->PlaySound("DoorUnlock");
     _carve->SetActive(true);
     body->SetDraggable(false);
     body->DeactivateNavAgent();
