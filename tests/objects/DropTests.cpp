@@ -1,7 +1,6 @@
 #include "economy/rewards/RewardsBetweenLevelsFileProvider.h"
 #include "economy/rewards/RewardsExtentions.h"
 #include "economy/wallets/CurrencyInterlayer.h"
-#include "flow/gameplay/WinLoseController.h"
 #include "flow/progress/DropablesCounter.h"
 #include "flow/progress/GameStates.h"
 #include "level/drops/Dropable.h"
@@ -51,8 +50,9 @@ protected:
     }
 
     static Dropable& MoneyDropAt(const Vec3& position) {
-        Dropable& drop =
-            *Service<DropablesFactory>().CreateWorldDropables(position, {RewardableType::Money}, false, true, false).front();
+        Dropable& drop = *Service<DropablesFactory>()
+                              .CreateWorldDropables(position, {RewardableType::Money}, false, true, false)
+                              .front();
         drop.InitRewards(RewardsData({{7, RewardsExtentions::FindRewardable(RewardableType::Money)}}));
         return drop;
     }
@@ -62,7 +62,7 @@ private:
 };
 
 TEST_F(Drops, LieWhereTheyFallUntilThePlayerComesNearAndThenPayOnce) {
-    const Ref<Dropable> drop = MoneyDropAt({8, 0.5f, 1});
+    const Ref<Dropable> drop = MoneyDropAt({8, 0.5f, 2});
     drop->DropIt(true, false, kRight);
     EXPECT_TRUE(RunUntil([&] { return drop->Position().y > 0.8f; }, 0.5f));
     RunSeconds(4.f);
@@ -70,7 +70,8 @@ TEST_F(Drops, LieWhereTheyFallUntilThePlayerComesNearAndThenPayOnce) {
     EXPECT_NEAR(drop->Position().y, 0.3f, 0.1f);
     ExpectPaid({});
 
-    Visit(7, 1);
+    Game().Place(drop->Position().x - 3.f, 1);
+    RunFrames(2);
     drop->Collect({this, [] { ADD_FAILURE() << "the first flight goes on"; }});
     ASSERT_TRUE(RunUntil([&] { return !drop; }, 2.f));
     ExpectPaid({{RewardableType::Money, 7}});
@@ -106,7 +107,7 @@ TEST_F(Drops, ABoxOpensForAPlayerWhoWaitsAndPaysItsOwnDrawOnceAcrossAPause) {
     const TotalCoinsText& counter = *Service<MetaCanvas>().MoneyPanel();
     EXPECT_FALSE(counter.CanCount());
 
-    Game().Run("key Escape");
+    Game().Run("tap Continue\n wait 0.3");
     ASSERT_TRUE(RunUntil([] { return DropsOut() > 0; }, 3.f));
     EXPECT_EQ(DropsOut(), box.Rewards().size() * Tuning().DropableConfigs.BoxDropCapacity);
     ASSERT_TRUE(RunUntil([&] { return counter.CanCount(); }, 3.f));

@@ -17,9 +17,10 @@ class Hazards : public ObjectTest {
 protected:
     // A hall from [1, 1] to [13, 3], with the player at [1, 1] and a guard at [13, 3].
     void PlayHall(std::string_view things) {
-        Play(fmt::format(R"({{"plan": ["###############", "#............G#", "#.............#", "#P............#", "###############"],
+        Play(fmt::format(
+            R"({{"plan": ["###############", "#............G#", "#.............#", "#P............#", "###############"],
                               "things": [{{"kind": "Guard", "at": "G"}}, {}]}})",
-                         things));
+            things));
     }
 
     static Vec3 BeamEnd() { return Find<LaserRaycaster>().GetComponentInChildren<LineRenderer>()->Point(1); }
@@ -78,7 +79,8 @@ TEST_F(Hazards, AFlyingBombSparesWhomItsThrowerNames) {
     const PrefabsContainer& prefabs = *Content::Load<PrefabsContainer>("configs/Prefabs");
     const Ref<AutomaticBomb> bomb = prefabs.FlyingBomb.Instantiate();
     int landings = 0;
-    bomb->Init(prefabs, Tuning().BombsSettings, {5, 1, 2}, Guard(0).Position(), {this, [&] { ++landings; }}, {Guard(0)});
+    bomb->Init(prefabs, Tuning().BombsSettings, {5, 1, 2}, Guard(0).Position(), {this, [&] { ++landings; }},
+               {Guard(0)});
     ASSERT_TRUE(RunUntil([&] { return !bomb; }));
     EXPECT_EQ(landings, 1);
     EXPECT_FALSE(Guard(0).IsKilled());
@@ -86,7 +88,8 @@ TEST_F(Hazards, AFlyingBombSparesWhomItsThrowerNames) {
 }
 
 TEST_F(Hazards, LasersBurnThePlayerAndCallAGuardUntilSwitchedOff) {
-    PlayHall(R"({"kind": "Laser", "at": [4, 1], "beams": [7, 1], "button": [2, 3], "set": {"attackDamage": 5, "attackSpeed": 1}})");
+    PlayHall(
+        R"({"kind": "Laser", "at": [4, 1], "beams": [7, 1], "button": [2, 3], "set": {"attackDamage": 5, "attackSpeed": 1}})");
     EXPECT_NEAR(BeamEnd().z, 3.5f, 0.01f);
     const auto damage = WatchDamage();
     Visit(4, 2);
@@ -119,8 +122,8 @@ TEST_F(Hazards, LasersStopShakingTheCameraOnceThePlayerIsDead) {
     ASSERT_TRUE(Player().IsKilled());
     RunSeconds(1.5f);
     const Node& camera = Camera::Main()->GetNode();
-    const Vec3 rest = camera.LocalPosition();
-    EXPECT_FALSE(RunUntil([&] { return Distance(camera.LocalPosition(), rest) > 0.001f; }, 0.4f));
+    const Vec3 rest = camera.Forward();
+    EXPECT_FALSE(RunUntil([&] { return Distance(camera.Forward(), rest) > 0.0002f; }, 0.4f));
 }
 
 TEST_F(Hazards, ABeamThatMeetsNoWallGoesStraightOn) {

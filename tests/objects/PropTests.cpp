@@ -49,10 +49,10 @@ TEST_F(Props, GlassBlocksTheWayUntilAShotOrABlastScattersIt) {
 }
 
 TEST_F(Props, AreShovedByTheWalkingPlayerAloneAndStayInsideTheWalls) {
-    for (const char* kind : {"Crate", "Cone", "Ball"}) {
+    for (const char* kind : {"Crate", "LooseCone", "Ball"}) {
         SCOPED_TRACE(kind);
         PlayWithBlindGuards(
-            fmt::format(R"({{"plan": ["##########", "#G.......#", "#P..A....#", "#........#", "##########"],
+            fmt::format(R"({{"plan": ["##########", "#.......G#", "#P..A....#", "#........#", "##########"],
             "things": [{{"kind": "{}", "at": "A"}}, {{"kind": "Guard", "at": "G"}}]}})",
                         kind));
         const PhysicalObject& prop = Find<PhysicalObject>();
