@@ -51,7 +51,8 @@ void DropableBox::Init(const Configs& configs, EnemiesController& enemiesControl
 }
 
 void DropableBox::CreateFillIndicator(const PrefabsContainer& prefabs) {
-    _timer = prefabs.DropableTimer.Instantiate(_fillSliderPoint->Position(), _fillSliderPoint->Rotation(), _fillSliderPoint);
+    _timer =
+        prefabs.DropableTimer.Instantiate(_fillSliderPoint->Position(), _fillSliderPoint->Rotation(), _fillSliderPoint);
     _fillSliderPoint->SetActive(false);
 }
 
@@ -99,9 +100,7 @@ void DropableBox::GetOfferFromBox() const {
     const std::vector<PureRewardInfo> records = RewardsExtentions::GeneratePureRewardsData(_rewards);
     const RewardsData bundle(_rewards);
     bundle.ClaimAll();
-    if (const auto canvas = DIContainer::AsSingle<GameplayCanvas>(); canvas && canvas->GetLevelBoxRewardsPanel()) {
-        canvas->GetLevelBoxRewardsPanel()->InitRewards(_boxType, _rewards, records);
-    }
+    DIContainer::AsSingle<GameplayCanvas>()->GetLevelBoxRewardsPanel()->InitRewards(_boxType, _rewards, records);
     RewardsBetweenLevelsFileProvider::Save(bundle);
     GameStates::Get().IsLevelBoxOpened = true;
 }
