@@ -90,8 +90,13 @@ void Bot::Observe() {
         _lookout.Observe();
     }
     const bool isSeen = _player->IsExposed() && _enemies->IsSomeoneSeesPlayer();
-    _timesSeen += isSeen && !_isSeen ? 1 : 0;
-    _isSeen = isSeen;
+    if (!std::exchange(_isSeen, isSeen) && isSeen) {
+        ++_timesSeen;
+        Note("seen");
+    }
+    if (const float before = std::exchange(_health, _player->GetCurrentHealth()); before > _health) {
+        Note("hurt");
+    }
 }
 
 void Bot::Think() {
@@ -111,6 +116,9 @@ void Bot::ChooseErrand() {
     const Errands errands(*_enemies, _floor);
     const Errand last =
         std::exchange(_errand, _options.isStraight ? errands.Necessary() : errands.Thorough(_isInAHurry));
+    if (_errand.purpose != last.purpose) {
+        Note("now");
+    }
     if (_errand.place != last.place) {
         _closest = FloorMap::kUnreachable;
     }
@@ -241,6 +249,14 @@ void Bot::HoldStick(Vec2 deflection) {
     }
 }
 
+void Bot::Note(std::string_view event) const {
+    Log::Info("Bot: {:.1f} s, {} {}", Time::UnscaledNow() - _startedAt, event, Whereabouts());
+}
+
+std::string Bot::Whereabouts() const {
+    return fmt::format("{} at [{:.1f}, {:.1f}]", _errand.purpose, _player->Position().x, _player->Position().z);
+}
+
 bool Bot::IsOver() const {
     return GameManager::Status().IsFinished() || _player->IsKilled() || _impatience > kGivingUp ||
            Time::UnscaledNow() - _startedAt > kTimeLimit;
@@ -256,8 +272,7 @@ BotReport Bot::Report() const {
         report.result = BotResult::Won;
     } else {
         report.result = _player->IsKilled() ? BotResult::Lost : BotResult::Stuck;
-        report.ending =
-            fmt::format("{} at [{:.1f}, {:.1f}]", _errand.purpose, _player->Position().x, _player->Position().z);
+        report.ending = Whereabouts();
     }
     return report;
 }

@@ -58,6 +58,9 @@ private:
     void Drag();
     void DropLoad();
 
+    // For whoever wonders how a run went.
+    void Note(std::string_view event) const;
+    std::string Whereabouts() const;
     bool IsOver() const;
     BotReport Report() const;
 
@@ -80,6 +83,7 @@ private:
     float _closest = FloorMap::kUnreachable;
     float _enemyHealth = 0.f;
     bool _isInAHurry = false; // it ran out of patience since the last wound it dealt
+    float _health = 0.f;
     int _timesSeen = 0;
     bool _isSeen = false;
 };

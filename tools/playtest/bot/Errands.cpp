@@ -11,6 +11,7 @@
 #include "level/hazards/bombs/Bomb.h"
 #include "level/hazards/lasers/LaserButtons.h"
 #include "level/hazards/lasers/LaserComplex.h"
+#include "level/lights/LightButton.h"
 #include "level/props/Glass.h"
 #include "level/triggers/CharacterTriggerCatchers.h"
 #include "platform/navigation/NavMeshObstacle.h"
@@ -26,6 +27,7 @@ constexpr float kBeside = 1.3f; // the floor ends short of whatever is solid
 constexpr float kBladeReach = 2.f;
 constexpr float kFightRange = 7.f;
 constexpr float kLongestDetour = 12.f;
+constexpr float kLongestWalkToSwitch = 14.f;
 constexpr float kLongestWalkToBox = 80.f;
 
 template <class T>
@@ -78,6 +80,9 @@ Errand Errands::Thorough(bool isInAHurry) const {
     Errand errand = Necessary();
     if (errand.IsIdle() || errand.isBold || _player.IsDragging()) {
         return errand;
+    }
+    if (Errand blackout = SwitchOffLights(); !blackout.IsIdle() && !isInAHurry) {
+        return blackout;
     }
     const auto goal = [&errand] { return errand.place ? *errand.place : errand.quarry.front()->Position(); };
     const auto doFirst = [&errand](const Errand& detour) { errand = detour.IsIdle() ? errand : detour; };
@@ -161,6 +166,13 @@ Errand Errands::WaitAtBarrier() const {
     }
     const Ref<KeyDoorComplex> door = Best(Those(ShutDoors(), isBeside), gapToEnemy);
     return door ? Errand{"waiting at a door", door->Position()} : Errand{};
+}
+
+Errand Errands::SwitchOffLights() const {
+    const auto walk = [this](const LightButton& pad) { return WalkTo(pad.Position()); };
+    const auto isNear = [&](const LightButton& pad) { return CanStandOn(pad.Position()) && walk(pad) <= kLongestWalkToSwitch; };
+    const Ref<LightButton> pad = Best(Those(Scenes::FindAll<LightButton>(), isNear), walk);
+    return pad && !IsDark() ? Errand{"switching off the lights", pad->Position()} : Errand{};
 }
 
 Errand Errands::OpenBox() const {

@@ -31,7 +31,7 @@ public:
 
     // What the level cannot be won without.
     Errand Necessary() const;
-    // The same, after boxes, the buttons of beams, and the enemies along the way. In a hurry they need not come first.
+    // The same, after light switches, boxes, the buttons of beams, and the enemies along the way. In a hurry they need not come first.
     Errand Thorough(bool isInAHurry) const;
 
 private:
@@ -44,6 +44,7 @@ private:
     Errand BlastGlass() const;
     Errand ClearTheFloor() const;
     Errand WaitAtBarrier() const;
+    Errand SwitchOffLights() const;
     Errand OpenBox() const;
     Errand SwitchOffBeams(const Vec3& goal) const;
 

@@ -14,6 +14,9 @@
 #include "platform/physics/Collider.h"
 #include "level/projectiles/StraightBulletProjectile.h"
 #include "platform/object/Scenes.h"
+#include "core/container/DIContainer.h"
+#include "level/lights/LightButton.h"
+#include "level/lights/LevelLightSwitcherModel.h"
 #include "platform/physics/Physics.h"
 
 namespace quietus {
@@ -24,6 +27,7 @@ constexpr float kBlastDanger = 40.f;
 constexpr float kBeamDanger = 60.f;
 constexpr float kGasDanger = 60.f;
 constexpr float kArmingDanger = 3.f; // of setting something off
+constexpr float kRelightingDanger = 20.f;
 constexpr float kBeamToll = 100.f;
 
 constexpr float kBulletBerth = 0.75f;
@@ -138,6 +142,13 @@ void MarkHazards(const FloorMap& floor, float weight, DangerMap& danger) {
     painter.MarkVolumes<SingularDamageTrigger>(kGasDanger);
     painter.MarkVolumes<LaserPushButton>(kArmingDanger);
     painter.MarkVolumes<TrapButton>(kArmingDanger);
+    if (IsDark()) {
+        painter.MarkVolumes<LightButton>(kRelightingDanger);
+    }
+}
+
+bool IsDark() {
+    return !DIContainer::AsSingle<LevelLightSwitcherModel>()->IsLightActive();
 }
 
 FloorMap::Field BeamToll(const FloorMap& floor) {

@@ -12,6 +12,8 @@ void MarkHazards(const FloorMap& floor, float weight, DangerMap& danger);
 // A toll on the spots under burning beams, so dear that any way round is cheaper.
 FloorMap::Field BeamToll(const FloorMap& floor);
 
+bool IsDark();
+
 // For each spot, whether someone standing there is hidden.
 std::vector<bool> FindCover(const FloorMap& floor);
 
