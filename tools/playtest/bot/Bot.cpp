@@ -14,6 +14,7 @@ namespace {
 
 // Seconds.
 constexpr float kThinkInterval = 0.2f;
+constexpr float kLongestHesitation = 4.f;
 constexpr float kLookAhead = 0.12f;
 constexpr float kBlowTime = 0.6f;
 constexpr float kPatience = 9.f;         // after this long without progress it starts to take risks...
@@ -72,6 +73,7 @@ Bot::Bot(Playtest& game, const BotOptions& options)
 
 BotReport Bot::Play() {
     _player->SetGodMode(_options.isGod);
+    Hesitate();
     Think();
     while (!IsOver()) {
         Observe();
@@ -83,6 +85,15 @@ BotReport Bot::Play() {
     BotReport report = Report();
     HoldStick({});
     return report;
+}
+
+// Patrols start alike whatever the seed, so without this every seed would meet them at the same moment.
+void Bot::Hesitate() {
+    const double until = Time::UnscaledNow() + _game.Dice().Range(0.f, kLongestHesitation);
+    while (Time::UnscaledNow() < until && !_isSeen) {
+        HoldStick({});
+        Observe();
+    }
 }
 
 void Bot::Observe() {

@@ -39,6 +39,7 @@ public:
     BotReport Play();
 
 private:
+    void Hesitate();
     void Observe();
     void Think();
     void Act();

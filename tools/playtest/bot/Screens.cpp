@@ -29,8 +29,17 @@ constexpr float kGoodAim = 0.5f;
 
 // The most wanted first.
 constexpr auto kOnward = std::to_array<std::string_view>({
-    "TutorialCatcher", "AdContinue", "AdClose", "Accept", "PlayOffline", "FreeSpin", "Continue", "Close", "Skip",
-    "Revive", "Restart", "Start",
+    "TutorialCatcher",
+    "AdContinue",
+    "Accept",
+    "PlayOffline",
+    "FreeSpin",
+    "Continue",
+    "Close",
+    "Skip",
+    "Revive",
+    "Restart",
+    "Start",
 });
 
 std::vector<std::string> TappablePaths() {
@@ -66,7 +75,8 @@ void Screens::GoToLevel() {
 }
 
 void Screens::GoToMenu() {
-    TapOnwardUntil([] { return GameScenes::IsCurrentSceneMenu() && (Offers("Start") || Offers("TutorialCatcher")); }, "the menu");
+    TapOnwardUntil([] { return GameScenes::IsCurrentSceneMenu() && (Offers("Start") || Offers("TutorialCatcher")); },
+                   "the menu");
 }
 
 void Screens::TapOnwardUntil(const std::function<bool()>& hasArrived, std::string_view where) {
@@ -81,7 +91,8 @@ void Screens::TapOnwardUntil(const std::function<bool()>& hasArrived, std::strin
 
 void Screens::TapOnward() {
     const std::vector<std::string> paths = TappablePaths();
-    const auto choice = std::ranges::find_if(kOnward, [&](std::string_view name) { return HasPathEndingIn(paths, name); });
+    const auto choice =
+        std::ranges::find_if(kOnward, [&](std::string_view name) { return HasPathEndingIn(paths, name); });
     if (choice != kOnward.end()) {
         _game.Tap(*choice);
     } else if (IsAiming()) {
