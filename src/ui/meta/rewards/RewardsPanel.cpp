@@ -15,7 +15,7 @@ constexpr float kRevealInterval = 0.3f; // seconds from one tile to the next
 } // namespace
 
 void RewardsPanel::Describe(FieldVisitor& fields) {
-    DESCRIBE(fields, _rewardsLayout, _rewardIconPrefab, _spinPanel, _startDelay);
+    DESCRIBE(fields, _rewardsLayout, _rewardIconPrefab, _spinPanel, _emptyNote, _startDelay);
 }
 
 void RewardsPanel::ShowRewards(RewardsDataForRewardsPanel rewardsData, Callback<> finishCallback, bool isClaim) {
@@ -25,6 +25,9 @@ void RewardsPanel::ShowRewards(RewardsDataForRewardsPanel rewardsData, Callback<
     Cleanup();
     _rewardData = std::move(rewardsData);
     _isClaim = isClaim;
+    if (_emptyNote) {
+        _emptyNote->SetActive(_rewardData.GetChangeable().empty());
+    }
     _reveal = StartRoutine(Reveal(std::move(finishCallback)));
 }
 

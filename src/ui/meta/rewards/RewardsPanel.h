@@ -28,6 +28,7 @@ private:
     Ref<Node> _rewardsLayout;
     Template<RewardIcon> _rewardIconPrefab;
     Ref<RewardsSpinPanel> _spinPanel; // only on screens that offer a spin
+    Ref<Node> _emptyNote;             // optional: shown in place of a list with nothing in it
     float _startDelay = 1.f;          // seconds
 
     std::vector<Ref<RewardIcon>> _createdRewardIcons;
