@@ -8,6 +8,10 @@
 #include "support/game/Seen.h"
 #include "ui/screens/canvases/GameplayCanvas.h"
 #include "ui/screens/home/GDPRPanel.h"
+#include "flow/progress/ILevelsData.h"
+#include "ui/screens/home/PanelMenu.h"
+#include "ui/screens/gameplay/PanelPlay.h"
+#include "platform/ui/Image.h"
 
 namespace quietus {
 namespace {
@@ -90,6 +94,29 @@ TEST_F(Hud, ControlsStandOnTheBannerUntilAdsAreRemoved) {
     apps::ADSManager::BuyNoAds();
     RunFrames();
     EXPECT_FLOAT_EQ(lifted - actions.LocalPosition().y, 168.f);
+}
+
+TEST_F(Hud, TheVignetteFadesInOnlyWhileThePlayScreenIsDrawn) {
+    Open(kTwoGuards);
+    const Image& vignette = *Find<PanelPlay>().GetNode().Find("Vignette")->GetComponent<Image>();
+    Find<PanelPlay>().SetActiveVignette(true, /*instantly=*/false);
+    RunSeconds(1.f);
+    EXPECT_EQ(vignette.Alpha(), 0.f);
+    Start();
+    RunSeconds(2.f);
+    EXPECT_NEAR(vignette.Alpha(), 0.7f, 0.01f);
+}
+
+TEST_F(Hud, AMissionLeftHalfwayCanBeContinuedOrStartedAgain) {
+    for (const auto& [button, level] : {std::pair{"tap Continue", 8}, {"tap StartAgain", 6}}) {
+        PlaytestOptions options;
+        options.level = 8;
+        Launch(std::move(options));
+        Game().Run("wait 1.5\n tap PauseButton\n wait 0.5\n tap Home\n until panel PanelMenu\n wait 2");
+        Find<PanelMenu>().WithCheckPanelStart();
+        Game().Run(fmt::format("wait 0.5\n {}\n until scene Gameplay", button));
+        EXPECT_EQ(Service<ILevelsData>().GlobalLevelID(), level);
+    }
 }
 
 TEST_F(Hud, ConsentIsAskedForOnce) {

@@ -6,9 +6,9 @@
 #include "platform/content/Json.h"
 #include "platform/time/Time.h"
 #include "player/PlayerContainer.h"
-#include "services/ads/ADSManager.h"
 #include "support/game/GameplayTest.h"
 #include "support/game/Seen.h"
+#include "flow/gameplay/WinLoseController.h"
 
 namespace quietus {
 namespace {
@@ -24,17 +24,24 @@ constexpr const char* kCorridorAndCell = R"({
     "things": [{"kind": "Guard", "at": ["A", 0]}, {"kind": "Guard", "at": ["B", 180]}]})";
 constexpr Vec2 kAmbush{6.f, 1.6f};
 
-// Every mission of the first environment keeps its rewards and its boss screen, but is played in the corridor.
+// A boss who flees north, with his back to the player all the way.
+constexpr const char* kBossCorridor = R"({
+    "plan": ["##X##", "#...#", "#.C.#", "#...#", "#...#", "#.B.#", "#...#", "#...#", "#.A.#", "#...#", "#.P.#", "#####"],
+    "things": [{"kind": "BossRunner", "path": [["A", 0], ["B", 0], ["C", 0]]}]})";
+
+// Every mission of the first environment keeps its length and its rewards, but is played in those corridors.
 void ShrinkCampaign() {
     Content::Add("levels/Corridor", Json::Parse(kCorridor));
     Content::Add("levels/CorridorAndCell", Json::Parse(kCorridorAndCell));
+    Content::Add("levels/BossCorridor", Json::Parse(kBossCorridor));
     for (int mission = 0; mission < 4; ++mission) {
         auto& levels = Content::Load<MissionData>(fmt::format("campaign/Party:Mission{}", mission))->LevelDefinitions;
         for (LevelDefinition& level : levels) {
             level.LevelPrefab = Template<Level>(mission == 0 ? "levels/Corridor" : "levels/CorridorAndCell");
-            level.Definitions = {Content::Load<MissionDefinition>(&level == &levels.back() ? "campaign/Kinds:Boss"
-                                                                                           : "campaign/Kinds:Normal")};
+            level.Definitions = {Content::Load<MissionDefinition>("campaign/Kinds:Normal")};
         }
+        levels.back().LevelPrefab = Template<Level>("levels/BossCorridor");
+        levels.back().Definitions = {Content::Load<MissionDefinition>("campaign/Kinds:Boss")};
     }
 }
 
@@ -64,6 +71,18 @@ protected:
         Game().Tap(name);
     }
 
+    // Goes on past whatever notice, ad or list of rewards comes.
+    void TapThroughUntil(const std::function<bool()>& condition) {
+        Game().Until([&] {
+            for (const char* button : {"Continue", "AdContinue"}) {
+                if (IsTappable(button)) {
+                    Game().Tap(button);
+                }
+            }
+            return condition();
+        }, "the way on");
+    }
+
     void TapToStart() {
         Game().Run("tap 0.5 0.5\n wait 0.4");
         ASSERT_TRUE(GameManager::Status().IsPlaying());
@@ -91,12 +110,13 @@ TEST_F(LevelRoads, ANewPlayerWinsTheFirstMissionAndReachesTheMenu) {
         Win();
         if (level == 4) {
             Game().Run("until panel FirstInterstitialPanel");
-            TapWhenItShows("Continue"); // and the ad itself is refused, being the first of the run
+            TapWhenItShows("Continue");
+            TapWhenItShows("AdContinue");
         }
     }
     Game().Run("until panel ContractsPanel");
-    TapWhenItShows("Continue");
-    Game().Run("until scene Menu\n until panel PanelMenu");
+    TapThroughUntil([] { return Scenes::ActiveName() == "Menu"; });
+    Game().Run("until panel PanelMenu");
     EXPECT_EQ(GlobalLevel(), 6);
     EXPECT_EQ(Service<CurrencyInterlayer>().GetCurrencyAmount(CurrencyType::BoxNinja), 1);
 }
@@ -136,14 +156,7 @@ TEST_F(LevelRoads, AMissionsFirstLevelRestartsWhateverBecomesOfTheAd) {
         Die();
         TapWhenItShows("Restart");
         EXPECT_FALSE(IsSeen("Revive"));
-        ASSERT_TRUE(RunUntil([&] {
-            for (const char* button : {"Continue", "AdContinue"}) {
-                if (IsTappable(button)) {
-                    Game().Tap(button);
-                }
-            }
-            return !Player().IsKilled();
-        }));
+        TapThroughUntil([] { return !Player().IsKilled(); });
         AwaitLevel(6);
     }
 }
@@ -160,7 +173,8 @@ TEST_F(LevelRoads, TheNoticeComesBeforeTheFirstInterstitialOfEachDayOnly) {
     };
     Begin(6);
     Win();
-    TapWhenItShows("Continue");
+    Game().Run("until panel FirstInterstitialPanel");
+    TapThroughUntil([] { return GlobalLevel() == 7; });
     AwaitLevel(7);
 
     relaunchAndPlay(7);
@@ -171,6 +185,25 @@ TEST_F(LevelRoads, TheNoticeComesBeforeTheFirstInterstitialOfEachDayOnly) {
     relaunchAndPlay(8);
     Win();
     Game().Run("until panel FirstInterstitialPanel");
+}
+
+TEST_F(LevelRoads, AWinOfflineWaitsAtThePopupUnlessAdsAreOff) {
+    const auto winOffline = [&] {
+        TapToStart();
+        Game().Run("net off\n wait 0.5");
+        Service<WinLoseController>().CallWin();
+        RunSeconds(6.f);
+    };
+    Begin(6);
+    Service<CurrencyInterlayer>().AddCurrency(CurrencyType::Diamonds, 25, false);
+    winOffline();
+    EXPECT_EQ(GlobalLevel(), 6);
+    Game().Tap("PlayOffline");
+    AwaitLevel(7);
+
+    Game().Run("net on\n wait 10");
+    winOffline();
+    EXPECT_EQ(GlobalLevel(), 8);
 }
 
 TEST_F(LevelRoads, RestartingFromThePauseMenuGoesBackToTheMissionsFirstLevel) {
