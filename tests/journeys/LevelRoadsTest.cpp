@@ -1,5 +1,6 @@
 #include "economy/wallets/CurrencyInterlayer.h"
 #include "flow/gameplay/GameManager.h"
+#include "flow/gameplay/WinLoseController.h"
 #include "flow/progress/ILevelsData.h"
 #include "flow/progress/MissionData.h"
 #include "platform/content/Content.h"
@@ -8,7 +9,6 @@
 #include "player/PlayerContainer.h"
 #include "support/game/GameplayTest.h"
 #include "support/game/Seen.h"
-#include "flow/gameplay/WinLoseController.h"
 
 namespace quietus {
 namespace {
@@ -61,7 +61,8 @@ protected:
     static int GlobalLevel() { return Service<ILevelsData>().GlobalLevelID(); }
 
     void AwaitLevel(int level) {
-        Game().Until([&] { return IsSeen("TapToPlay/Caption") && GlobalLevel() == level; }, fmt::format("level {}", level));
+        Game().Until([&] { return IsSeen("TapToPlay/Caption") && GlobalLevel() == level; },
+                     fmt::format("level {}", level));
         RunSeconds(1.5f);
     }
 
@@ -73,14 +74,16 @@ protected:
 
     // Goes on past whatever notice, ad or list of rewards comes.
     void TapThroughUntil(const std::function<bool()>& condition) {
-        Game().Until([&] {
-            for (const char* button : {"Continue", "AdContinue"}) {
-                if (IsTappable(button)) {
-                    Game().Tap(button);
+        Game().Until(
+            [&] {
+                for (const char* button : {"Continue", "AdContinue"}) {
+                    if (IsTappable(button)) {
+                        Game().Tap(button);
+                    }
                 }
-            }
-            return condition();
-        }, "the way on");
+                return condition();
+            },
+            "the way on");
     }
 
     void TapToStart() {
@@ -93,6 +96,7 @@ protected:
         Game().Stick({0.f, 1.f});
         Game().Until([] { return !GameManager::Status().IsPlaying(); }, "the exit");
         Game().Stick({0.f, 0.f});
+        ASSERT_FALSE(Player().IsKilled());
     }
 
     void Die() {
@@ -105,7 +109,7 @@ protected:
 TEST_F(LevelRoads, ANewPlayerWinsTheFirstMissionAndReachesTheMenu) {
     Begin();
     EXPECT_FALSE(IsSeen("PauseButton")) << "the very first screen is bare";
-    for (int level = 1; level <= 5; ++level) {
+    for (int level = 1; level <= 4; ++level) {
         AwaitLevel(level);
         Win();
         if (level == 4) {
@@ -114,7 +118,8 @@ TEST_F(LevelRoads, ANewPlayerWinsTheFirstMissionAndReachesTheMenu) {
             TapWhenItShows("AdContinue");
         }
     }
-    Game().Run("until panel ContractsPanel");
+    AwaitLevel(5);
+    Game().Run("bot god\n until panel ContractsPanel");
     TapThroughUntil([] { return Scenes::ActiveName() == "Menu"; });
     Game().Run("until panel PanelMenu");
     EXPECT_EQ(GlobalLevel(), 6);

@@ -193,7 +193,7 @@ void GameManager::RevealLevel() const {
     }
     UncoverScreen(/*blockTouchesMeanwhile=*/false);
 
-    if (GameStates::IsThrowableTutorialLevel() && !GameStates::IsThrowableTutorialPassed()) {
+    if (GameStates::IsTeachingToThrow()) {
         const ThrowableConfigs& throwables = GetConfigs().ThrowableConfigs;
         DIContainer::AsSingle<ThrowablesInterlayer>()->SetExactThrowablesAmount(throwables.TutorialThrowable,
                                                                                 throwables.TutorialThrowablesAmount);

@@ -18,6 +18,7 @@ struct GameStates {
     static bool IsThrowableTutorialLevel();
     static bool IsCanGenerateThrowables();
     static bool IsThrowableTutorialPassed();
+    static bool IsTeachingToThrow() { return IsThrowableTutorialLevel() && !IsThrowableTutorialPassed(); }
 };
 
 } // namespace quietus

@@ -47,10 +47,10 @@ void GameplayCanvas::Init() {
     InitShops();
     ChangeToGameplayMenuPanel();
     _playPanel->SetActiveVignette(false, /*instantly=*/true);
-    if (GameStates::IsThrowableTutorialPassed() || !GameStates::IsThrowableTutorialLevel()) {
-        ShowTapToStart();
-    } else {
+    if (GameStates::IsTeachingToThrow()) {
         StartWithoutTap();
+    } else {
+        ShowTapToStart();
     }
 }
 

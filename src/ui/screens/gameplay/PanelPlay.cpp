@@ -29,10 +29,6 @@ constexpr float kHudPopSeconds = 0.4f;
 constexpr float kIdleCancelAreaScale = 0.8f;
 constexpr float kThrowTutorialDelay = 0.2f; // seconds
 
-bool IsTeachingToThrow() {
-    return GameStates::IsThrowableTutorialLevel() && !GameStates::IsThrowableTutorialPassed();
-}
-
 } // namespace
 
 void PanelPlay::Describe(FieldVisitor& fields) {
@@ -70,8 +66,8 @@ void PanelPlay::Show(bool horizontalSwitch, int direction) {
         _throwablesPanel->PlayOpenAnimation();
     }
 
-    _throwableImageTutorial->GetNode().SetActive(IsTeachingToThrow());
-    if (IsTeachingToThrow()) {
+    _throwableImageTutorial->GetNode().SetActive(GameStates::IsTeachingToThrow());
+    if (GameStates::IsTeachingToThrow()) {
         StartThrowTutorial();
     }
 }
@@ -126,7 +122,7 @@ void PanelPlay::OnFrame() {
 }
 
 void PanelPlay::SetActiveThrowCancel(bool active) {
-    _throwCancelArea->SetActive(active && !IsTeachingToThrow());
+    _throwCancelArea->SetActive(active && !GameStates::IsTeachingToThrow());
     if (!active) {
         _isInThrowCancel = false;
         return;
