@@ -177,18 +177,17 @@ TEST_F(EconomyRules, TheTutorialsAndOffersKeepTheirPromises) {
     }
 }
 
-// A model of a player who watches no ads, buys one ability a mission and puts the rest into the agent. It opens the
+// A model of a player who watches no ads and puts everything into the agent. It opens the
 // boxes that the campaign awards and, from the second mission on, one stealth chest found in a level.
 class Pacing : public EconomyTest, public ::testing::WithParamInterface<int> {
 protected:
     static void PlayMission(int mission) {
         constexpr int kEnemyDrops = 5;
-        constexpr int kAbilityCost = 120;
 
         const std::vector<LevelDefinition>& levels = Service<ILevelsGroup>().GetMissionDefinitions(mission);
         const int pay =
             static_cast<int>(levels.size()) * Tuning().DefaultMoneyByEnemyLevel + Tuning().DefaultMoneyByBossLevel;
-        Wallets().AddCurrency(CurrencyType::Money, pay - kAbilityCost, false);
+        Wallets().AddCurrency(CurrencyType::Money, pay, false);
         std::vector<BoxType> found(kEnemyDrops, BoxType::EnemyDrop_Default);
         for (const LevelDefinition& level : levels) {
             std::ranges::transform(level.ExtraRewards, std::back_inserter(found),

@@ -9,8 +9,11 @@
 #include "platform/object/Log.h"
 #include "player/abilities/AbilitiesSystem.h"
 #include "services/analytics/EventsLogger.h"
+#include "ui/meta/abilities/AbilitiesPanel.h"
 #include "ui/meta/boxes/LevelBoxRewardsPanel.h"
 #include "ui/meta/contracts/ContractsPanel.h"
+#include "ui/meta/skins/GameplayPanelSkinInfo.h"
+#include "ui/meta/skins/GameplayPanelSkins.h"
 #include "ui/screens/canvases/MetaCanvas.h"
 #include "ui/screens/gameplay/AdGates.h"
 #include "ui/screens/gameplay/PanelGameplayMenu.h"
@@ -30,7 +33,7 @@ constexpr int kFirstLevelWithStore = 7;
 } // namespace
 
 void GameplayCanvas::Describe(FieldVisitor& fields) {
-    // WIRE(AbilitiesPanel): describe _abilitiesPanel, _skinsPanel and _skinsInfoPanel
+    DESCRIBE(fields, _abilitiesPanel, _skinsPanel, _skinsInfoPanel);
     DESCRIBE(fields, _gameplayMenuPanel, _playPanel, _losePanel, _contractsPanel, _levelBoxRewardsPanel,
              _mainStorePanel, _levelsMap, _levelsMapMenuPosition, _levelsMapWinLosePosition, _pausePanel,
              _skinsShopButton, _mainStoreButton, _mainStoreCloseButton, _panelManager, _timeAndShowWinLosePanel);
@@ -59,7 +62,8 @@ void GameplayCanvas::InitShops() {
     _mainStoreButton->AddListener({this, &GameplayCanvas::ShowMainStore});
     _mainStoreCloseButton->AddListener({this, &GameplayCanvas::ChangeToGameplayMenuPanel});
     _skinsShopButton->AddListener({this, &GameplayCanvas::ShowSkinShop});
-    // WIRE(GameplayPanelSkins): connect its skin-picked event to SetActiveSkinInfoPanel, and let it create its cards
+    _skinsPanel->OnPickedSkin.Connect(this, &GameplayCanvas::SetActiveSkinInfoPanel);
+    _skinsPanel->CreateAndFillSkinCards();
 
     const int level = DIContainer::AsSingle<ILevelsData>()->GlobalLevelID();
     _isShowingSkinStoreButton = level >= kFirstLevelWithSkinShop;
@@ -111,9 +115,6 @@ void GameplayCanvas::HideLevelsMap(bool instantly) {
 }
 
 void GameplayCanvas::ShowAbiltiesPanel() {
-    if (!_abilitiesPanel) { // WIRE(AbilitiesPanel): drop this check
-        return;
-    }
     _pausePanel->SetActive(false);
     ActivateAbilititesPanel();
     HideLevelsMap(/*instantly=*/true);
@@ -122,12 +123,13 @@ void GameplayCanvas::ShowAbiltiesPanel() {
 
 void GameplayCanvas::ActivateAbilititesPanel() {
     SetActiveShopButtons(false);
-    // WIRE(AbilitiesPanel): SwitchPanel(_abilitiesPanel);
+    SwitchPanel(_abilitiesPanel);
+    DIContainer::AsSingle<MetaCanvas>()->ShowMoneyWith(CurrencyType::None); // the panel counts the likes itself
 }
 
 void GameplayCanvas::ShowSkinShop() {
     Log::Info("GameplayCanvas: Show Skin Shop");
-    // WIRE(GameplayPanelSkins): ShowShop(_skinsPanel);
+    ShowShop(_skinsPanel);
 }
 
 void GameplayCanvas::ShowMainStore() {
@@ -140,10 +142,14 @@ void GameplayCanvas::ShowShop(const Ref<IPanel>& shop) {
     DIContainer::AsSingle<MetaCanvas>()->ShowMoneyWith(CurrencyType::Diamonds);
 }
 
-void GameplayCanvas::SetActiveSkinInfoPanel([[maybe_unused]] const Ref<Product>& product,
-                                            [[maybe_unused]] bool active) {
-    // WIRE(GameplayPanelSkinInfo): active: fill _skinsInfoPanel (product, true, true); SetActiveShopButtons(false);
-    // _skinsInfoPanel->Show(); else SwitchPanel(_skinsPanel)
+void GameplayCanvas::SetActiveSkinInfoPanel(const Ref<Product>& product, bool active) {
+    if (active) {
+        _skinsInfoPanel->FillInfo(product, /*isResetCardsFill=*/true, /*isRecreatePreview=*/true);
+        SetActiveShopButtons(false);
+        _skinsInfoPanel->Show();
+    } else {
+        SwitchPanel(_skinsPanel);
+    }
 }
 
 void GameplayCanvas::ChangeToGameplayMenuPanel() {

@@ -4,6 +4,8 @@
 #include "economy/slots/BoxSlotGroup.h"
 #include "flow/config/Configs.h"
 #include "platform/content/Describe.h"
+#include "ui/meta/skins/PanelSkinInfo.h"
+#include "ui/meta/skins/PanelSkins.h"
 #include "ui/meta/slots/BoxInfoPanel.h"
 #include "ui/meta/slots/BoxesPanel.h"
 #include "ui/screens/canvases/MetaCanvas.h"
@@ -17,7 +19,7 @@
 namespace quietus {
 
 void MenuCanvas::Describe(FieldVisitor& fields) {
-    // WIRE(PanelSkins): describe _skinsPanel and _skinsInfoPanel
+    DESCRIBE(fields, _skinsPanel, _skinsInfoPanel);
     DESCRIBE(fields, _homePanel, _shopPanel, _missionsPanel, _globalMapPanel, _settingsPanel, _boxInfoPanel,
              _boxesPanel, _homeButtons, _continueOrRestartGamePanel, _panelManager, _cardsPoint, _smallBoxPoint,
              _bigBoxPoint);
@@ -41,7 +43,8 @@ Routine MenuCanvas::SetUp() {
     _boxesPanel->Init();
     _shopPanel->Init();
     _shopPanel->OnTriggerButtonPing.Connect(this, &MenuCanvas::TriggerButtonPing);
-    // WIRE(PanelSkins): let _skinsPanel create its cards, and connect its ping to TriggerButtonPing
+    _skinsPanel->CreateAndFillSkinCards();
+    _skinsPanel->OnTriggerButtonPing.Connect(this, &MenuCanvas::TriggerButtonPing);
     TryToActivateUpgradeTutorial();
     ShowHomePanel();
 }
@@ -62,9 +65,13 @@ void MenuCanvas::SetActiveSettingsPanel(bool active) {
     }
 }
 
-void MenuCanvas::SetActiveSkinInfoPanel([[maybe_unused]] const Ref<Product>& product, [[maybe_unused]] bool active) {
-    // WIRE(PanelSkinInfo): active: fill _skinsInfoPanel (product, true, true); SwitchPanel(_skinsInfoPanel);
-    // _skinsInfoPanel->Show(); else SwitchPanel(_skinsPanel)
+void MenuCanvas::SetActiveSkinInfoPanel(const Ref<Product>& product, bool active) {
+    if (active) {
+        _skinsInfoPanel->FillInfo(product, /*isResetCardsFill=*/true, /*isRecreatePreview=*/true);
+        SwitchPanel(_skinsInfoPanel);
+    } else {
+        SwitchPanel(_skinsPanel);
+    }
 }
 
 void MenuCanvas::SetActiveBoxInfo(bool active, const Ref<BoxSlotGroup>& group) {

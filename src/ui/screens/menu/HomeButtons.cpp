@@ -8,6 +8,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/events/GraphicRaycaster.h"
+#include "ui/meta/skins/PanelSkins.h"
 #include "ui/screens/canvases/MenuCanvas.h"
 #include "ui/screens/menu/ButtonsLayout.h"
 #include "ui/screens/shop/PanelShop.h"
@@ -88,7 +89,7 @@ void HomeButtons::TryTriggerButtonPing(int buttonID) {
     if (buttonID == ButtonsLayout::kShopTab) {
         _buttonsLayout->SetButtonAttention(buttonID, menu->ShopPanel()->HasFreeButtons());
     } else if (buttonID == ButtonsLayout::kSkinsTab) {
-        // WIRE(PanelSkins): _buttonsLayout->SetButtonAttention(buttonID, menu->SkinsPanel()->HasUpgrade());
+        _buttonsLayout->SetButtonAttention(buttonID, menu->SkinsPanel()->HasUpgrade());
     }
 }
 
