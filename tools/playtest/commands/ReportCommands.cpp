@@ -5,6 +5,7 @@
 #include "playtest/Playtest.h"
 #include "playtest/Stopwatch.h"
 
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -36,6 +37,12 @@ double ResidentMegabytes() {
     return residentPages * static_cast<double>(sysconf(_SC_PAGESIZE)) / kMegabyte;
 }
 
+double PeakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
 void DrawAndWait(Graphics& screen) {
     screen.Draw();
     screen.Finish();
@@ -63,7 +70,8 @@ Json Profile(Playtest& game, float seconds, bool draw) {
                              {"p99Ms", Playtest::Rounded(frames[frames.size() * 99 / 100])},
                              {"drawCalls", drawCalls},
                              {"loadMs", Playtest::Rounded(game.LoadMilliseconds())},
-                             {"rssMb", Playtest::Rounded(ResidentMegabytes())}});
+                             {"rssMb", Playtest::Rounded(ResidentMegabytes())},
+                             {"peakMb", Playtest::Rounded(PeakMegabytes())}});
 }
 
 } // namespace
