@@ -18,6 +18,7 @@
 #include "services/ads/ADSManager.h"
 #include "services/ads/AdsConstants.h"
 #include "services/analytics/EventsLogger.h"
+#include "ui/meta/GrowIn.h"
 #include "ui/meta/abilities/Slot.h"
 #include "ui/screens/canvases/GameplayCanvas.h"
 #include "ui/screens/hud/TotalCoinsText.h"
@@ -30,7 +31,6 @@ namespace {
 constexpr std::array kHealOffers{AbilityType::HealStrong, AbilityType::HealStrong, AbilityType::Armor};
 constexpr std::size_t kThirdCard = 2;
 constexpr float kEntranceDelay = 0.1f; // seconds
-constexpr float kButtonPopSeconds = 0.3f;
 constexpr std::string_view kRollSound = "AbilityRoll";
 
 } // namespace
@@ -138,10 +138,9 @@ void AbilitiesPanel::Settle(const Offers& offers) {
 void AbilitiesPanel::ShowButtons() {
     const bool offersVideo = _rewardButton->GetNode().IsActive();
     if (offersVideo) {
-        _rewardButton->PlayOpenAnimation(0.f, kButtonPopSeconds, Ease::OutBack);
+        GrowIn(*_rewardButton);
     }
-    _closeButton->PlayOpenAnimation(offersVideo ? _timeBeforeShowContinueIfContainsReward : 0.f, kButtonPopSeconds,
-                                    Ease::OutBack);
+    GrowIn(*_closeButton, offersVideo ? _timeBeforeShowContinueIfContainsReward : 0.f);
 }
 
 void AbilitiesPanel::TryShowReward() {

@@ -5,6 +5,7 @@
 #include "flow/progress/GameStates.h"
 #include "flow/root/ProjectContext.h"
 #include "platform/content/Describe.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "ui/meta/skins/PanelSkins.h"
 #include "ui/screens/canvases/MenuCanvas.h"
@@ -18,6 +19,7 @@ namespace {
 
 constexpr int kTutorialUpgradeStep = 5;
 constexpr int kTutorialExitStep = 6;
+constexpr float kCelebrationSeconds = 0.9f;
 
 MenuCanvas& TheMenu() {
     return *DIContainer::AsSingle<MenuCanvas>();
@@ -27,7 +29,7 @@ MenuCanvas& TheMenu() {
 
 void PanelSkinInfo::Describe(FieldVisitor& fields) {
     SkinInfoPanel::Describe(fields);
-    DESCRIBE(fields, _upgradeFingerPoint, _upgradeTutorialImage, _exitFingerPoint, _exitTutorialImage);
+    DESCRIBE(fields, _touches, _upgradeFingerPoint, _upgradeTutorialImage, _exitFingerPoint, _exitTutorialImage);
 }
 
 void PanelSkinInfo::Show(bool horizontalSwitch, int direction) {
@@ -46,9 +48,18 @@ SkinListPanel& PanelSkinInfo::SkinList() const {
     return *TheMenu().SkinsPanel();
 }
 
+// The pack would cover the celebration, so it waits, and the screen takes no touches meanwhile.
 void PanelSkinInfo::OnUpgraded() {
+    if (!FingerTutorial::IsTutorialActive()) {
+        _touches->SetInteractable(false);
+        After(kCelebrationSeconds, [this] { OfferFreePack(); });
+    }
+}
+
+void PanelSkinInfo::OfferFreePack() {
+    _touches->SetInteractable(true);
     PanelManager& popups = *TheMenu().GetPanelManager();
-    if (!FingerTutorial::IsTutorialActive() && popups.TryGetPanel<FreePackPanel>()) {
+    if (popups.TryGetPanel<FreePackPanel>()) {
         popups.OpenPanel<FreePackPanel>(/*closePrevious=*/false, /*hidePrevious=*/true)
             ->Init(FreePackInfo::FreePack(*ProjectContext::Current().GetConfigs().FreePacksConfig));
     }

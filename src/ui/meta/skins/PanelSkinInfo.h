@@ -4,6 +4,8 @@
 
 namespace quietus {
 
+class CanvasGroup;
+
 // The skin details of the menu. They also lead the first upgrade by the finger, and offer a free pack after each later
 // one.
 class PanelSkinInfo final : public SkinInfoPanel {
@@ -17,9 +19,11 @@ private:
     SkinListPanel& SkinList() const override;
     void OnUpgraded() override;
 
+    void OfferFreePack();
     void UpgradeInTutorial();
     void ExitInTutorial();
 
+    Ref<CanvasGroup> _touches;
     Ref<Node> _upgradeFingerPoint;
     Ref<Image> _upgradeTutorialImage;
     Ref<Node> _exitFingerPoint;

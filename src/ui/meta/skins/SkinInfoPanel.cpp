@@ -12,6 +12,7 @@
 #include "platform/object/Log.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "ui/meta/GrowIn.h"
 #include "ui/meta/effects/SparkleBurst.h"
 #include "ui/meta/skins/CollectionBar.h"
 #include "ui/meta/skins/SkinListPanel.h"
@@ -27,17 +28,16 @@ namespace {
 
 constexpr const char* kDetailsSession = "SkinView";
 constexpr float kPopInDelay = 0.2f; // seconds
-constexpr float kPopInSeconds = 0.3f;
 
 void PopInIfShown(ButtonWrapper& button) {
     if (button.GetNode().IsActive()) {
-        button.PlayOpenAnimation(kPopInDelay, kPopInSeconds, Ease::OutBack);
+        GrowIn(button, kPopInDelay);
     }
 }
 
 void ReportWithLevel(std::string_view action, const Product& product) {
-    apps::EventsLogger::CustomEvent(fmt::format("UI:Skin:{}:{}:{}", action, EnumName(product.UpgradeableType()),
-                                                SkinProgress(product).shownLevel));
+    apps::EventsLogger::CustomEvent(
+        fmt::format("UI:Skin:{}:{}:{}", action, EnumName(product.UpgradeableType()), SkinProgress(product).shownLevel));
 }
 
 } // namespace
@@ -204,7 +204,8 @@ void SkinInfoPanel::TryUpgrade() {
         return;
     }
     if (progress.EnoughMoney()) {
-        DIContainer::AsSingle<CurrencyInterlayer>()->RemoveCurrency(CurrencyType::Money, progress.price, /*withSave=*/true);
+        DIContainer::AsSingle<CurrencyInterlayer>()->RemoveCurrency(CurrencyType::Money, progress.price,
+                                                                    /*withSave=*/true);
         if (!FingerTutorial::IsTurnOnUpgradeTutorial()) {
             ReportWithLevel("Upgrade", *_currentProduct);
         }
