@@ -13,8 +13,14 @@ namespace {
 
 constexpr int kCampaignLevels = 60;
 
+void PrintOnlyErrors(const LogEntry& entry) {
+    if (entry.level >= LogLevel::Error) {
+        Log::PrintToStandardError(entry);
+    }
+}
+
 PlaytestOptions Quietly(int level) {
-    return {.level = level, .logSink = [](const LogEntry&) {}};
+    return {.level = level, .logSink = PrintOnlyErrors};
 }
 
 Json Profile(Playtest& game, const std::string& arguments) {
