@@ -13,7 +13,7 @@ namespace quietus {
 // The real game, played by touch through its menus.
 class MenuTest : public GameplayTest {
 protected:
-    static constexpr int kOrdinaryLevel = 12; // past the menu's tutorials, and not the last of its mission
+    static constexpr int kOrdinaryLevel = 13; // past the menu's tutorials, with no abilities roll and no boss
 
     void LaunchMenu(PlaytestOptions options = {.level = kOrdinaryLevel}) {
         Launch(std::move(options));
@@ -52,7 +52,8 @@ protected:
     static int Money() { return Service<CurrencyInterlayer>().GetCurrencyAmount(CurrencyType::Money); }
     static int Diamonds() { return Service<CurrencyInterlayer>().GetCurrencyAmount(CurrencyType::Diamonds); }
     static void SetBalance(CurrencyType currency, int amount) {
-        Service<CurrencyInterlayer>().RemoveCurrency(currency, Service<CurrencyInterlayer>().GetCurrencyAmount(currency), true);
+        Service<CurrencyInterlayer>().RemoveCurrency(currency,
+                                                     Service<CurrencyInterlayer>().GetCurrencyAmount(currency), true);
         Service<CurrencyInterlayer>().AddCurrency(currency, amount, true);
     }
 };
