@@ -31,6 +31,7 @@ public:
     void SetAngle(float angle);
 
     void SetAggro(bool value) { _isAggro = value; }
+    bool IsAggro() const { return _isAggro; }
     // A blinded cone shrinks to nothing in a fraction of a second.
     void SetBlind(bool value) { _isBlind = value; }
     // Whether the cone keeps its authored turn away from the owner's facing.

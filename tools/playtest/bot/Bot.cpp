@@ -2,6 +2,8 @@
 
 #include "characters/registry/EnemiesController.h"
 #include "core/container/DIContainer.h"
+#include "flow/config/Configs.h"
+#include "flow/root/ProjectContext.h"
 #include "flow/gameplay/GameManager.h"
 #include "platform/content/Json.h"
 #include "player/PlayerContainer.h"
@@ -17,14 +19,16 @@ constexpr float kThinkInterval = 0.2f;
 constexpr float kLongestHesitation = 4.f;
 constexpr float kLookAhead = 0.12f;
 constexpr float kBlowTime = 0.6f;
-constexpr float kPatience = 9.f;         // after this long without progress it starts to take risks...
-constexpr float kCautionHalfLife = 2.f;  // ...at this rate
+constexpr float kGetawayTime = 0.4f;
+constexpr float kPatience = 14.f;         // after this long without progress it starts to take risks...
+constexpr float kCautionHalfLife = 1.5f;  // ...at this rate
 constexpr float kPatienceRegained = 1.f; // for each step of progress
 constexpr float kGivingUp = 45.f;
 constexpr float kTimeLimit = 300.f;
 
-constexpr float kConeDanger = 40.f;
-constexpr float kConeDangerWhenBold = 2.f;
+constexpr float kConeDanger = 300.f;
+constexpr float kLeastHazardCaution = 0.1f;
+constexpr float kConeDangerWhenBold = 5.f;
 
 // Just over half the stick is a full run, at which the blade does not yet reach out for passers-by.
 constexpr float kSneakingStick = 0.55f;
@@ -43,6 +47,19 @@ Ref<EnemiesController> RunningLevel() {
         throw CommandFailure("there is no level to play");
     }
     return enemies;
+}
+
+std::string PlanPoint(const AbstractCharacter& character) {
+    return fmt::format("[{:.1f}, {:.1f}]", character.Position().x, character.Position().z);
+}
+
+std::string Witness(const EnemiesController& enemies) {
+    for (const Ref<AbstractCharacter>& enemy : enemies.LiveEnemies()) {
+        if (enemy && enemy->IsSeePlayer()) {
+            return fmt::format("{} at {}", enemy->GetNode().Name(), PlanPoint(*enemy));
+        }
+    }
+    return "a camera";
 }
 
 } // namespace
@@ -69,11 +86,11 @@ Bot::Bot(Playtest& game, const BotOptions& options)
       _lookout(*_enemies),
 
       _startedAt(Time::UnscaledNow()),
-      _observedAt(Time::Now()) {}
+      _observedAt(Time::Now()), _setsOutAt(_observedAt + game.Dice().Range(0.f, kLongestHesitation)), _plannedAt(_observedAt) {}
 
 BotReport Bot::Play() {
     _player->SetGodMode(_options.isGod);
-    Hesitate();
+    
     Think();
     while (!IsOver()) {
         Observe();
@@ -87,15 +104,6 @@ BotReport Bot::Play() {
     return report;
 }
 
-// Patrols start alike whatever the seed, so without this every seed would meet them at the same moment.
-void Bot::Hesitate() {
-    const double until = Time::UnscaledNow() + _game.Dice().Range(0.f, kLongestHesitation);
-    while (Time::UnscaledNow() < until && !_isSeen) {
-        HoldStick({});
-        Observe();
-    }
-}
-
 void Bot::Observe() {
     for (; Time::Now() - _observedAt >= Track::kInterval; _observedAt += Track::kInterval) {
         _lookout.Observe();
@@ -103,7 +111,7 @@ void Bot::Observe() {
     const bool isSeen = _player->IsExposed() && _enemies->IsSomeoneSeesPlayer();
     if (!std::exchange(_isSeen, isSeen) && isSeen) {
         ++_timesSeen;
-        Note("seen");
+        Note(fmt::format("seen by {} while", Witness(*_enemies)));
     }
     if (const float before = std::exchange(_health, _player->GetCurrentHealth()); before > _health) {
         Note("hurt");
@@ -119,14 +127,18 @@ void Bot::Think() {
     _route = PlanRoute(_floor, ForeseeDanger(), _player->Position(),
                        _player->IsDragging() ? _player->GetDragPower() : _player->GetMovementSpeed(),
                        DestinationsOf(_errand));
-    _plannedAt = Time::Now();
     MeasureProgress();
+    _plannedAt = Time::Now();
 }
 
 void Bot::ChooseErrand() {
     const Errands errands(*_enemies, _floor);
     const Errand last =
         std::exchange(_errand, _options.isStraight ? errands.Necessary() : errands.Thorough(_isInAHurry));
+    // Patrols start alike whatever the seed, so without a pause every seed would meet them at the same moment.
+    if (Time::Now() < _setsOutAt && !_errand.isBold) {
+        _errand = {"looking around"};
+    }
     if (_errand.purpose != last.purpose) {
         Note("now");
     }
@@ -136,10 +148,12 @@ void Bot::ChooseErrand() {
 }
 
 std::vector<Destination> Bot::DestinationsOf(const Errand& errand) const {
+    const auto damage = static_cast<float>(ProjectContext::Current().GetConfigs().PlayerSettings.PlayerDefaultDamage);
     std::vector<Destination> destinations;
     for (const Ref<AbstractCharacter>& enemy : errand.quarry) {
         const auto position = [this, enemy](float seconds) { return _lookout.ForecastPosition(*enemy, seconds); };
-        destinations.push_back({position, kAmbushRange - FloorMap::kSpacing / 2.f, kBlowTime});
+        const float blows = enemy->IsBoss() ? 1.f : std::ceil(enemy->GetCurrentHealth() / damage); // a hit boss runs off
+        destinations.push_back({position, kAmbushRange - FloorMap::kSpacing / 2.f, blows * kBlowTime + kGetawayTime});
     }
     if (errand.place) {
         destinations.push_back({[place = *errand.place](float) { return place; }, 0.f, kBlowTime});
@@ -154,8 +168,8 @@ DangerMap Bot::ForeseeDanger() {
     DangerMap danger(_floor);
     if (!_options.isStraight && !_player->IsDragging()) { // stopping would drop the body
         const float caution = std::exp2(-std::max(_impatience - kPatience, 0.f) / kCautionHalfLife);
-        _lookout.MarkCones(_floor, caution * (_errand.isBold ? kConeDangerWhenBold : kConeDanger), danger);
-        MarkHazards(_floor, std::sqrt(caution), danger);
+        _lookout.MarkCones(_floor, *_player, caution * (_errand.isBold ? kConeDangerWhenBold : kConeDanger), danger);
+        MarkHazards(_floor, std::max(caution, kLeastHazardCaution), danger);
     }
     return danger;
 }
@@ -166,10 +180,11 @@ void Bot::MeasureProgress() {
     for (const Ref<AbstractCharacter>& enemy : _enemies->LiveEnemies()) {
         enemyHealth += enemy ? enemy->GetCurrentHealth() : 0.f;
     }
-    _impatience += kThinkInterval;
+    _impatience += static_cast<float>(Time::Now() - _plannedAt);
     _isInAHurry = _isInAHurry || _impatience > kPatience;
     if (std::exchange(_enemyHealth, enemyHealth) != enemyHealth) {
-        _impatience = 0.f;
+        
+_impatience = 0.f;
         _isInAHurry = false;
         _closest = FloorMap::kUnreachable;
     } else if (_closest == FloorMap::kUnreachable) {
@@ -181,7 +196,9 @@ void Bot::MeasureProgress() {
 }
 
 void Bot::Act() {
-    _victim = ChooseVictim();
+    if (const auto victim = ChooseVictim(); std::exchange(_victim, victim) != victim) {
+ Think();
+}
     if (Time::Scale() == 0.f) {
         Screens(_game).TapOnward();
     } else if (_player->IsDragging()) {
@@ -265,7 +282,7 @@ void Bot::Note(std::string_view event) const {
 }
 
 std::string Bot::Whereabouts() const {
-    return fmt::format("{} at [{:.1f}, {:.1f}]", _errand.purpose, _player->Position().x, _player->Position().z);
+    return fmt::format("{} at {}", _errand.purpose, PlanPoint(*_player));
 }
 
 bool Bot::IsOver() const {

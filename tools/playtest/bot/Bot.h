@@ -39,7 +39,7 @@ public:
     BotReport Play();
 
 private:
-    void Hesitate();
+    
     void Observe();
     void Think();
     void Act();
@@ -79,7 +79,9 @@ private:
     // In game seconds, except the first.
     double _startedAt;
     double _observedAt;
-    double _plannedAt = 0.0;
+    double _setsOutAt;
+    double _plannedAt;
+    
     float _impatience = 0.f; // how long it has been getting nowhere
     float _closest = FloorMap::kUnreachable;
     float _enemyHealth = 0.f;

@@ -201,7 +201,7 @@ Errand Errands::SwitchOffBeams(const Vec3& goal) const {
 
 Errands::Characters Errands::Attackers() const {
     return Those(_reachable, [this](const AbstractCharacter& enemy) {
-        return _player.IsExposed() && enemy.IsSeePlayer() && enemy.IsCanBeAttacked() && WalkTo(enemy.Position()) <= kFightRange;
+        return (_player.IsExposed() || enemy.IsAlarmed()) && enemy.IsSeePlayer() && enemy.IsCanBeAttacked() && WalkTo(enemy.Position()) <= kFightRange;
     });
 }
 

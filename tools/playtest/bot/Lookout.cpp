@@ -15,17 +15,20 @@ constexpr float kShoulder = 0.5f;      // half the player's width, and a little 
 constexpr float kRangeMargin = 0.75f;  // the same, and a step
 constexpr float kAngleMargin = 8.f;    // degrees on each side
 constexpr float kNarrowestCone = 0.2f; // a radius below this is a blinded cone
-// The ground just outside a cone is not to be stood on either, the less so while its owner's routine is unknown.
+constexpr float kAllRound = 180.f;
+// While its routine is unknown, a cone is taken to be wider the farther ahead the forecast is.
+constexpr float kDoubtRate = 25.f; // degrees a second
+constexpr float kGreatestDoubt = 40.f;
+// The ground just outside a cone is slightly dangerous too, and all round one whose routine is unknown.
 constexpr float kFringeAngle = 15.f;
-constexpr float kUnknownFringeAngle = 35.f;
-constexpr float kFringeShare = 0.08f;
+constexpr float kFringeShare = 0.007f;
 
 // One cone at one moment, widened by the margins.
 class Sector {
 public:
     Sector(const Sighting& cone, float margin)
         : _apex(cone.position), _radius(cone.radius + kRangeMargin), _forward(DirectionOfYaw(cone.yaw)) {
-        const float half = std::min(cone.angle / 2.f + margin, 180.f) * kDegreesToRadians;
+        const float half = std::min(cone.angle / 2.f + margin, kAllRound) * kDegreesToRadians;
         _cosine = std::cos(half);
         _sine = std::sin(half);
     }
@@ -92,27 +95,30 @@ Vec3 Lookout::ForecastPosition(const AbstractCharacter& enemy, float seconds) co
     return watched != _enemies.end() ? watched->track.Forecast(seconds).position : enemy.Position();
 }
 
-void Lookout::MarkCones(const FloorMap& floor, float weight, DangerMap& danger) {
+void Lookout::MarkCones(const FloorMap& floor, const AbstractCharacter& player, float weight, DangerMap& danger) {
     if (_isCover.empty()) {
         _isCover = FindCover(floor);
     }
     for (const auto& [cone, track] : _cones) {
         if (cone) {
-            MarkCone(floor, track, weight, danger);
+            MarkCone(floor, track, cone->IsSee(player) && (player.IsExposed() || cone->IsAggro()), weight, danger);
         }
     }
 }
 
-void Lookout::MarkCone(const FloorMap& floor, const Track& track, float weight, DangerMap& danger) {
+// A cone that has locked on to the player follows them wherever they step, into cover too.
+void Lookout::MarkCone(const FloorMap& floor, const Track& track, bool isLockedOn, float weight, DangerMap& danger) {
     for (int moment = 0; moment < DangerMap::kMoments; ++moment) {
         const Sighting cone = track.Forecast(DangerMap::MiddleOf(moment));
         if (cone.radius < kNarrowestCone) {
             continue;
         }
-        const Sector core(cone, kAngleMargin);
-        const Sector fringe(cone, kAngleMargin + (track.HasRoutine() ? kFringeAngle : kUnknownFringeAngle));
+        const float seconds = DangerMap::MiddleOf(moment);
+        const float doubt = track.HasRoutine() ? 0.f : std::min(seconds * kDoubtRate, kGreatestDoubt);
+        const Sector core(cone, isLockedOn ? kAllRound : kAngleMargin + doubt);
+        const Sector fringe(cone, isLockedOn || !track.HasRoutine() ? kAllRound : kAngleMargin + kFringeAngle);
         for (const FloorMap::Spot spot : SpotsInSight(floor, cone.position, cone.radius + kRangeMargin)) {
-            if (const Vec3& point = floor.Position(spot); fringe.Touches(point)) {
+            if (const Vec3& point = floor.Position(spot); (isLockedOn || !_isCover[spot]) && fringe.Touches(point)) {
                 danger.Add(spot, moment, core.Touches(point) ? weight : weight * kFringeShare);
             }
         }
@@ -126,7 +132,7 @@ const std::vector<FloorMap::Spot>& Lookout::SpotsInSight(const FloorMap& floor, 
     if (isNew) {
         const LayerMask blockers = LayerMask::Named({"Wall", "SightBlocker"});
         for (const FloorMap::Spot spot : floor.Within(eye, static_cast<float>(range) + FloorMap::kSpacing)) {
-            if (!_isCover[spot] && IsInSight(eye, floor.Position(spot), blockers)) {
+            if (IsInSight(eye, floor.Position(spot), blockers)) {
                 entry->second.push_back(spot);
             }
         }

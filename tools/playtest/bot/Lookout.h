@@ -26,7 +26,7 @@ public:
 
     Vec3 ForecastPosition(const AbstractCharacter& enemy, float seconds) const;
     // `weight` is the danger of one cone.
-    void MarkCones(const FloorMap& floor, float weight, DangerMap& danger);
+    void MarkCones(const FloorMap& floor, const AbstractCharacter& player, float weight, DangerMap& danger);
 
 private:
     template <class T>
@@ -35,7 +35,7 @@ private:
         Track track;
     };
 
-    void MarkCone(const FloorMap& floor, const Track& track, float weight, DangerMap& danger);
+    void MarkCone(const FloorMap& floor, const Track& track, bool isLockedOn, float weight, DangerMap& danger);
     const std::vector<FloorMap::Spot>& SpotsInSight(const FloorMap& floor, const Vec3& eye, float radius);
 
     std::vector<Watched<AbstractCharacter>> _enemies;

@@ -4,6 +4,11 @@
 #include "characters/registry/EnemiesController.h"
 #include "core/container/DIContainer.h"
 #include "flow/gameplay/GameManager.h"
+#include "economy/store/Product.h"
+#include "economy/store/StoreExtension.h"
+#include "platform/object/EnumNames.h"
+#include "ui/meta/skins/SkinProgress.h"
+#include "ui/meta/slots/BoxSlot.h"
 #include "flow/scenes/GameScenes.h"
 #include "platform/object/Scenes.h"
 #include "platform/ui/Interface.h"
@@ -19,6 +24,7 @@ namespace {
 
 // Seconds.
 constexpr float kTapInterval = 0.25f;
+constexpr float kScreenChange = 1.f;
 constexpr float kLongestWayRound = 180.f;
 constexpr float kLongestAim = 5.f;
 
@@ -27,20 +33,13 @@ constexpr Vec2 kAimStart{0.5f, 0.6f};
 constexpr float kAimDrag = 0.15f; // of the screen's width
 constexpr float kGoodAim = 0.5f;
 
-// The most wanted first.
-constexpr auto kOnward = std::to_array<std::string_view>({
-    "TutorialCatcher",
-    "AdContinue",
-    "Accept",
-    "PlayOffline",
-    "FreeSpin",
-    "Continue",
-    "Close",
-    "Skip",
-    "Revive",
-    "Restart",
-    "Start",
+constexpr int kMostShoppingTaps = 60; // on the way to one level
+
+// The buttons that lead onward, the most wanted first. Shopping comes between the two lists.
+constexpr auto kDismissals = std::to_array<std::string_view>({
+    "TutorialCatcher", "AdContinue", "Accept", "PlayOffline", "FreeSpin", "Buttons/Free", "Buttons/Buy", "Continue", "Close", "Skip", "Revive", "Restart",
 });
+constexpr auto kWaysToALevel = std::to_array<std::string_view>({"CloseDetails", "CloseSkins", "Start", "HomeTab"});
 
 std::vector<std::string> TappablePaths() {
     std::vector<std::string> paths;
@@ -55,6 +54,27 @@ std::vector<std::string> TappablePaths() {
 bool HasPathEndingIn(const std::vector<std::string>& paths, std::string_view name) {
     const std::string suffix = fmt::format("/{}", name);
     return std::ranges::any_of(paths, [&](const std::string& path) { return path.ends_with(suffix); });
+}
+
+// The buttons that open a ready box, unlock a skin or upgrade the one that is worn, the innermost first.
+std::vector<std::string> ShoppingList() {
+    std::vector<std::string> buttons;
+    for (const Ref<BoxSlot>& slot : Scenes::FindAll<BoxSlot>()) {
+        if (slot->IsReady()) {
+            buttons.push_back(slot->GetNode().Path());
+        }
+    }
+    const auto isWorthAVisit = [](const Product& skin) {
+        const SkinProgress progress(skin);
+        return progress.CanUnlock() || (skin.State() == ProductState::Selected && progress.HasNextLevel() &&
+                                        progress.EnoughCards() && progress.EnoughMoney());
+    };
+    if (const auto skins = StoreExtension::GetProductsWhere(StoreExtension::SkinStore(), isWorthAVisit); !skins.empty()) {
+        const Product& skin = *skins.front();
+        buttons.insert(buttons.end(), {SkinProgress(skin).CanUnlock() ? "Unlock" : "Upgrade", "CloseDetails",
+                                       std::string(EnumName(skin.UpgradeableType())), "SkinsTab"});
+    }
+    return buttons;
 }
 
 bool IsAiming() {
@@ -90,17 +110,34 @@ void Screens::TapOnwardUntil(const std::function<bool()>& hasArrived, std::strin
 }
 
 void Screens::TapOnward() {
-    const std::vector<std::string> paths = TappablePaths();
-    const auto choice =
-        std::ranges::find_if(kOnward, [&](std::string_view name) { return HasPathEndingIn(paths, name); });
-    if (choice != kOnward.end()) {
-        _game.Tap(*choice);
-    } else if (IsAiming()) {
-        ThrowAtMarker();
-    } else {
-        _game.Tap(kClearOfButtons); // for "tap to play" and its like
+    if (!TapBestButton()) {
+        if (IsAiming()) {
+            ThrowAtMarker();
+        } else {
+            _game.Tap(kClearOfButtons); // for "tap to play" and its like
+        }
     }
     _game.Wait(kTapInterval);
+}
+
+bool Screens::TapBestButton() {
+    const std::vector<std::string> paths = TappablePaths();
+    const auto tapFirstOf = [&](const auto& names) {
+        const auto name = std::ranges::find_if(names, [&](std::string_view one) { return HasPathEndingIn(paths, one); });
+        if (name != names.end()) {
+            _game.Tap(*name);
+        }
+        return name != names.end();
+    };
+    if (tapFirstOf(kDismissals)) {
+        return true;
+    }
+    if (GameScenes::IsCurrentSceneMenu() && _shoppingTaps < kMostShoppingTaps && tapFirstOf(ShoppingList())) {
+        ++_shoppingTaps;
+        _game.Wait(kScreenChange);
+        return true;
+    }
+    return tapFirstOf(kWaysToALevel);
 }
 
 bool Screens::Offers(std::string_view name) {

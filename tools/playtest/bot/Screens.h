@@ -10,7 +10,8 @@ namespace quietus {
 class Playtest;
 
 // The bot's way through the interface. It knows no sequence of screens, only which buttons lead onward, and taps the best
-// one that a finger could reach. It takes what is free, declines what costs an ad, and spends on upgrading its skin.
+// one that a finger could reach. It takes what is free, opens its boxes, buys the abilities and upgrades that it can
+// afford, and chooses to watch an ad only to revive.
 class Screens {
 public:
     explicit Screens(Playtest& game) : _game(game) {}
@@ -26,9 +27,11 @@ public:
 
 private:
     void TapOnwardUntil(const std::function<bool()>& hasArrived, std::string_view where);
+    bool TapBestButton();
     void ThrowAtMarker();
 
     Playtest& _game;
+    int _shoppingTaps = 0;
 };
 
 } // namespace quietus

@@ -13,10 +13,9 @@ constexpr int kConvincingMatches = 4;
 constexpr float kSamePlace = 0.12f;
 constexpr float kSameAngle = 4.f; // degrees
 
-// How long a walk and a turn are expected to last, in seconds.
-constexpr float kWalkPersistence = 2.f;
-constexpr float kTurnPersistence = 1.5f;
-constexpr float kLongestTurn = 120.f; // degrees
+constexpr float kWalkPersistence = 2.f; // seconds that a walk is expected to last
+constexpr float kSteadyTurn = 0.95f;    // the most of its speed that a turn keeps from one sighting to the next
+constexpr float kLongestTurn = 150.f;   // degrees
 
 // Two rounds are never sampled at quite the same moments, so the faster it changes the more it may differ.
 bool IsRepeatOf(const Sighting& earlier, const Sighting& now, const Sighting& justBefore) {
@@ -49,7 +48,7 @@ void Track::FindPeriod() {
 
 Sighting Track::Forecast(float seconds) const {
     const int ahead = RoundToInt(seconds / kInterval);
-    if (ahead == 0 || _history.size() < 2) {
+    if (ahead == 0 || _history.size() < 3) {
         return Ago(0);
     }
     return HasRoutine() ? Ago(_period - 1 - (ahead - 1) % _period) : Extrapolate(seconds);
@@ -61,9 +60,20 @@ Sighting Track::Extrapolate(float seconds) const {
     if (const NavMesh* mesh = NavigationWorld::Instance().Mesh(); mesh && !IsZero(walk)) {
         guess.position = Flat(mesh->Slide(guess.position, walk));
     }
-    const float turn = DeltaAngle(Ago(1).yaw, guess.yaw) * std::min(seconds, kTurnPersistence) / kInterval;
-    guess.yaw += std::clamp(turn, -kLongestTurn, kLongestTurn);
+    // The cone is taken to cover all of its turn, however far it really gets.
+    const float turn = TurnWithin(seconds);
+    guess.yaw += turn / 2.f;
+    guess.angle += std::abs(turn);
     return guess;
+}
+
+// A turn that is slowing goes on slowing at that rate.
+float Track::TurnWithin(float seconds) const {
+    const float last = DeltaAngle(Ago(1).yaw, Ago(0).yaw);
+    const float before = DeltaAngle(Ago(2).yaw, Ago(1).yaw);
+    const float fade = std::abs(last) < std::abs(before) ? std::min(std::abs(last / before), kSteadyTurn) : kSteadyTurn;
+    const float turn = last * fade * (1.f - std::pow(fade, seconds / kInterval)) / (1.f - fade);
+    return std::clamp(turn, -kLongestTurn, kLongestTurn);
 }
 
 } // namespace quietus

@@ -31,6 +31,7 @@ private:
     const Sighting& Ago(int sightings) const { return _history[_history.size() - 1 - sightings]; }
     void FindPeriod();
     Sighting Extrapolate(float seconds) const;
+    float TurnWithin(float seconds) const;
 
     std::vector<Sighting> _history;
     std::vector<int> _matches; // for each period, how many of the latest sightings have repeated with it

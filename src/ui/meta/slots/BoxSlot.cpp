@@ -30,9 +30,13 @@ void BoxSlot::Init(const Ref<Sprite>& icon, const Ref<BoxSlotGroup>& group) {
     UpdateButtons();
 }
 
+bool BoxSlot::IsReady() const {
+    return _data && _data->BoxesCollected() > 0 && _data->BoxReadyToOpen();
+}
+
 void BoxSlot::UpdateButtons() {
     const bool hasBox = _data && _data->BoxesCollected() > 0;
-    const bool isReady = hasBox && _data->BoxReadyToOpen();
+    const bool isReady = IsReady();
     const bool isWaiting = hasBox && !isReady;
 
     _buttonBoxInfo->SetInteractable(hasBox);

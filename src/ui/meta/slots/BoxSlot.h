@@ -20,6 +20,7 @@ public:
     void Describe(FieldVisitor& fields) override;
 
     void Init(const Ref<Sprite>& icon, const Ref<BoxSlotGroup>& group);
+    bool IsReady() const;
     void UpdateButtons();
     void UpdateBoxSlotAmount(int amount);
     void UpdateBoxSlotTimer(std::string text);
