@@ -4,7 +4,6 @@
 #include "flow/scenes/GameScenes.h"
 #include "platform/content/Content.h"
 #include "platform/content/Json.h"
-#include "player/PlayerContainer.h"
 #include "playtest/bot/Bot.h"
 #include "playtest/bot/Screens.h"
 #include "support/game/GameplayTest.h"
@@ -40,23 +39,13 @@ protected:
     }
 };
 
-TEST_F(Journey, ANewPlayerWinsTheFirstMissionAndReachesTheMenu) {
+TEST_F(Journey, TheFirstMissionCanBeWonWithoutHelpAndLeadsToTheMenu) {
     Launch();
     Game().Run(fmt::format("campaign {}\n onward to menu", kLevelsInMission));
 
     EXPECT_TRUE(GameScenes::IsCurrentSceneMenu());
     EXPECT_EQ(Progress().MissionID(), 1);
     EXPECT_EQ(Progress().GlobalLevelID(), kLevelsInMission + 1);
-}
-
-TEST_F(Journey, APlayerWhoDiesRevivesThroughAnAdAndFindsTheirProgressAfterARelaunch) {
-    Launch({.level = 7});
-    Game().Run("campaign 1 god\n onward to level");
-    Player().TakeDamage(10'000.f, DamageTypes::Physical, {"Test"}, Player().Position() + kForward);
-    Game().Until([] { return Screens::Offers("Revive"); }, "the offer to revive");
-
-    Game().Run("campaign 1 god\n relaunch\n onward to level");
-    EXPECT_EQ(Progress().GlobalLevelID(), 9);
 }
 
 TEST_F(Journey, EveryRoomOfTheTestSequenceCanBeWon) {

@@ -47,13 +47,17 @@ std::vector<Ref<KeyDoorComplex>> ShutDoors() {
 }
 
 std::vector<Ref<Glass>> WholePanes() {
-    return Those(Scenes::FindAll<Glass>(), [](const Glass& pane) { return pane.GetComponentInChildren<NavMeshObstacle>(); });
+    return Those(Scenes::FindAll<Glass>(),
+                 [](const Glass& pane) { return pane.GetComponentInChildren<NavMeshObstacle>(); });
 }
 
 } // namespace
 
 Errands::Errands(const EnemiesController& enemies, const FloorMap& floor)
-    : _enemies(enemies), _floor(floor), _player(*enemies.GetPlayer()), _beamToll(BeamToll(floor)),
+    : _enemies(enemies),
+      _floor(floor),
+      _player(*enemies.GetPlayer()),
+      _beamToll(BeamToll(floor)),
       _walk(floor.DistancesFrom(_player.Position(), _beamToll)),
       _reachable(Those(enemies.LiveEnemies(), [this](const AbstractCharacter& enemy) { return CanStrike(enemy); })) {}
 
@@ -98,7 +102,8 @@ Errand Errands::Thorough(bool isInAHurry) const {
 }
 
 Errand Errands::OpenTheWay() const {
-    for (const auto means : {&Errands::UseKey, &Errands::WeighDownPlate, &Errands::BlastGlass, &Errands::ClearTheFloor}) {
+    for (const auto means :
+         {&Errands::UseKey, &Errands::WeighDownPlate, &Errands::BlastGlass, &Errands::ClearTheFloor}) {
         if (Errand errand = (this->*means)(); !errand.IsIdle()) {
             return errand;
         }
@@ -128,7 +133,8 @@ Errand Errands::WeighDownPlate() const {
         }
         // A door that the player holds open shuts again before they get there.
         const bool isHeldByPlayer = HorizontalDistance(plate->Position(), _player.Position()) <= kBeside;
-        if (const Ref<AbstractCharacter> body = BodyFor(plate->Position()); body && (!door->IsOpened() || isHeldByPlayer)) {
+        if (const Ref<AbstractCharacter> body = BodyFor(plate->Position());
+            body && (!door->IsOpened() || isHeldByPlayer)) {
             return _player.IsDragging()
                        ? Errand{.purpose = "dragging a body to a plate", .place = plate->Position(), .load = body}
                        : Errand{.purpose = "fetching a body", .place = body->Position(), .load = body};
@@ -170,7 +176,9 @@ Errand Errands::WaitAtBarrier() const {
 
 Errand Errands::SwitchOffLights() const {
     const auto walk = [this](const LightButton& pad) { return WalkTo(pad.Position()); };
-    const auto isNear = [&](const LightButton& pad) { return CanStandOn(pad.Position()) && walk(pad) <= kLongestWalkToSwitch; };
+    const auto isNear = [&](const LightButton& pad) {
+        return CanStandOn(pad.Position()) && walk(pad) <= kLongestWalkToSwitch;
+    };
     const Ref<LightButton> pad = Best(Those(Scenes::FindAll<LightButton>(), isNear), walk);
     return pad && !IsDark() ? Errand{"switching off the lights", pad->Position()} : Errand{};
 }
@@ -201,7 +209,8 @@ Errand Errands::SwitchOffBeams(const Vec3& goal) const {
 
 Errands::Characters Errands::Attackers() const {
     return Those(_reachable, [this](const AbstractCharacter& enemy) {
-        return (_player.IsExposed() || enemy.IsAlarmed()) && enemy.IsSeePlayer() && enemy.IsCanBeAttacked() && WalkTo(enemy.Position()) <= kFightRange;
+        return (_player.IsExposed() || enemy.IsAlarmed()) && enemy.IsSeePlayer() && !IsChargingBomber(enemy) &&
+               enemy.IsCanBeAttacked() && WalkTo(enemy.Position()) <= kFightRange;
     });
 }
 
@@ -209,7 +218,7 @@ Errands::Characters Errands::EnemiesOnTheWay(const Vec3& goal) const {
     const FloorMap::Field toGoal = _floor.DistancesFrom(goal, _beamToll);
     return Those(_reachable, [&](const AbstractCharacter& enemy) {
         const float detour = WalkTo(enemy.Position()) + toGoal[_floor.Nearest(enemy.Position())] - WalkTo(goal);
-        return !enemy.IsBoss() && (enemy.IsBonus() || detour <= kLongestDetour);
+        return !enemy.IsBoss() && !IsChargingBomber(enemy) && (enemy.IsBonus() || detour <= kLongestDetour);
     });
 }
 
@@ -218,7 +227,9 @@ Ref<AbstractCharacter> Errands::BodyFor(const Vec3& plate) const {
         return _enemies.CurrentNearestEnemyToPlayerForDrag().As<AbstractCharacter>();
     }
     const auto isFree = [this](const AbstractCharacter& body) {
-        const auto isUnder = [&](const ButtonPushable& one) { return Distance(one.Position(), body.Position()) <= kUnderfoot; };
+        const auto isUnder = [&](const ButtonPushable& one) {
+            return Distance(one.Position(), body.Position()) <= kUnderfoot;
+        };
         return body.IsDraggable() && !body.IsHide() && !body.IsLiquidated() && CanStandBy(body.Position()) &&
                Those(Scenes::FindAll<ButtonPushable>(), isUnder).empty();
     };

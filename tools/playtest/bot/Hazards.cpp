@@ -1,6 +1,9 @@
 #include "playtest/bot/Hazards.h"
 
+#include "characters/enemies/bomber/BomberAttackPlayerState.h"
 #include "characters/enemies/explosive/ExplosiveEnemy.h"
+#include "core/container/DIContainer.h"
+#include "core/states/UpdateStateMachine.h"
 #include "flow/config/Configs.h"
 #include "flow/config/EnemyData.h"
 #include "flow/config/PrefabsContainer.h"
@@ -11,12 +14,11 @@
 #include "level/hazards/traps/GasTrapDamager.h"
 #include "level/hazards/traps/TrapButton.h"
 #include "level/hiding/HidingPlace.h"
-#include "platform/physics/Collider.h"
+#include "level/lights/LevelLightSwitcherModel.h"
+#include "level/lights/LightButton.h"
 #include "level/projectiles/StraightBulletProjectile.h"
 #include "platform/object/Scenes.h"
-#include "core/container/DIContainer.h"
-#include "level/lights/LightButton.h"
-#include "level/lights/LevelLightSwitcherModel.h"
+#include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 
 namespace quietus {
@@ -24,6 +26,7 @@ namespace {
 
 constexpr float kBulletDanger = 60.f;
 constexpr float kBlastDanger = 40.f;
+constexpr float kChargeDanger = 200.f;
 constexpr float kBeamDanger = 60.f;
 constexpr float kGasDanger = 60.f;
 constexpr float kArmingDanger = 3.f; // of setting something off
@@ -32,6 +35,7 @@ constexpr float kBeamToll = 100.f;
 
 constexpr float kBulletBerth = 0.75f;
 constexpr float kBlastMargin = 0.5f;
+constexpr float kChargeMargin = 2.f;
 constexpr float kBlastWarning = 1.f; // seconds before a blast from which its reach is shunned
 
 // Half the player's width, with a margin either way.
@@ -90,6 +94,8 @@ public:
             if (body->IsCountingDown()) {
                 MarkDisc(body->Position(), body->Data().DistanceToExplode + kBlastMargin, kBlastDanger,
                          body->SecondsToBlast() - kBlastWarning);
+            } else if (IsChargingBomber(*body)) {
+                MarkDisc(body->Position(), body->Data().DistanceToExplode + kChargeMargin, kChargeDanger);
             }
         }
     }
@@ -110,7 +116,7 @@ public:
         }
     }
 
-template <class T>
+    template <class T>
     void MarkVolumes(float danger) const {
         for (const FloorMap::Spot spot : SpotsTouching<T>(_floor, kClearOf)) {
             _danger.AddThroughout(spot, danger * _weight);
@@ -145,6 +151,11 @@ void MarkHazards(const FloorMap& floor, float weight, DangerMap& danger) {
     if (IsDark()) {
         painter.MarkVolumes<LightButton>(kRelightingDanger);
     }
+}
+
+bool IsChargingBomber(const AbstractCharacter& enemy) {
+    const auto* bomber = dynamic_cast<const ExplosiveEnemy*>(&enemy);
+    return bomber && bomber->StateMachine().IsIn<BomberAttackPlayerState>();
 }
 
 bool IsDark() {

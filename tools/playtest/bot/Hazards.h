@@ -6,11 +6,16 @@
 
 namespace quietus {
 
+class AbstractCharacter;
+
 // Bullets, blasts that are on their way, beams and gas. `weight` scales them all.
 void MarkHazards(const FloorMap& floor, float weight, DangerMap& danger);
 
 // A toll on the spots under burning beams, so dear that any way round is cheaper.
 FloorMap::Field BeamToll(const FloorMap& floor);
+
+// One who is running at the player blows up before any blow can land, and can only be outrun.
+bool IsChargingBomber(const AbstractCharacter& enemy);
 
 bool IsDark();
 
