@@ -45,7 +45,11 @@ void PlayerMovement::FlipMove(const Vec3& direction) {
 }
 
 void PlayerMovement::SlideMovement(const Vec3& direction, float speed) {
-    _agent->Move(direction * speed * Time::DeltaTime());
+    MoveToDirection(direction * speed * Time::DeltaTime());
+}
+
+void PlayerMovement::MoveToDirection(const Vec3& offset) {
+    _agent->Move(offset);
 }
 
 void PlayerMovement::SetDestination(const Vec3& destination, float speed) {

@@ -25,6 +25,7 @@ public:
     void DragMove(const Vec3& direction);
     void FlipMove(const Vec3& direction);
     void SlideMovement(const Vec3& direction, float speed);
+    void MoveToDirection(const Vec3& offset);
     // Heads for a point, round whatever is in the way.
     void SetDestination(const Vec3& destination, float speed);
     void RotateToDirection(const Vec3& direction);

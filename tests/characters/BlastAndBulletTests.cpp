@@ -92,6 +92,15 @@ TEST_F(Bullets, PassAlliesAndPanesStopAtWallsAndHurtThePlayerOnce) {
     EXPECT_EQ(paneHits, 1);
 }
 
+TEST_F(Bullets, OfAGuardLandAtOnceAndShatterTheGlassBetween) {
+    Play(R"({"plan": ["#####", "#.A.#", "#...#", "#.=.#", "#...#", "#.P.#", "#####"],
+        "things": [{"kind": "Guard", "at": ["A", 180]}]})");
+    int hits = 0;
+    Find<BulletsTriggerCatcher>().OnBulletEntered.Connect(this, [&] { ++hits; });
+    ASSERT_TRUE(RunUntil([] { return HealthLost() > 0.f; }, 2.f));
+    EXPECT_EQ(hits, 1);
+}
+
 TEST_F(Bullets, OfAVeteranReachAPlayerWhoStandsStill) {
     PlayYard(R"({"kind": "Veteran", "at": [3, 8, 180]})");
     const float health = Player().GetCurrentHealth();

@@ -1,6 +1,7 @@
 #include "characters/YardTest.h"
 #include "economy/rewards/BoxInfo.h"
 #include "economy/wallets/CurrencyInterlayer.h"
+#include "flow/scenes/GameScenes.h"
 #include "level/drops/Dropable.h"
 #include "level/explosions/ExplosionUtils.h"
 #include "level/projectiles/BaseProjectile.h"
@@ -207,6 +208,35 @@ TEST_F(EnemyKinds, TheSprayHurtsOnItsRhythmAndEndsWithWhateverEndsTheAttack) {
         EXPECT_FALSE(IsSprayHeard());
         EXPECT_NEAR(HealthLost(), 2.f * Subject().GetDamage(), 0.01f);
     }
+}
+
+TEST_F(EnemyKinds, NoSprayOutlivesAnAttackGivenUpAcrossAGap) {
+    PlayYard(R"({"kind": "Toxic", "at": [11, 9, 90]})");
+    Player().SetGodMode(true);
+    Game().Place(14, 9);
+    ASSERT_TRUE(RunUntil([&] { return IsSprayHeard(); }, 2.f));
+    ASSERT_TRUE(RunUntil([] { return State() == "DefaultEnemyAlarmedLookupState"; }, 1.f));
+    EXPECT_FALSE(IsSprayHeard());
+    Subject().Views().SetActiveViews(false);
+    Player().SetGodMode(false);
+    RunSeconds(1.f);
+    EXPECT_EQ(HealthLost(), 0.f);
+}
+
+TEST_F(EnemyKinds, TheSprayIsNotHeardBeyondItsLevel) {
+    PlayKind("Toxic");
+    Player().SetGodMode(true);
+    Game().Place(9, 6);
+    ASSERT_TRUE(RunUntil([&] { return IsSprayHeard(); }, 2.f));
+    GameScenes::LoadMenuSceneAsync();
+    RunSeconds(3.f);
+    EXPECT_FALSE(IsSprayHeard());
+}
+
+TEST_F(EnemyKinds, AKindThatCannotShoveAttacksInstead) {
+    PlayKind("Toxic", {.beforeLaunch = [] { DataOf("Toxic").DefendRadius = 3.f; }});
+    Game().Place(9, 7);
+    EXPECT_TRUE(RunUntil([] { return State() == "ToxicAttackToPlayerState"; }, 0.4f));
 }
 
 TEST_F(EnemyKinds, GasDoesNothingToTheToxicEnemy) {

@@ -77,9 +77,22 @@ TEST_F(Guards, KeepFiringAtAPlayerWhoHidesTooLateAndLeaveNoTrailBehind) {
     Game().Place(3, 4);
     ASSERT_TRUE(Reaches<Attack>(0.4f));
     Player().SetEnteredToHidePlace(true, HidePlaceType::Grass);
-    ASSERT_TRUE(RunUntil([] { return Scenes::FindNode("Trail") != nullptr; }, 1.f));
-    RunSeconds(0.3f);
-    EXPECT_FALSE(Scenes::FindNode("Trail"));
+    const auto isTrailShown = [] { return Scenes::FindNode("Trail") != nullptr; };
+    for (int shot = 0; shot < 3; ++shot) {
+        ASSERT_TRUE(RunUntil(isTrailShown, 1.f));
+        const Ref<Node> trail = Scenes::FindNode("Trail");
+        RunSeconds(0.25f);
+        EXPECT_FALSE(trail);
+    }
+
+    ASSERT_TRUE(RunUntil(isTrailShown, 1.f));
+    RunSeconds(GuardData().TimeBetweenShooting - 0.1f); // the next trigger is pulled, and its shot yet to come
+    Guard().StateMachine().Enter<DefaultEnemyAlarmedLookupState>();
+    Guard().Views().SetActiveViews(false);
+    RunFrames();
+    ASSERT_TRUE(RunUntil(isTrailShown, 0.2f));
+    RunSeconds(0.25f);
+    EXPECT_FALSE(isTrailShown()) << "a trail drawn outside the attack fades too";
 }
 
 TEST_F(Guards, ShoveAPlayerWhoComesTooClose) {
@@ -89,6 +102,7 @@ TEST_F(Guards, ShoveAPlayerWhoComesTooClose) {
     ASSERT_TRUE(Reaches<DefaultEnemyPushState>(0.4f));
     RunSeconds(0.4f);
     EXPECT_GT(DistanceTo(Player(), 3, 8), GuardData().DefendRadius);
+    EXPECT_LT(DistanceTo(Player(), 3, 8), GuardData().ViewRange) << "a shove is no way out of sight";
     EXPECT_TRUE(Guard().IsAlarmed());
 }
 
@@ -166,6 +180,16 @@ TEST_F(Guards, DieOncePayOnceAndStayDead) {
     EXPECT_TRUE(IsIn<DefaultEnemyDeathState>());
     EXPECT_TRUE(Guard().IsDraggable());
     EXPECT_EQ(Enemies().LiveEnemies().size(), 2U);
+}
+
+TEST_F(Guards, FallAwayFromWhoeverKillsThem) {
+    PlayYard(R"({"kind": "Guard", "at": [9, 7]}, {"kind": "Guard", "at": [3, 7, 180]})");
+    for (const std::size_t guard : {0, 1}) {
+        const Vec3 post = Guard(guard).Position();
+        Hit(Guard(guard), 30.f, post - kForward);
+        RunSeconds(1.f);
+        EXPECT_GT(Guard(guard).GetHead()->Position().z, post.z) << "guard " << guard;
+    }
 }
 
 TEST_F(Guards, LeaveAHintLineThatShowsUntilTheBodyIsHiddenOrGone) {

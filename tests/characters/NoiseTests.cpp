@@ -18,7 +18,7 @@ protected:
 TEST_F(Noise, DrawsTheGuardsInRangeThatNoWallShieldsForOneQuietLook) {
     PlayYard(
         R"({"kind": "Guard", "at": [4, 11]}, {"kind": "Guard", "at": [8, 8, 90]}, {"kind": "Guard", "at": [11, 4, 90]})");
-    Game().Place(16, 1);
+    Game().Place(16, 11);
     Enemies().SpawnConstantNoise({4.f, 0.f, 8.f}, NoiseProducerType::Bottle, {}, true);
     EXPECT_TRUE(IsRingShown());
     ASSERT_TRUE(Reaches<DefaultEnemyCheckBodyState>(1.f));
@@ -29,6 +29,16 @@ TEST_F(Noise, DrawsTheGuardsInRangeThatNoWallShieldsForOneQuietLook) {
     EXPECT_TRUE(Reaches<DefaultEnemyIdleState>(3.f));
     EXPECT_FALSE(Enemies().Alarm().IsAlarmTriggered());
     EXPECT_FALSE(IsRingShown());
+}
+
+TEST_F(Noise, CanBeShownAsAPlainCircleInstead) {
+    PlayYard(R"({"kind": "Guard", "at": [9, 10]})");
+    Settings().NoiseSettings.IsNoisePhysical = false;
+    Enemies().SpawnConstantNoise({4.f, 0.f, 4.f}, NoiseProducerType::Bottle, {}, true);
+    EXPECT_FALSE(IsRingShown());
+    EXPECT_TRUE(Scenes::FindNode("NoiseLine"));
+    RunSeconds(1.f);
+    EXPECT_FALSE(Scenes::FindNode("NoiseLine"));
 }
 
 TEST_F(Noise, AFaintOneDrainsAwayButTwoAddUp) {

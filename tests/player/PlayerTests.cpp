@@ -6,18 +6,27 @@
 #include "flow/config/Configs.h"
 #include "flow/config/EnemyData.h"
 #include "flow/gameplay/GameManager.h"
+#include "flow/scenes/GameScenes.h"
 #include "level/liquidation/UIEventsCatcher.h"
 #include "platform/content/Content.h"
 #include "platform/object/EnumNames.h"
 #include "platform/time/Time.h"
+#include "platform/ui/Text.h"
 #include "player/PlayerContainer.h"
+#include "player/camera/CameraController.h"
+#include "player/overhead/AboveMoneyCounter.h"
 #include "player/skin/Skin.h"
 #include "player/skin/SkinDublicator.h"
 #include "player/states/PlayerStateMachine.h"
+#include "player/throwables/ThrowablesInterlayer.h"
 #include "support/game/GameplayTest.h"
+#include "support/game/Seen.h"
+#include "support/game/SentEvents.h"
 
 namespace quietus {
 namespace {
+
+using ::testing::Contains;
 
 // The second guard, walled off, keeps the first from being the level's last.
 constexpr std::string_view kTwoGuards = R"({"plan": [
@@ -105,6 +114,25 @@ TEST_F(ThePlayer, FinishesTheLastGuardInSlowMotionThatHoldsThroughAPause) {
     EXPECT_EQ(Time::Scale(), 1.f);
 }
 
+TEST_F(ThePlayer, SlowMotionDoesNotOutlastItsLevel) {
+    Play(kLastGuard);
+    RunUntilFinishing();
+    ASSERT_TRUE(RunUntil([] { return Time::Scale() < 0.9f; }, 2.f));
+    GameScenes::LoadMenuSceneAsync();
+    RunSeconds(3.f);
+    EXPECT_EQ(Time::Scale(), 1.f);
+}
+
+TEST_F(ThePlayer, NeitherTheDragButtonNorABlastCutsAFinisherShort) {
+    Play(kLastGuard);
+    RunUntilFinishing();
+    Game().Stick({});
+    PressDrag();
+    EXPECT_EQ(State(), "PlayerSlowmoKillingState");
+    EXPECT_FALSE(Player().IsDragging());
+    EXPECT_TRUE(RunUntil([] { return Player().PlayExplosionImpact(), Guard().IsKilled(); }, 3.f));
+}
+
 TEST_F(ThePlayer, GivesUpARunUpToAVictimAcrossAGap) {
     Play(R"({"plan": ["#####", "#...#", "#.A.#", "#   #", "#...#", "#.P.#", "#####"],
         "things": [{"kind": "Guard", "at": "A"}]})");
@@ -116,23 +144,90 @@ TEST_F(ThePlayer, GivesUpARunUpToAVictimAcrossAGap) {
 }
 
 TEST_F(ThePlayer, DragsABodyUntilTheStickIsLetGoOrSomeoneShoves) {
-    Play(kTwoGuards);
+    Play(kTwoGuards, {.globalLevel = 17});
     KillTheGuard();
     const std::function<void()> endings[] = {[&] { Game().Stick({}); }, [] { Shove(0.f); }};
+    Service<ThrowablesInterlayer>().AddThrowables(ThrowableTypes::Bottle, 1);
     for (const auto& ending : endings) {
+        Game().Place(Guard().Position().x, Guard().Position().z - 0.5f);
+        RunSeconds(0.1f);
         const Vec3 from = Guard().Position();
         PressDrag();
         Game().Stick({0.f, -1.f});
         RunSeconds(0.8f);
         EXPECT_EQ(State(), "PlayerDragBodyState");
         EXPECT_GT(Distance(Guard().Position(), from), 0.7f);
+        EXPECT_FALSE(IsTappable("Bottle"));
 
         ending();
         RunSeconds(0.6f);
         EXPECT_EQ(State(), "PlayerMovementState");
         EXPECT_FALSE(Player().IsDragging());
         EXPECT_FALSE(Guard().IsDragging());
+        EXPECT_TRUE(IsTappable("Bottle"));
     }
+}
+
+TEST_F(ThePlayer, ReportsEachHiddenBodyOnceAndWhereTheyDied) {
+    Play(kTwoGuards);
+    SentEvents sent;
+    KillTheGuard();
+    PressDrag();
+    Guard().SetEnteredToHidePlace(true, HidePlaceType::Grass);
+    PressDrag();
+    EXPECT_THAT(sent.names, Contains("GP:HideBody:Grass:Level2:enemy" + Guard().GetEnemyUniqueName()).Times(1));
+
+    Player().GetNode().SetPosition({1.5f, 0.f, 2.25f});
+    Player().TakeDamage(1000.f, DamageTypes::Physical, {"Laser"}, {});
+    EXPECT_THAT(sent.names, Contains("PlayerDeathInfo:!0_0_1.5_2.25_Laser"));
+}
+
+TEST_F(ThePlayer, IsSeenFromFurtherOffLateInTheCampaignAndWhileLyingLow) {
+    const auto distance = [] { return Distance(Player().GetCamera().Position(), Player().Position()); };
+    const auto settings = [] { return Content::Load<Configs>("configs/Configs")->CameraSettings; };
+    Play(kTwoGuards, {.globalLevel = 27});
+    EXPECT_NEAR(distance(), Length(settings().MaxOffset), 0.01f);
+
+    Play(kTwoGuards);
+    const float usual = Length(settings().CameraOffset);
+    Player().SetEnteredToHidePlace(true, HidePlaceType::Grass);
+    RunSeconds(settings().TimeBeforeZoomInGrass - 0.1f);
+    EXPECT_NEAR(distance(), usual, 0.01f);
+    RunSeconds(5.f);
+    EXPECT_NEAR(distance(), usual * settings().ZoomoutInGrassPower, 0.1f);
+    Player().SetEnteredToHidePlace(false, HidePlaceType::Grass);
+    RunSeconds(1.f);
+    EXPECT_NEAR(distance(), usual, 0.01f);
+}
+
+TEST_F(ThePlayer, AHitShakesTheViewAndLeavesItLevel) {
+    Play(kTwoGuards);
+    const auto tilt = [] { return Distance(Player().GetCamera().GetCameraForward(), Player().GetCamera().Forward()); };
+    Player().TakeDamage(1.f, DamageTypes::Physical, {"Laser"}, {});
+    EXPECT_FALSE(RunUntil([&] { return tilt() > 1e-4f; }, 0.3f)) << "a laser does its own shaking";
+    Player().TakeDamage(1.f, DamageTypes::Physical, {}, {});
+    EXPECT_TRUE(RunUntil([&] { return tilt() > 1e-4f; }, 0.3f));
+    RunSeconds(1.f);
+    EXPECT_LT(tilt(), 1e-5f);
+}
+
+TEST_F(ThePlayer, CountsMoneyOverheadAboveTheBarOrInItsPlace) {
+    Play(kTwoGuards);
+    const AboveMoneyCounter& counter = Find<AboveMoneyCounter>();
+    Player().AddMoneyAbove(30);
+    Player().AddMoneyAbove(30);
+    RunSeconds(1.2f);
+    EXPECT_EQ(counter.GetComponentInChildren<Text>()->GetText(), "+60");
+    const float aboveTheBar = counter.Position().y;
+    ASSERT_TRUE(RunUntil([&] { return !counter.GetNode().IsActive(); }));
+
+    Game().Stick({0.f, -1.f}); // lets the bar fade
+    RunSeconds(1.5f);
+    Player().AddMoneyAbove(5);
+    RunSeconds(1.2f);
+    EXPECT_EQ(counter.GetComponentInChildren<Text>()->GetText(), "+5");
+    EXPECT_NEAR(aboveTheBar - counter.Position().y, 0.4f, 0.02f);
+    EXPECT_EQ(Player().GetBonusMoney(), 65);
 }
 
 TEST_F(ThePlayer, StaysDownAfterALethalShove) {
@@ -154,6 +249,7 @@ TEST_F(ThePlayer, StaysDownAfterALethalShove) {
 TEST_F(ThePlayer, FlipsOnAFlickButNotOnALongerPush) {
     Play(kTwoGuards,
          {.beforeLaunch = [] { Content::Load<Configs>("configs/Configs")->PlayerFlipSettings.IsUseFlip = true; }});
+    RunSeconds(0.5f); // the start screen slides out from under the thumb
     for (const auto& [seconds, flips] : {std::pair{0.4f, false}, {0.1f, true}}) {
         Game().Stick({flips ? -1.f : 1.f, 0.f});
         RunSeconds(seconds);

@@ -2,12 +2,13 @@
 #include "flow/gameplay/WinLoseController.h"
 #include "flow/progress/GameStates.h"
 #include "flow/scenes/GameScenes.h"
+#include "level/lights/LevelLightSwitcherModel.h"
 #include "player/throwables/GasComplex.h"
 #include "player/throwables/SmokeComplex.h"
 #include "player/throwables/ThrowablesInterlayer.h"
 #include "stealth/StealthTest.h"
+#include "support/game/Seen.h"
 #include "ui/screens/gameplay/ThrowCancelArea.h"
-#include "level/lights/LevelLightSwitcherModel.h"
 
 namespace quietus {
 namespace {
@@ -124,12 +125,12 @@ TEST_F(Throwing, LandsAtFullRangeAndAtAWallButIsLostOverAPit) {
 
 TEST_F(Throwing, PullingBackOntoThePlayerOrLiftingOverTheCancelAreaKeepsTheItem) {
     PlayWith(R"({"kind": "Point", "at": [2, 2]})");
-    const std::function<void()> waysOut[] = {
-        [&] { AimAt(1.f, 1.f); },
-        [&] {
-            AimAt(5.f, 5.f);
-            Game().Drag(Playtest::ToFraction(Vec2(Find<ThrowCancelArea>().Position())));
-        }};
+    const std::function<void()> waysOut[] = {[&] { AimAt(1.f, 1.f); },
+                                             [&] {
+                                                 AimAt(5.f, 5.f);
+                                                 Game().Drag(
+                                                     Playtest::ToFraction(Vec2(Find<ThrowCancelArea>().Position())));
+                                             }};
     for (const auto& wayOut : waysOut) {
         Choose(ThrowableTypes::Bomb);
         wayOut();
@@ -138,6 +139,19 @@ TEST_F(Throwing, PullingBackOntoThePlayerOrLiftingOverTheCancelAreaKeepsTheItem)
         EXPECT_TRUE(Throwables().IsHaveThrowables());
     }
     WalkTo(3.f, 3.f);
+}
+
+TEST_F(Throwing, ABodyInReachCanStillBeDraggedAfterwards) {
+    PlayWith(R"({"kind": "Guard", "at": [2, 4]})");
+    Slay(Guard());
+    Game().Place(2, 3);
+    RunSeconds(0.5f);
+    Choose(ThrowableTypes::Bottle);
+    RunSeconds(0.5f);
+    EXPECT_FALSE(IsTappable("DragBody"));
+    Throwables().CancelThrow();
+    RunSeconds(0.5f);
+    EXPECT_TRUE(IsTappable("DragBody"));
 }
 
 TEST_F(Throwing, TheTutorialThrowsOnlyAtItsMarker) {

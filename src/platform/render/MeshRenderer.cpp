@@ -40,7 +40,7 @@ MeshRenderer::~MeshRenderer() = default;
 
 void MeshRenderer::Describe(FieldVisitor& fields) {
     Renderer::Describe(fields);
-    DESCRIBE(fields, _model, _castsShadow);
+    DESCRIBE(fields, _model, _castsShadow, _hidesOutlines);
 }
 
 void MeshRenderer::OnCreate() {
@@ -138,14 +138,15 @@ Pose MeshRenderer::CurrentPose(std::vector<Mat4>& boneMatrices) const {
 void MeshRenderer::SubmitModel(DrawQueue& queue, const Pose& pose, const Bounds& bounds) const {
     const bool isSolid = SharedMaterial().Style().blend == Blend::Opaque;
     const Outline* outline = isSolid ? FindOutline() : nullptr;
+    const bool isFigure = outline || !_hidesOutlines;
     if (outline) {
         queue.AddOutline(_model->Silhouette(), pose, outline->Look(), bounds);
-    } else if (isSolid) {
+    } else if (isSolid && !isFigure) {
         queue.AddOccluder(bounds);
     }
     const std::vector<Mesh>& meshes = _model->Meshes(queue.DetailFor(pose, bounds.Center()));
     for (int slot = 0; slot < std::ssize(meshes); ++slot) {
-        queue.AddMesh(meshes[slot], pose, SharedMaterial(slot).Style(), PropertiesFor(slot), outline != nullptr);
+        queue.AddMesh(meshes[slot], pose, SharedMaterial(slot).Style(), PropertiesFor(slot), isFigure);
     }
 }
 

@@ -49,6 +49,7 @@ private:
 
     Ref<Model> _model;
     bool _castsShadow = true;
+    bool _hidesOutlines = true; // false for a character, who is no cover for another, outlined or not
 
     std::unique_ptr<Mesh> _mesh;
     std::optional<Bounds> _boundsFromNode;

@@ -19,7 +19,11 @@ namespace quietus {
 namespace {
 
 constexpr std::array<AbilitiesSystem::PlayerHealsMap, 5> kHealsByHealth{{
-    {0.3f, 2, 0}, {0.5f, 1, 1}, {0.6f, 1, 0}, {0.7f, 0, 2}, {1.f, 0, 1},
+    {0.3f, 2, 0},
+    {0.5f, 1, 1},
+    {0.6f, 1, 0},
+    {0.7f, 0, 2},
+    {1.f, 0, 1},
 }};
 constexpr std::array kSectionsAtFullHealth{3, 2, 3};
 constexpr int kLevelsWithHealOffer = 2;
@@ -69,12 +73,24 @@ void AbilitiesSystem::ProcessNewAbility(AbilityType type) {
     }
     switch (type) {
     case AbilityType::HealWeak:
-    case AbilityType::HealStrong: LevelPlayer().Heal(ability->SomeValue); break;
-    case AbilityType::Armor: LevelPlayer().AddArmor(ability->SomeValue); break;
-    case AbilityType::Revive: ++_revivesAmount; break;
-    case AbilityType::Speedup: LevelPlayer().SetSpeedup(); break;
+    case AbilityType::HealStrong: HealAbilityPressed(*ability); break;
+    case AbilityType::Armor: ArmorAbilityPressed(*ability); break;
+    case AbilityType::Revive: ReviveAbilityPressed(); break;
+    case AbilityType::Speedup: SpeedupAbilityPressed(); break;
     default: break; // the others work by being owned
     }
+}
+
+void AbilitiesSystem::HealAbilityPressed(const AbilityConfig& ability) {
+    LevelPlayer().Heal(ability.SomeValue);
+}
+
+void AbilitiesSystem::ArmorAbilityPressed(const AbilityConfig& ability) {
+    LevelPlayer().AddArmor(ability.SomeValue);
+}
+
+void AbilitiesSystem::SpeedupAbilityPressed() {
+    LevelPlayer().SetSpeedup();
 }
 
 bool AbilitiesSystem::TryRevive() {

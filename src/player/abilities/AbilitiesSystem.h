@@ -68,6 +68,10 @@ public:
     bool IsProposeHealToPlayer() const;
 
 private:
+    static void HealAbilityPressed(const AbilityConfig& ability);
+    static void ArmorAbilityPressed(const AbilityConfig& ability);
+    static void SpeedupAbilityPressed();
+    void ReviveAbilityPressed() { ++_revivesAmount; }
     void Exclude(AbilityType type, std::vector<AbilityType>& exclusions) const;
     AbilityType DrawOffer(int section, std::span<const AbilityType> exclusions) const;
 

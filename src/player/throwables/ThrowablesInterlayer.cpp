@@ -226,6 +226,8 @@ void ThrowablesInterlayer::EnterToDefaultPlayState(bool isThrow) {
         _player->ThrowTrigger();
     }
     _player->SetIsThrow(false);
+    // Throw mode hid the drag button, which comes back only for a body that is offered anew.
+    DIContainer::AsSingle<EnemiesController>()->SetCurrentNearestEnemyToPlayerForDrag(nullptr);
     _player->GetCamera().SetLookupTarget(_player->GetNode(), /*isSmoothlyReturn=*/true);
     if (const Ref<PanelPlay> hud = Hud()) {
         hud->SetActiveThrowCancel(false);

@@ -188,9 +188,16 @@ void AbstractEnemy::SetCarryingAnimation(bool value) {
     OnDragChanged(value);
 }
 
+// Letting go ends both the drag and the carry, and is reported once.
 void AbstractEnemy::OnDragChanged(bool isDragged) {
+    if (IsDragging() && !isDragged) {
+        TrySendHideEvent();
+    }
     SetIsDragging(isDragged);
-    if (!isDragged && IsHide()) {
+}
+
+void AbstractEnemy::TrySendHideEvent() const {
+    if (IsHide()) {
         SendHideEvent(EnumName(CurrentHidePlaceType()));
     }
 }

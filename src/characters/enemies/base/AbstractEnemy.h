@@ -60,6 +60,7 @@ private:
     void HideMark();
 
     void OnDragChanged(bool isDragged);
+    void TrySendHideEvent() const;
     void SendHideEvent(const std::string& place) const;
     Routine StartFlyingAwayOnBalloons(LiquidationType type, bool useEvents);
     void FlyAwayOnBalloons();

@@ -22,6 +22,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/content/Describe.h"
 #include "platform/navigation/NavMeshAgent.h"
+#include "platform/time/Tweens.h"
 #include "player/camera/CameraController.h"
 
 namespace quietus {
@@ -30,6 +31,7 @@ namespace {
 
 constexpr float kDeathAnimationLatch = 0.2f; // seconds after death from which the fall cannot start again
 constexpr float kBloodPoolDelay = 1.f;       // seconds
+constexpr float kDeathSpinTime = 0.15f;      // seconds
 constexpr float kBloodPoolHeight = 0.03f;
 constexpr float kBloodPoolAboveGround = 0.05f;
 
@@ -187,6 +189,7 @@ void HostileCharacter::Kill(const CharacterDamageInfo& deathInfo, bool isAutoCol
     CharacterDamageInfo record = deathInfo;
     _enemiesController->RemoveEnemy(*this, record);
     EnterDeathState();
+    FallAwayFromKiller(record);
 
     HideWeapons();
     if (_healthBar) {
@@ -204,6 +207,14 @@ void HostileCharacter::Kill(const CharacterDamageInfo& deathInfo, bool isAutoCol
         PayForKill();
     }
     _drops.DropOnDeath(record, isAutoCollectRewards);
+}
+
+// The fall is backwards, so one who is struck from behind is spun round first, or would land under the killer.
+void HostileCharacter::FallAwayFromKiller(const CharacterDamageInfo& deathInfo) const {
+    const Vec3 toKiller = Flat(deathInfo.KillerPos - Position());
+    if (deathInfo.IsDirectionalKill && !IsZero(toKiller)) {
+        Tweens::Rotate(GetNode(), LookRotation(toKiller), kDeathSpinTime);
+    }
 }
 
 void HostileCharacter::PayForKill() const {

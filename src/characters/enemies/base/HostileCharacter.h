@@ -98,6 +98,7 @@ private:
     void CreateWeapon();
     void InitHealth();
 
+    void FallAwayFromKiller(const CharacterDamageInfo& deathInfo) const;
     void PayForKill() const;
     void SpawnBloodGrowingPool() const;
 

@@ -4,11 +4,13 @@
 #include "platform/render/frame/DrawQueue.h"
 #include "platform/time/Time.h"
 
+#include <utility>
+
 namespace quietus {
 
 void TrailRenderer::Describe(FieldVisitor& fields) {
     RibbonRenderer::Describe(fields);
-    DESCRIBE(fields, _time, _emitting, _selfDestroy);
+    DESCRIBE(fields, _time, _leastSpeed, _emitting, _selfDestroy);
 }
 
 void TrailRenderer::OnDisable() {
@@ -18,7 +20,9 @@ void TrailRenderer::OnDisable() {
 
 void TrailRenderer::OnLateFrame() {
     constexpr float kShortestStep = 0.03f; // world units
-    if (_emitting && (!_lastMarked || Distance(Position(), *_lastMarked) > kShortestStep)) {
+    const Vec3 from = std::exchange(_lastPosition, Position()).value_or(Position());
+    const bool isFastEnough = Distance(from, Position()) >= _leastSpeed * Time::DeltaTime();
+    if (_emitting && isFastEnough && (!_lastMarked || Distance(Position(), *_lastMarked) > kShortestStep)) {
         _lastMarked = Position();
         _marks.push_front({Position(), Time::Now()});
     }

@@ -30,12 +30,14 @@ private:
     void OnDisable() override;
     void OnLateFrame() override;
 
-    float _time = 0.3f; // seconds
+    float _time = 0.3f;      // seconds
+    float _leastSpeed = 0.f; // units a second; a slower node leaves nothing
     bool _emitting = true;
     bool _selfDestroy = false;
 
     std::deque<Mark> _marks; // newest first
     std::optional<Vec3> _lastMarked;
+    std::optional<Vec3> _lastPosition;
 };
 
 } // namespace quietus

@@ -83,7 +83,7 @@ public:
 
     DrawQueue(const View& picture, const Atmosphere& air) : view(picture), atmosphere(air) {}
 
-    // A figure is something outlined: it hides nobody's outline, its own least of all.
+    // A figure, such as anything outlined, hides nobody's outline, its own least of all.
     void AddMesh(const Mesh& mesh, const Pose& pose, const MaterialStyle& style, PropertyBlock properties,
                  bool isFigure = false);
     void AddShadow(const Mesh& mesh, const Pose& pose, float planeHeight);
