@@ -1,3 +1,4 @@
+#include "player/abilities/AbilitiesSystem.h"
 #include "flow/config/PrefabsContainer.h"
 #include "level/hazards/bombs/AutomaticBomb.h"
 #include "level/hazards/bombs/Bomb.h"
@@ -74,6 +75,20 @@ TEST_F(Hazards, AMineReactsOnlyToEnemiesAndOnlyOncePutDown) {
     EXPECT_TRUE(Guard().IsKilled());
 }
 
+TEST_F(Hazards, AMineCarriedOnTheBackIsArmedWhereItIsPutDown) {
+    PlayHall(R"({"kind": "Mine", "at": [5, 1]})");
+    Service<AbilitiesSystem>().AddNewAbility(AbilityType::CarryingEnemiesOnBack);
+    const Mine& mine = Find<Mine>();
+    Visit(4.5f, 1);
+    Game().Run("wait 1\n tap DragBody\n stick 1 0\n wait 0.5");
+    EXPECT_GT(mine.Position().y, 0.5f);
+    EXPECT_FALSE(mine.IsActivated());
+    Game().Run("stick 0 0\n wait 0.8");
+    EXPECT_TRUE(mine.IsActivated());
+    EXPECT_GT(mine.Position().x, 5.5f);
+    EXPECT_NEAR(mine.Position().y, 0.f, 0.1f);
+}
+
 TEST_F(Hazards, AFlyingBombSparesWhomItsThrowerNames) {
     PlayHall(R"({"kind": "Guard", "at": [12, 3]})");
     const PrefabsContainer& prefabs = *Content::Load<PrefabsContainer>("configs/Prefabs");
@@ -114,6 +129,15 @@ TEST_F(Hazards, LasersBurnThePlayerAndCallAGuardUntilSwitchedOff) {
     const auto later = WatchDamage();
     Visit(4, 2);
     EXPECT_FLOAT_EQ(later(), 0.f);
+}
+
+TEST_F(Hazards, CrossingBeamsBurnAsOneUntilThePlayerHasLeftBoth) {
+    PlayHall(R"({"kind": "Laser", "at": [4, 1], "beams": [[1, 2, 90]], "set": {"attackDamage": 5, "attackSpeed": 1}})");
+    const auto damage = WatchDamage();
+    Visit(4, 2);
+    Visit(3, 2);
+    RunSeconds(1.f);
+    EXPECT_FLOAT_EQ(damage(), 10.f);
 }
 
 TEST_F(Hazards, LasersStopShakingTheCameraOnceThePlayerIsDead) {

@@ -19,7 +19,9 @@ public:
     void Inject() override;
     void OnSenserUpdated(bool isEnable) override;
 
-    bool HasGroup(std::string_view name) const { return FindGroup(name) != nullptr; }
+    const std::vector<AudioGroup>& Groups() const { return _groups; }
+    // The last of that name; null when there is none, or it has no clips.
+    const AudioGroup* FindGroup(std::string_view name) const;
 
     void PlaySound(std::string_view name) override;
     void PlayGroup(std::string_view name) override;
@@ -40,7 +42,6 @@ private:
     void OnStart() override;
     void OnFrame() override;
 
-    const AudioGroup* FindGroup(std::string_view name) const;
     Ref<AudioSourceSettings> Play(std::string_view name, Clips clips, const Vec3& position = {},
                                   const Ref<Node>& followed = nullptr);
     Ref<AudioSourceSettings> SharedSource(const AudioGroup& group) const;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/data/FieldKey.h"
+#include "platform/content/Describe.h"
 #include "platform/object/Log.h"
 
 #include <algorithm>
@@ -15,15 +16,27 @@ namespace quietus {
 
 // Saved values addressed by id, each a field whose key is the array's key followed by the id. Only the values are
 // saved: which ids exist is decided anew by the capacity. Everything goes in the order of the ids.
+//
+// Content can preset one, giving the defaults from id 0 on: {"key": "score", "fileName": "Scores", "elements": [5, 0]}.
 template <class T>
 class FieldArray {
 public:
     using Predicate = std::function<bool(const T&)>;
 
+    // For an array whose names come from content.
+    FieldArray() = default;
     FieldArray(std::string key, std::string fileName, int capacity, bool autoSave)
         : _autoSave(autoSave), _key(std::move(key)), _fileName(std::move(fileName)) {
         for (int id = 0; id < capacity; ++id) {
             GetFieldKey(id);
+        }
+    }
+
+    void Read(const FieldReader& reader) {
+        const auto preset = reader.As<Preset>();
+        *this = FieldArray(preset.key, preset.fileName, 0, preset.autoSave);
+        for (const T& value : preset.elements) {
+            Emplace(LastId() + 1, value);
         }
     }
 
@@ -34,9 +47,7 @@ public:
     bool HasKey(int id) const { return _elements.contains(id); }
 
     // These two create an element that is missing.
-    FieldKey<T>& GetFieldKey(int id) {
-        return _elements.try_emplace(id, _key + std::to_string(id), _fileName, T{}, _autoSave).first->second;
-    }
+    FieldKey<T>& GetFieldKey(int id) { return Emplace(id, T{}); }
     const T& operator[](int id) { return GetFieldKey(id).Value(); }
 
     // A new element is saved at once, even without auto-save.
@@ -134,13 +145,26 @@ public:
     }
 
 private:
+    struct Preset {
+        std::string key;
+        std::string fileName;
+        bool autoSave = true;
+        std::vector<T> elements;
+
+        void Describe(FieldVisitor& fields) { DESCRIBE(fields, key, fileName, autoSave, elements); }
+    };
+
+    FieldKey<T>& Emplace(int id, const T& defaultValue) {
+        return _elements.try_emplace(id, _key + std::to_string(id), _fileName, defaultValue, _autoSave).first->second;
+    }
+
     static void RequireMatch(const Predicate& match) {
         if (!match) {
             throw std::invalid_argument("The match has a null value!...");
         }
     }
 
-    bool _autoSave;
+    bool _autoSave = true;
     std::string _key;
     std::string _fileName;
     std::map<int, FieldKey<T>> _elements;

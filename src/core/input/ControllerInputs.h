@@ -8,7 +8,7 @@ class GraphicRaycaster;
 
 enum class MouseStatue { Non = -1, Idle = 0, Down = 1, Up = 2 };
 
-// The pointer as scene scripts see it, behind a switch that is on only while a level is being played. The switch gates
+// The pointer as scene scripts see it, behind a switch that the end of a level turns off. The switch gates
 // these queries and `InputEvents`, not the interface or the joystick.
 //
 // Where a raycaster is null the default one is used; having neither throws, whatever the switch says.

@@ -1,5 +1,6 @@
 #include "flow/scenes/GameSceneManager.h"
 
+#include "platform/object/Log.h"
 #include "core/container/DIContainer.h"
 #include "flow/root/ProjectContext.h"
 #include "flow/scenes/ICurtain.h"
@@ -13,6 +14,15 @@ namespace {
 
 constexpr int kFrameCap = 60;
 constexpr float kLongestWaitForAds = 2.f; // game seconds
+
+// The scene is set up without them if they keep failing.
+void TryToStartAds() {
+    try {
+        apps::AppsIntegration::Initialize();
+    } catch (const std::exception& error) {
+        Log::Warning("The ads and analytics did not start: {}", error.what());
+    }
+}
 
 } // namespace
 
@@ -48,7 +58,7 @@ void GameSceneManager::UncoverScreen(bool blockTouchesMeanwhile) {
 Routine GameSceneManager::AdsInitWaiting() {
     for (float waited = 0.f; waited <= kLongestWaitForAds && !apps::AppsIntegration::IsInited();) {
         waited += Time::DeltaTime();
-        apps::AppsIntegration::Initialize();
+        TryToStartAds();
         AWAIT(NextFrame{});
     }
     apps::ADSManager::LoadBanner();

@@ -49,7 +49,7 @@ void Door::SetOpen(bool open) const {
 Routine Door::RunningAwaySequence() {
     const Ref<PlayerContainer> player = TakeOverPlayer();
     const Vec3 start = player->Position();
-    for (float t = 0.f; t <= 1.f;) {
+    for (float t = 0.f; t <= 1.f && !player->IsKilled();) {
         t += Time::DeltaTime() / _runDuration;
         player->GetNode().SetPosition(Lerp(start, ExitPoint(), t));
         TurnToward(player->GetNode(), Normalized(ExitPoint() - player->Position()));

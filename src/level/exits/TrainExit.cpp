@@ -78,6 +78,9 @@ void TrainExit::EndLevelCutscene() {
 
 Routine TrainExit::TakePlayerAway() {
     AWAIT(RunningAwaySequence());
+    if (_enemiesController->GetPlayer()->IsKilled()) {
+        co_return; // by a blast, on the way in
+    }
     SetOpen(false);
     CallWin();
     AWAIT(RealSeconds{1.f / _doorAnimationSpeed});

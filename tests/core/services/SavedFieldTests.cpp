@@ -54,6 +54,9 @@ TEST_F(SavedFields, InAnArrayGoByIdAndOnlyRemovalByIdForgetsThem) {
 
     Relaunch();
     EXPECT_EQ(FieldArray<int>("score", "Scores", 3, false).ToList(), (std::vector{0, 20, 30}));
+    FieldArray<int> preset;
+    ASSERT_TRUE(JsonConverter::JsonToObject(preset, R"({"key": "score", "fileName": "Scores", "elements": [4, 5]})"));
+    EXPECT_EQ(preset.ToList(), (std::vector{4, 20}));
 }
 
 TEST_F(SavedFields, ASwitchAnnouncesOnlyRealChanges) {

@@ -1,3 +1,4 @@
+#include "level/liquidation/LiquidationRoom.h"
 #include "characters/base/CharacterDamageInfo.h"
 #include "core/settings/Senser.h"
 #include "economy/wallets/CurrencyInterlayer.h"
@@ -86,6 +87,21 @@ TEST_F(SceneFlow, AFreshInstallGoesFromTheLoadingScreenStraightIntoTheFirstLevel
     EXPECT_TRUE(RunUntil([] { return !CurtainShows(); }, 1.1f));
 }
 
+TEST_F(SceneFlow, EachSceneWaitsTwoSecondsForAdsThatNeverStartAndThenGoesOn) {
+    PlaytestOptions options;
+    options.game.firstScene = GameScenes::s_MenuScene;
+    options.game.afterFirstScene = nullptr;
+    options.game.beforeFirstScene = [gamesOwn = options.game.beforeFirstScene] {
+        gamesOwn();
+        Content::Add("services/AppsSettings", Json::MakeObject({{"Broken", 1}}));
+    };
+    Launch(std::move(options));
+    Game().Run("until scene Gameplay 2.5\nwait 1.8");
+    EXPECT_FALSE(Scenes::FindFirst<Level>());
+    Game().Run("until panel PanelGameplayMenu 0.5");
+    EXPECT_TRUE(Scenes::FindFirst<Level>());
+}
+
 TEST_F(SceneFlow, RunWideServicesOutliveALevelAndItsOwnDoNot) {
     Launch({.level = 6});
     const Ref<TimescaleManager> runWide = Service<TimescaleManager>();
@@ -170,6 +186,14 @@ TEST_F(SceneFlow, TestingModePlaysALevelPlacedInTheScene) {
          }});
     ASSERT_EQ(Scenes::FindAll<Level>().size(), 1U);
     EXPECT_EQ(Find<Level>().GetNode().Name(), "Placed");
+}
+
+TEST_F(SceneFlow, ALevelWithoutWallAndFloorContainersIsSetUpEvenWithALift) {
+    Play(R"({"plan": ["######", "#.lll#", "#.lll#", "#Plll#", "######"],
+             "set": {"WallsContainer": null, "FloorsContainer": null}})");
+    EXPECT_TRUE(Scenes::FindFirst<LiquidationRoom>());
+    EXPECT_THAT(Logged(), Contains(::testing::EndsWith("DONT HAVE WALLS PARENT")));
+    EXPECT_TRUE(GameManager::Status().IsPlaying());
 }
 
 TEST_F(SceneFlow, ABonusLevelKeepsItsOwnFog) {

@@ -76,6 +76,33 @@ TEST_F(Exits, TheTrainTakesThePlayerOnlyOnceItHasArrived) {
     EXPECT_FALSE(Player().GetNode().IsActive());
 }
 
+TEST_F(Exits, ABeamAcrossThePlatformLetsGoOfThePassengerButABlastStillStopsThem) {
+    for (const bool isBlownUp : {false, true}) {
+        Play(R"({"plan": ["#XXX#", "#L..#", "#...#", "#.P.#", "#####"], "legend": {"X": "TrainExit"},
+                 "things": [{"kind": "Laser", "at": ["L", 90], "set": {"attackDamage": 1, "attackSpeed": 0.1}}]})");
+        Game().Place(2.f, 3.1f);
+        ASSERT_TRUE(RunUntil([] { return Find<TrainExit>().IsQuitting(); }, 3.f));
+        const float health = Player().GetCurrentHealth();
+        ASSERT_LT(health, 100.f);
+        if (isBlownUp) {
+            Player().Kill({}, false);
+        }
+        RunSeconds(2.5f);
+        EXPECT_EQ(IsWon(), !isBlownUp);
+        EXPECT_EQ(Player().GetCurrentHealth(), health);
+        EXPECT_EQ(Player().GetNode().IsActive(), isBlownUp) << "the train takes no bodies";
+    }
+}
+
+TEST_F(Exits, AnArrowPointsAtThePrizeOnceEveryEnemyIsDead) {
+    Play(R"({"plan": ["#########", "#P.#A.B.#", "#########"],
+             "things": [{"kind": "SafeExit", "at": "A"}, {"kind": "Guard", "at": ["B", 90]}]})");
+    const Node& arrow = *Find<SafeExit>().GetNode().Find("Arrow");
+    EXPECT_FALSE(arrow.IsActive());
+    Service<EnemiesController>().KillEveryone(true);
+    EXPECT_TRUE(arrow.IsActive());
+}
+
 TEST_F(Exits, APrizeFillsWhileThePlayerStaysAndDrainsWhenTheyLeave) {
     for (const char* kind : {"Pedestal", "SafeExit"}) {
         Play(fmt::format(R"({{"plan": ["#####", "#.A.#", "#...#", "#...#", "#...#", "#.P.#", "#####"],

@@ -1,3 +1,6 @@
+#include "level/hazards/traps/GasTrapComplex.h"
+#include "platform/object/Scenes.h"
+#include "platform/render/effects/LineRenderer.h"
 #include "characters/base/AbstractCharacter.h"
 #include "flow/progress/MissionData.h"
 #include "flow/progress/MissionsContainer.h"
@@ -14,6 +17,9 @@ namespace quietus {
 namespace {
 
 constexpr std::string_view kCatalogue = "campaign/Catalogue";
+constexpr std::array kSoundRangeRadii{5.f, 16.f}; // world units
+constexpr int kWireSides = 48;
+constexpr Color kGizmoColor{0.f, 1.f, 0.f, 1.f};
 
 // A copy of the template under a node that is switched off, so that nothing in it wakes up.
 class DormantCopy {
@@ -89,6 +95,30 @@ void RenameEnemies(Playtest& game) {
     }
 }
 
+void DrawWireSphere(Node& center, float radius) {
+    for (const auto& [axis, spoke] : {std::pair{kUp, kRight}, std::pair{kRight, kUp}, std::pair{kForward, kUp}}) {
+        std::vector<Vec3> ring;
+        for (int side = 0; side <= kWireSides; ++side) {
+            const float degrees = 360.f * static_cast<float>(side) / kWireSides;
+            ring.push_back(center.Position() + AngleAxis(degrees, axis) * spoke * radius);
+        }
+        const Ref<LineRenderer> line = center.AddComponent<LineRenderer>();
+        line->SetPoints(std::move(ring));
+        line->SetTint(kGizmoColor);
+    }
+}
+
+void MarkSoundSources() {
+    for (const Ref<GasTrapComplex>& trap : Scenes::FindAll<GasTrapComplex>()) {
+        if (const std::optional<Vec3> source = trap->SoundSource()) {
+            Node& mark = *Template<>("level/hazards/GasTrap:SoundMark").Instantiate(*source);
+            for (const float radius : kSoundRangeRadii) {
+                DrawWireSphere(mark, radius);
+            }
+        }
+    }
+}
+
 } // namespace
 
 void AddAuthoringCommands(CommandTable& table) {
@@ -97,6 +127,7 @@ void AddAuthoringCommands(CommandTable& table) {
     });
     table.Add("scales fix TEMPLATE",
               [](Playtest& game, const Arguments& arguments) { FixScales(game, arguments.Text("TEMPLATE")); });
+    table.Add("gizmos", [](Playtest&, const Arguments&) { MarkSoundSources(); });
     table.Add("rename-enemies", [](Playtest& game, const Arguments&) { RenameEnemies(game); });
 }
 

@@ -32,6 +32,9 @@ void DamageTrigger::Cover(const Vec3& from, const Vec3& to) {
 }
 
 void DamageTrigger::OnTriggerEnter(Collider& other) {
+    if (_isAttackPlayer && PlayerOf(other) && ++_beamsOnPlayer > 1) {
+        return; // beams that cross are one volume
+    }
     const Ref<AbstractCharacter> victim = VictimOf(other);
     if (!victim) {
         return;
@@ -49,15 +52,16 @@ void DamageTrigger::OnTriggerEnter(Collider& other) {
 }
 
 void DamageTrigger::OnTriggerExit(Collider& other) {
-    if (PlayerOf(other)) {
+    if (_isAttackPlayer && PlayerOf(other) && --_beamsOnPlayer == 0) {
         _damageRoutine.Stop();
         _player = nullptr;
         OnPlayerExit.Raise();
     }
 }
 
+// An exit switches the player's collider off as it takes them over, so no leaving is reported then.
 Routine DamageTrigger::DealDamage() {
-    while (_player && !_player->IsKilled()) {
+    while (_player && !_player->IsKilled() && !_player->IsBlocked()) {
         _player->TakeDamage(_attackDamage, DamageTypes::Physical, {"Laser"}, Position());
         if (_isShake) {
             _cameraController->Shake(CameraShakingType::PlayerLaserAttacked);

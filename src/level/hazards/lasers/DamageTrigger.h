@@ -29,6 +29,7 @@ private:
     Routine DealDamage();
 
     Ref<AbstractCharacter> _player; // while inside
+    int _beamsOnPlayer = 0;
     RoutineHandle _damageRoutine;
     Ref<CameraController> _cameraController;
     float _attackSpeed = 1.f;

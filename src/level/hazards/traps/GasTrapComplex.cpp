@@ -22,11 +22,15 @@ void GasTrapComplex::LocalInit() {
     }
 }
 
+std::optional<Vec3> GasTrapComplex::SoundSource() const {
+    return _isPlaySoundFromPoint ? std::optional(_soundPoint->Position()) : std::nullopt;
+}
+
 void GasTrapComplex::ActivateTrap() {
     BaseTrap::ActivateTrap();
     IAudioManager& audio = *DIContainer::AsSingle<IAudioManager>();
-    if (_isPlaySoundFromPoint) {
-        audio.PlaySoundInPosition("GasTrap_Distance", _soundPoint->Position());
+    if (const std::optional<Vec3> source = SoundSource()) {
+        audio.PlaySoundInPosition("GasTrap_Distance", *source);
     } else {
         audio.PlaySound("GasTrap");
     }

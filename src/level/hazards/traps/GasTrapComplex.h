@@ -2,6 +2,8 @@
 
 #include "level/hazards/traps/BaseTrap.h"
 
+#include <optional>
+
 namespace quietus {
 
 class AbstractCharacter;
@@ -11,6 +13,9 @@ class GasTrapDamager;
 class GasTrapComplex final : public BaseTrap {
 public:
     void Describe(FieldVisitor& fields) override;
+
+    // Where its hiss comes from; nothing when that is heard alike everywhere.
+    std::optional<Vec3> SoundSource() const;
 
     void ActivateTrap() override;
     void SetActiveTraps(bool value) const;

@@ -18,7 +18,7 @@ void PlayButtonPop() {
 } // namespace
 
 void ButtonWrapperSettings::Describe(FieldVisitor& fields) {
-    DESCRIBE(fields, ScaleCurve, AnimationDuration, MinimumScaling, IsPlayAudio);
+    DESCRIBE(fields, ScaleCurve, AnimationDuration, MinimumScaling, IsVibrate, IsPlayAudio);
 }
 
 void ButtonWrapper::Describe(FieldVisitor& fields) {

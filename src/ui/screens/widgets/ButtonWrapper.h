@@ -16,6 +16,7 @@ struct ButtonWrapperSettings final : Asset {
     Curve ScaleCurve = Curve::Linear(0.f, 0.f, 1.f, 1.f);
     float AnimationDuration = 0.75f; // seconds
     float MinimumScaling = 0.8f;
+    bool IsVibrate = true; // a note for authors: screens play their own haptics
     bool IsPlayAudio = true;
 
     void Describe(FieldVisitor& fields) override;
