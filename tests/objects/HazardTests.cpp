@@ -79,8 +79,9 @@ TEST_F(Hazards, AMineCarriedOnTheBackIsArmedWhereItIsPutDown) {
     PlayHall(R"({"kind": "Mine", "at": [5, 1]})");
     Service<AbilitiesSystem>().AddNewAbility(AbilityType::CarryingEnemiesOnBack);
     const Mine& mine = Find<Mine>();
+    RunSeconds(0.5f);
     Visit(4.5f, 1);
-    Game().Run("wait 1\n tap DragBody\n stick 1 0\n wait 0.5");
+    Game().Run("tap DragBody\n stick 1 0\n wait 0.5");
     EXPECT_GT(mine.Position().y, 0.5f);
     EXPECT_FALSE(mine.IsActivated());
     Game().Run("stick 0 0\n wait 0.8");

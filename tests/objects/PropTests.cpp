@@ -1,3 +1,6 @@
+#include "level/hiding/GrassChunk.h"
+#include "level/authoring/Shadows.h"
+#include "platform/render/MeshRenderer.h"
 #include "flow/config/ProjectilesContainer.h"
 #include "level/authoring/NegativeScaleFixer.h"
 #include "level/explosions/ExplosionUtils.h"
@@ -80,6 +83,26 @@ TEST_F(Props, MirroredNodesAreFoundAndMendedByAFixerThatNeverPlays) {
     const NegativeScaleFixer& fixer = *Template<NegativeScaleFixer>("Mirrored").Instantiate();
     fixer.Fix();
     EXPECT_EQ(fixer.GetNode().Find("Plain/Flipped")->LocalScale(), Vec3(1, 2, 3));
+}
+
+TEST_F(Props, GrassWithAFarLookShowsItsBladesOnlyWhileThePlayerIsNear) {
+    Play(R"({"plan": ["#########", "#P.....A#", "#########"], "things": [{"kind": "Grass", "at": "A",
+        "set": {"isReplaceGrassChunk": true, "farGrassView": "Far", "triggerViewCatcher": "View"},
+        "children": [{"name": "Far"}, {"name": "View", "layer": "Trigger", "GrassChunkTriggerCatcher": {},
+                                       "BoxCollider": {"isTrigger": true, "size": [5, 2, 5]}}]}]})");
+    const Node& grass = Find<GrassChunk>().GetNode();
+    for (const auto& [x, isNear] : {std::pair{1.f, false}, std::pair{5.f, true}, std::pair{2.f, false}}) {
+        Visit(x, 1);
+        EXPECT_EQ(grass.Find("Clump")->IsActive(), isNear) << x;
+        EXPECT_EQ(grass.Find("Far")->IsActive(), !isNear) << x;
+    }
+}
+
+TEST_F(Props, AShadowKeepsItsWidenedBounds) {
+    Play(R"({"plan": ["#####", "#P.A#", "#####"], "things": [{"kind": "Grass", "at": "A", "children": [
+        {"name": "Shade", "MeshRenderer": {"model": {"pieces": [{"box": [1, 1, 1]}]}},
+         "ShadowSetUp": {}, "PlanarShadow": {"planeHeight": 0.5}}]}]})");
+    EXPECT_NEAR(Find<ShadowSetUp>().GetComponent<MeshRenderer>()->WorldBounds().Size().x, 1.3f, 0.01f);
 }
 
 } // namespace

@@ -95,8 +95,9 @@ void RenameEnemies(Playtest& game) {
     }
 }
 
+// Two rings; the third would run through the camera.
 void DrawWireSphere(Node& center, float radius) {
-    for (const auto& [axis, spoke] : {std::pair{kUp, kRight}, std::pair{kRight, kUp}, std::pair{kForward, kUp}}) {
+    for (const auto& [axis, spoke] : {std::pair{kUp, kRight}, std::pair{kForward, kUp}}) {
         std::vector<Vec3> ring;
         for (int side = 0; side <= kWireSides; ++side) {
             const float degrees = 360.f * static_cast<float>(side) / kWireSides;
