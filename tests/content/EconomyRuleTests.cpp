@@ -177,31 +177,51 @@ TEST_F(EconomyRules, TheTutorialsAndOffersKeepTheirPromises) {
     }
 }
 
-// A model of a player who watches no ads and puts everything into the agent. It opens the
-// boxes that the campaign awards and, from the second mission on, one stealth chest found in a level.
+// A model of a player who watches no ads, spends no diamonds and puts everything into the agent. They play one
+// environment a day, open a level's stealth chest from the second mission on, and open the other boxes in the menu once
+// their timers allow.
 class Pacing : public EconomyTest, public ::testing::WithParamInterface<int> {
 protected:
-    static void PlayMission(int mission) {
-        constexpr int kEnemyDrops = 5;
+    static constexpr int kMissionsADay = 4;
 
-        const std::vector<LevelDefinition>& levels = Service<ILevelsGroup>().GetMissionDefinitions(mission);
-        const int pay =
-            static_cast<int>(levels.size()) * Tuning().DefaultMoneyByEnemyLevel + Tuning().DefaultMoneyByBossLevel;
-        Wallets().AddCurrency(CurrencyType::Money, pay, false);
-        std::vector<BoxType> found(kEnemyDrops, BoxType::EnemyDrop_Default);
-        for (const LevelDefinition& level : levels) {
-            std::ranges::transform(level.ExtraRewards, std::back_inserter(found),
-                                   RewardsExtentions::RewardableToBoxType);
+    static void ClaimDrawOf(BoxType type) {
+        for (const PairCountRewardable& pair : Box::OfType(type).GenerateRewards()) {
+            if (pair.Info.Rewardable->Capacity() > 0) {
+                pair.Claim();
+            }
         }
-        std::erase(found, BoxType::None);
+    }
+
+    void PlayMission(int mission) {
+        constexpr int kEnemyDrops = 8;
+        constexpr int kMinutesALevel = 2;
+
+        if (mission > 0 && mission % kMissionsADay == 0) {
+            Clock().Advance(TimeSpan::FromMinutes(24 * 60));
+            OpenReadyBoxes();
+        }
+        for (const LevelDefinition& level : Service<ILevelsGroup>().GetMissionDefinitions(mission)) {
+            Clock().Advance(TimeSpan::FromMinutes(kMinutesALevel));
+            Wallets().AddCurrency(CurrencyType::Money, Tuning().DefaultMoneyByEnemyLevel, false);
+            for (const RewardableType kind : level.ExtraRewards) {
+                Reward(kind).Claim(1);
+            }
+        }
+        Wallets().AddCurrency(CurrencyType::Money, Tuning().DefaultMoneyByBossLevel, false);
+        for (int drop = 0; drop < kEnemyDrops; ++drop) {
+            ClaimDrawOf(BoxType::EnemyDrop_Default);
+        }
         if (mission > 0) {
-            found.push_back(BoxType::StealthBox);
+            ClaimDrawOf(BoxType::StealthBox);
         }
-        for (const BoxType type : found) {
-            for (const PairCountRewardable& pair : Box::OfType(type).GenerateRewards()) {
-                if (pair.Info.Rewardable->Capacity() > 0) {
-                    pair.Claim();
-                }
+        OpenReadyBoxes();
+    }
+
+    static void OpenReadyBoxes() {
+        for (const BoxType type : kHomeRow) {
+            if (Slot(type).BoxReadyToOpen()) {
+                Wallets().RemoveCurrency(RewardsExtentions::BoxToCurrency(type), 1, false);
+                ClaimDrawOf(type);
             }
         }
     }
@@ -220,8 +240,8 @@ protected:
     }
 };
 
-TEST_P(Pacing, AnUpgradeAMissionAndASecondSkinByLevelTwenty) {
-    constexpr int kMissionsToSecondSkin = 4;
+TEST_P(Pacing, AnUpgradeAMissionAndASecondSkinForTheFirstEnvironmentsLastMission) {
+    constexpr int kMissionsToSecondSkin = 3;
     Random::Seed(static_cast<std::uint64_t>(GetParam()));
     Product& agent = SkinOf(UpgradableType::Agent);
     for (int missions = 1; missions <= agent.MaxUpgrades(); ++missions) {

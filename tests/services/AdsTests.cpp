@@ -5,6 +5,7 @@
 #include "services/ServicesTest.h"
 #include "services/ads/ADSManager.h"
 #include "services/ads/AdsConstants.h"
+#include "services/ads/MediationADS.h"
 #include "services/house/LocalAdMediation.h"
 #include "services/integration/AppsSettings.h"
 #include "services/integration/Exceptions.h"
@@ -178,6 +179,17 @@ TEST_F(Ads, RevenueTooSmallToReportIsCarriedIntoALaterLaunch) {
                                                R"("ad_unit_name":"house-banner","ad_format":"BANNER",)"
                                                R"("value":0.00012[0-9]*,"currency":"USD".)")));
     EXPECT_THAT(CallsDuring("cloud", [&] { Restart(); }), Not(Contains(HasSubstr("ad_impression"))));
+}
+
+TEST_F(Ads, TheMediationProviderPaysWithoutReportingAnything) {
+    apps::MediationADS provider(true, true, true);
+    const auto watch = [&] {
+        ASSERT_TRUE(provider.ShowRewardedVideo("ads_spin", Note("rewarded "), Note("closed"), Note("failed ")));
+        RunSeconds(6.f);
+        Tap("AdContinue");
+    };
+    EXPECT_THAT(CallsDuring("design", watch), IsEmpty());
+    EXPECT_EQ(heard, "rewarded closed");
 }
 
 TEST_F(Ads, TheSimulatorPaysOnCompletedAndSurvivesALostBanner) {

@@ -7,6 +7,8 @@
 #include "services/integration/RetentionInfo.h"
 #include "services/local/CallJournal.h"
 #include "services/outside/OutsideServices.h"
+#include "services/trackers/EventsDebug.h"
+#include "services/trackers/InstallTrackerServices.h"
 
 namespace quietus::apps {
 namespace {
@@ -119,6 +121,20 @@ TEST_F(Analytics, OnlyTheErrorsOfTheFirstTenSecondsAreForwarded) {
     });
     EXPECT_THAT(calls, ElementsAre("error Error early", "error Critical thrown"));
     TakeErrors();
+}
+
+TEST_F(Analytics, TheOptionalTrackersWorkOnceTheyArePushed) {
+    EventsDebug debug;
+    EventsLogger::PushEvent(debug);
+    EventsLogger::SessionEvent("Skin:View", SessionStatue::Started);
+    EXPECT_THAT(WholeLog(), HasSubstr("Session-Event, session name: Skin/View, statue: Started"));
+
+    const auto install = Node::Create("Install")->AddComponent<InstallTrackerServices>();
+    install->SetUp({.DevKey = "secret-key", .AppID = "app", .GetConversionData = true});
+    EventsLogger::PushEvent(install);
+    EXPECT_THAT(CallsDuring("attribution", EventsLogger::ConnectTracker),
+                ElementsAre(HasSubstr("connect **** app"), "log installData organic"));
+    EXPECT_THAT(WholeLog(), Not(HasSubstr("secret-key")));
 }
 
 TEST_F(Analytics, AJournalStaysUnderItsCapAndNeverStopsTheGame) {

@@ -100,6 +100,15 @@ TEST_F(Library, APlayedThenBackgroundedRunPostsItsSessionToTheServer) {
     EXPECT_EQ(session.At("ads_rewarded").AsArray().at(0).At("ad_unit_id"), "house-rewarded");
 }
 
+// The fault would show as a test that never ends.
+TEST_F(Library, AServerThatNeverAnswersDoesNotKeepTheGameFromQuitting) {
+    const LoopbackServer silent;
+    CurlLink realLink;
+    Devices().otherLink = &realLink;
+    ConnectTo(silent.endpoint);
+    Quit();
+}
+
 TEST_F(Library, TheBackgroundSplitsALevelAndCountsAsNoFrameTime) {
     ConnectTo("localhost");
     Publisher().OnGameStarted(2);

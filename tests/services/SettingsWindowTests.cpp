@@ -64,6 +64,7 @@ TEST_F(SettingsScreen, AChosenLanguageAppliesAtOnceAndToTheConsentDialog) {
 
     Tap("DataPrivacy");
     EXPECT_EQ(Shown("Ok")->GetComponentInChildren<Text>()->GetText(), "Autoriser");
+    Input::PostKeyDown(Key::Escape); // must not reach the window underneath
     Tap("Ok");
     EXPECT_EQ(ConsentDialog::Answer(), true);
     Tap("Close");

@@ -1,7 +1,6 @@
 #include "services/house/HouseAdView.h"
 
 #include "platform/content/Describe.h"
-#include "platform/input/Input.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Sprite.h"
@@ -39,15 +38,6 @@ void HouseAdScreen::Describe(FieldVisitor& fields) {
 void HouseAdScreen::OnCreate() {
     _close->OnClick.Connect(this, &HouseAdScreen::Close);
     _continue->OnClick.Connect(this, &HouseAdScreen::Close);
-}
-
-// The backdrop keeps touches from the game, and these keep the keys from it.
-void HouseAdScreen::OnEnable() {
-    Input::SetKeysBlocked(true);
-}
-
-void HouseAdScreen::OnDisable() {
-    Input::SetKeysBlocked(false);
 }
 
 void HouseAdScreen::Open(const HouseTip& tip, float seconds, bool isRewarded) {

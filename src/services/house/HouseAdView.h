@@ -3,6 +3,7 @@
 #include "platform/math/Color.h"
 #include "platform/object/Component.h"
 #include "platform/object/Signal.h"
+#include "services/house/HouseScreen.h"
 
 #include <string>
 
@@ -40,7 +41,7 @@ private:
 };
 
 // A house ad that covers the screen: a tip, a countdown in real time, and a close button that always works.
-class HouseAdScreen final : public Component {
+class HouseAdScreen final : public HouseScreen {
 public:
     Signal<> OnWatched; // the countdown ran out
     Signal<> OnClosed;
@@ -52,8 +53,6 @@ public:
 
 private:
     void OnCreate() override;
-    void OnEnable() override;
-    void OnDisable() override;
     Routine CountDown(float seconds, bool isRewarded);
     void ShowWaiting(bool waiting) const;
     void Close();

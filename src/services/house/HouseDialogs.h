@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/object/Component.h"
+#include "services/house/HouseScreen.h"
 
 #include <map>
 #include <optional>
@@ -14,7 +15,7 @@ class Text;
 enum class AdSupply;
 
 // Asks whether ads may be chosen to suit the player, and saves the answer. House ads are the same either way.
-class ConsentDialog final : public Component {
+class ConsentDialog final : public HouseScreen {
 public:
     // None until the player has been asked.
     static std::optional<bool> Answer();
@@ -30,7 +31,7 @@ private:
 };
 
 // Shows the service's state, and lets a developer choose what it supplies.
-class MediationDebugger final : public Component {
+class MediationDebugger final : public HouseScreen {
 public:
     void Describe(FieldVisitor& fields) override;
 
