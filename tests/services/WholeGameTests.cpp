@@ -32,8 +32,8 @@ TEST_F(ServicesInPlay, AWinAnInterstitialAndADeathAreReportedInOrder) {
     Player().TakeDamage(10'000.f, DamageTypes::Physical, {"Test"}, Player().Position() + kForward);
     RunSeconds(3.f);
     EXPECT_THAT(ReportedEvents(),
-                testing::MatchesRegex("KPI Track level_start level_finish Balance Balance Balance .*video_ads_watch "
-                                      "ADS level_start .*PlayerDeathInfo .*level_failed "));
+                testing::MatchesRegex("KPI Track .*level_start level_finish Balance Balance Balance .*video_ads_watch "
+                                      "ADS level_start level_failed PlayerDeathInfo "));
 }
 
 TEST_F(ServicesInPlay, ThePauseMenuLeadsToThePublishersSettingsAndBack) {

@@ -31,8 +31,12 @@ public:
     bool IsInterstitialAvailable() const override { return UseInterstitial() && _interstitialIsLoaded; }
     bool IsRewardedVideoAvailable() const override { return UseRewardedVideo() && _rewardedVideoIsLoaded; }
     bool ShowInterstitial(const std::string& placementName, Callback<> onClose, Callback<> onFailed) override;
-    bool ShowRewardedVideo(const std::string& placementName, Callback<> onCompleted, Callback<> onClose, Callback<> onFailed) override;
+    bool ShowRewardedVideo(const std::string& placementName, Callback<> onCompleted, Callback<> onClose,
+                           Callback<> onFailed) override;
 
+    bool BannerIsLoaded() const { return _bannerIsLoaded; }
+    bool InterstitialIsLoaded() const { return _interstitialIsLoaded; }
+    bool RewardedVideoIsLoaded() const { return _rewardedVideoIsLoaded; }
     bool BannerIsDisplaying() const { return _bannerWindow && _bannerWindow->IsEnable(); }
     bool InterstitialIsDisplaying() const { return _interstitialWindow->IsEnable(); }
     bool RewardsVideoIsDisplaying() const { return _rewardsVideoWindow->IsEnable(); }

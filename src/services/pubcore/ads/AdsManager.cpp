@@ -41,7 +41,7 @@ void RunEndAction(std::string_view adKind, Callback<Result...>& action, Result..
     try {
         std::exchange(action, nullptr)(result...);
     } catch (const std::exception& error) {
-        Log::Error("[Pubcore - Ads] Error during {} end callback: {}", adKind, error.what());
+        AdsManager::DebugLogError(fmt::format("Error during {} end callback: {}", adKind, error.what()));
     }
 }
 
@@ -49,6 +49,10 @@ void RunEndAction(std::string_view adKind, Callback<Result...>& action, Result..
 
 std::string AdsManager::DataPrivacyUrl() {
     return Config().dataPrivacyUrl;
+}
+
+void AdsManager::DebugLogError(std::string_view message) {
+    Log::Error("[Pubcore - Ads] {}", message);
 }
 
 void AdsManager::Describe(FieldVisitor& fields) {
@@ -77,7 +81,9 @@ void AdsManager::OnFrame() {
 void AdsManager::StartMediation() {
     const bool verbose = Config().IsLogActive(VTLogCategories::AdMediation);
     _mediation->OnReady.Connect(this, &AdsManager::OnMediationReady);
-    _mediation->Start({.userId = VTConfig::DeviceKey(), .verboseLogging = verbose, .extraParameters = {{"quiet_logs", verbose ? "false" : "true"}}});
+    _mediation->Start({.userId = VTConfig::DeviceKey(),
+                       .verboseLogging = verbose,
+                       .extraParameters = {{"quiet_logs", verbose ? "false" : "true"}}});
 }
 
 void AdsManager::OnMediationReady(const MediationConfiguration& configuration) {
@@ -101,7 +107,8 @@ void AdsManager::OnMediationReady(const MediationConfiguration& configuration) {
 void AdsManager::SetUpBanner() {
     _isEnableBanner = true;
     IBannerAds& banner = _mediation->Banner();
-    banner.Create(Config().AndroidBanner, {.position = BannerPosition::BottomCenter, .isAdaptive = false, .placement = "banner_bottom"});
+    banner.Create(Config().AndroidBanner,
+                  {.position = BannerPosition::BottomCenter, .isAdaptive = false, .placement = "banner_bottom"});
     banner.OnClicked.Connect(this, [] { Analytics().BannerClick(); });
     banner.OnLoaded.Connect(this, [] { Analytics().BannerShow(); });
     banner.OnRevenuePaid.Connect(this, [this](const AdImpression& impression) {
@@ -164,7 +171,8 @@ void AdsManager::SetUpRewardedVideos() {
 
 bool AdsManager::IsInterstitialAdReady(bool ignoreDelay) const {
     return _canDisplayInterstitial && IsAdsShow() && _isEnableInterstitial && !_isInterstitialPending &&
-           (_delayInterstitial <= 0.f || ignoreDelay) && _mediation->Interstitials().IsReady(Config().AndroidInterstitial);
+           (_delayInterstitial <= 0.f || ignoreDelay) &&
+           _mediation->Interstitials().IsReady(Config().AndroidInterstitial);
 }
 
 bool AdsManager::ShowInterstitial(Callback<> onClosed, float delay, bool ignoreDelay) {
@@ -272,11 +280,13 @@ bool AdsManager::IsAdsShow() const {
 }
 
 float AdsManager::GetInterstitialDelay() const {
-    return ShouldUseFirstInterDelay() ? Overridden(Config().firstInterstitialDelay, customFirstInterDelayOverride) : Overridden(Config().InterstitialInterval, delayInterstitialOverride);
+    return ShouldUseFirstInterDelay() ? Overridden(Config().firstInterstitialDelay, customFirstInterDelayOverride)
+                                      : Overridden(Config().InterstitialInterval, delayInterstitialOverride);
 }
 
 bool AdsManager::ShouldUseFirstInterDelay() const {
-    const bool isWanted = Config().useCustomFirstInterDelay || useCustomFirstInterDelayOverride == BooleanOverride::True;
+    const bool isWanted =
+        Config().useCustomFirstInterDelay || useCustomFirstInterDelayOverride == BooleanOverride::True;
     const bool isSet = Config().firstInterstitialDelay > 0.f || customFirstInterDelayOverride >= 0.f;
     return isWanted && isSet && VtManager().IsFirstTimeAppLaunched() && SavedData().GetInterstitialsNb() == 0;
 }

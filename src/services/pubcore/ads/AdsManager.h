@@ -31,6 +31,7 @@ public:
 
     static std::string DataPrivacyUrl();
     static std::string GetAppTrackingStatus() { return {}; }
+    static void DebugLogError(std::string_view message);
 
     void Describe(FieldVisitor& fields) override;
     IAdMediation& Mediation() const { return *_mediation; }
