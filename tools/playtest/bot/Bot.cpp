@@ -235,7 +235,7 @@ void Bot::Drag() {
     if (!_errand.load || HorizontalDistance(_errand.load->Position(), *_errand.place) <= kOnThePlate) {
         DropLoad();
     } else if (HorizontalDistance(_player->Position(), *_errand.place) > kAmbushRange) {
-        HoldStick(StickToward(_route.PositionAt(static_cast<float>(Time::Now() - _plannedAt) + kLookAhead), 1.f));
+        HoldStick(StickToward(NextWaypoint(), 1.f));
     } else {
         HoldStick(StickToward(*_errand.place + Normalized(Flat(*_errand.place - _errand.load->Position())), 1.f));
     }
@@ -249,11 +249,20 @@ void Bot::DropLoad() {
     Think();
 }
 
+// Where the timetable says to be in a moment or, when that is already round a corner, the corner.
+Vec3 Bot::NextWaypoint() const {
+    float seconds = static_cast<float>(Time::Now() - _plannedAt) + kLookAhead;
+    while (seconds > 0.f && !FloorMap::IsStraightWalk(_player->Position(), _route.PositionAt(seconds))) {
+        seconds -= Playtest::kFrameSeconds;
+    }
+    return _route.PositionAt(seconds);
+}
+
 Vec2 Bot::StickToFollowRoute() const {
     const float seconds = static_cast<float>(Time::Now() - _plannedAt) + kLookAhead;
     const bool isLastStep = _errand.place && seconds >= _route.stops.back().seconds &&
                             _route.stops.back().position == _floor.Position(_floor.Nearest(*_errand.place));
-    const Vec3 aim = isLastStep ? *_errand.place : _route.PositionAt(seconds);
+    const Vec3 aim = isLastStep ? *_errand.place : NextWaypoint();
     const float deflection = _options.isStraight ? 1.f : kSneakingStick;
     return HorizontalDistance(aim, _player->Position()) < kOnTheSpot ? Vec2() : StickToward(aim, deflection);
 }

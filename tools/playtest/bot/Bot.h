@@ -51,6 +51,7 @@ private:
 
     Ref<AbstractCharacter> ChooseVictim() const;
     Vec2 StickToStrike(const AbstractCharacter& victim) const;
+    Vec3 NextWaypoint() const;
     Vec2 StickToFollowRoute() const;
     Vec2 StickToward(const Vec3& point, float deflection) const;
     void HoldStick(Vec2 deflection);
