@@ -10,7 +10,10 @@
 #include "ui/screens/home/GDPRPanel.h"
 #include "flow/progress/ILevelsData.h"
 #include "ui/screens/home/PanelMenu.h"
+#include "ui/screens/gameplay/GameplayPrestartPanel.h"
+#include "ui/screens/gameplay/LevelsProgress.h"
 #include "ui/screens/gameplay/PanelPlay.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/Image.h"
 
 namespace quietus {
@@ -45,6 +48,29 @@ TEST_F(Hud, ThePauseMenuStopsTheGameAndOffersTheMenuOnlyAfterTheFirstMission) {
         EXPECT_EQ(Time::Scale(), 1.f);
         EXPECT_TRUE(IsTappable("PauseButton"));
     }
+}
+
+TEST_F(Hud, ALevelThatEndsAsItIsPausedStillGoesOn) {
+    Enter();
+    Game().Run("tap PauseButton\n console CompleteLevel");
+    EXPECT_EQ(Time::Scale(), 1.f);
+    Game().Run("until panel PanelGameplayMenu 10");
+}
+
+TEST_F(Hud, ThePrestartScreenNamesTheLevelAndAsksForTheSkinShop) {
+    Enter();
+    const Ref<GameplayPrestartPanel> screen =
+        Template<GameplayPrestartPanel>("ui/level/Prestart").Instantiate(Service<GameplayCanvas>().GetNode());
+    int requests = 0;
+    screen->OnSkinShopButtonPressed.Connect(this, [&] { ++requests; });
+    screen->Show();
+    Find<LevelsProgress>().Initialize(Service<ILevelsData>());
+    Template<LevelInfoUI>("ui/level/LevelInfo").Instantiate(screen->GetNode())->levelText->SetText("2");
+
+    Game().Run("wait 0.1\n tap Prestart/SkinShop");
+    EXPECT_EQ(requests, 1);
+    EXPECT_EQ(SeenText("Prestart/Level"), "Level 2");
+    EXPECT_EQ(SeenText("LevelInfo/Number"), "2");
 }
 
 TEST_F(Hud, AKillLowersTheTaskCounterAndOffersTheBodyForDragging) {

@@ -4,6 +4,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "support/game/Seen.h"
 #include "ui/screens/home/PanelMenu.h"
 #include "ui/screens/menu/ButtonsLayout.h"
 #include "ui/screens/menu/EnvironmentDataPanel.h"
@@ -47,6 +48,34 @@ TEST_F(MenuNavigation, ScreensSlideInFromTheSideOfTheirTabAndLockedTabsDoNothing
     Game().Tap("HomeTab");
     EXPECT_GT(Find<PanelMenu>().GetNode().LocalPosition().x, 0.f);
     EXPECT_FALSE(Find<PanelShop>().IsVisible());
+}
+
+TEST_F(MenuNavigation, TheBackKeyLeavesOneScreenAtATime) {
+    const auto expectWayBack = [this](std::initializer_list<const char*> exits) {
+        for (const char* exit : exits) {
+            EXPECT_TRUE(IsTappable(exit)) << exit;
+            Game().Run("key Escape\nwait 1");
+            EXPECT_FALSE(IsTappable(exit)) << exit;
+        }
+    };
+    LaunchMenu();
+    SetBalance(CurrencyType::Diamonds, 500);
+    Tap("SettingsButton");
+    expectWayBack({"Close"});
+    Game().Run("tap SkinsTab\nwait 1\ntap Agent\nwait 1\ntap BuyCards\nwait 1");
+    expectWayBack({"Exchange/Top/Window/Close", "CloseDetails"});
+    Game().Run("tap Agent\nwait 1\ntap BuyCards\nwait 1\ntap Confirm\nwait 2");
+    expectWayBack({"FreePack/Top/Window/Close", "CloseDetails"});
+
+    Game().Run("tap HomeTab\nwait 1\ntap Start\nuntil panel PanelGameplayMenu\nwait 2\ntap OpenStore\nwait 1");
+    expectWayBack({"CloseStore"});
+    Game().Run("tap SkinShop\nwait 1\ntap Agent\nwait 1");
+    expectWayBack({"CloseDetails", "CloseSkins"});
+    Tap("PauseButton");
+    expectWayBack({"Continue"});
+    Service<MetaCanvas>().ShowRateUsPanel({});
+    RunSeconds(1.f);
+    expectWayBack({"RateUs/Top/Window/Close"});
 }
 
 TEST_F(MenuNavigation, ANewEnvironmentSlidesInAndLeavesOnePictureAndOneRow) {

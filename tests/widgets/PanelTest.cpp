@@ -122,6 +122,23 @@ TEST_F(Panels, TheBackKeyDoesWhatTheCloseButtonDoesAndOnlyOnce) {
     EXPECT_TRUE(_stack->IsGameplayPanel());
 }
 
+TEST_F(Panels, APopupMadeForTheOccasionIsDestroyedHoweverItCloses) {
+    const Template<Panel> prefab("ui/menu/Missions");
+    _stack->OpenPanel<PlainPopup>();
+    const Ref<Panel> closed = _stack->OpenPanelPrefab(prefab);
+    const Ref<Panel> hidden = _stack->OpenPanelPrefab(prefab);
+    EXPECT_TRUE(closed->IsVisible() && hidden->GetNode().IsInside(At("Popups")));
+
+    hidden->Hide();
+    _stack->ClosePanel();
+    RunFrames();
+    EXPECT_FALSE(closed || hidden);
+    EXPECT_TRUE(_plain->IsVisible());
+
+    _stack->OpenPanelManually(*_animated, /*closePrevious=*/true);
+    EXPECT_FALSE(_plain->IsVisible() || _stack->TryGetOpenedPanel<PlainPopup>());
+}
+
 TEST_F(Panels, UnknownAndDoubledClassesAreReported) {
     EXPECT_FALSE(_stack->TryGetPanel<Panel>());
     EXPECT_THAT(TakeErrors(), ::testing::ElementsAre("Can't find panel with type Panel"));

@@ -18,7 +18,7 @@
 #include "services/ads/ADSManager.h"
 #include "services/ads/AdsConstants.h"
 #include "services/analytics/EventsLogger.h"
-#include "ui/meta/GrowIn.h"
+#include "ui/screens/widgets/GrowIn.h"
 #include "ui/meta/abilities/Slot.h"
 #include "ui/screens/canvases/GameplayCanvas.h"
 #include "ui/screens/hud/TotalCoinsText.h"

@@ -10,7 +10,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RawImage.h"
 #include "services/analytics/EventsLogger.h"
-#include "ui/meta/GrowIn.h"
+#include "ui/screens/widgets/GrowIn.h"
 #include "ui/meta/boxes/RewardFullIcon.h"
 #include "ui/meta/boxes/WorldBoxController.h"
 #include "ui/meta/preview/OpenBoxScene.h"

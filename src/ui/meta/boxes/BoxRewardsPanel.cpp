@@ -8,8 +8,9 @@
 #include "platform/time/Time.h"
 #include "platform/ui/CanvasGroup.h"
 #include "services/ads/ADSManager.h"
+#include "services/ads/AdsConstants.h"
 #include "services/analytics/EventsLogger.h"
-#include "ui/meta/GrowIn.h"
+#include "ui/screens/widgets/GrowIn.h"
 #include "ui/meta/boxes/RewardsSpinPanel.h"
 #include "ui/meta/rewards/RewardsPanel.h"
 
@@ -127,7 +128,7 @@ bool BoxRewardsPanel::CanSpin() const {
 }
 
 void BoxRewardsPanel::AdsSpin() {
-    apps::ADSManager::ShowRewardedVideo("ads_spin", {this, [this] { StartSpin("AdsSpin"); }});
+    apps::ADSManager::ShowRewardedVideo(apps::AdsConstants::AdsSpin, {this, [this] { StartSpin("AdsSpin"); }});
 }
 
 void BoxRewardsPanel::DiamondsSpin() {

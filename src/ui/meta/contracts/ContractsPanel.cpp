@@ -11,7 +11,8 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "services/ads/ADSManager.h"
-#include "ui/meta/GrowIn.h"
+#include "services/ads/AdsConstants.h"
+#include "ui/screens/widgets/GrowIn.h"
 #include "ui/meta/contracts/ContractElement.h"
 #include "ui/meta/rewards/RewardsPanel.h"
 #include "ui/screens/canvases/GameplayCanvas.h"
@@ -189,7 +190,7 @@ void ContractsPanel::ShowEndLevelMoneyPanel() {
 }
 
 void ContractsPanel::TryShowDublicateReward() {
-    apps::ADSManager::ShowRewardedVideo("win_dublicate_rewards", {this, &ContractsPanel::DublicateAndLeave});
+    apps::ADSManager::ShowRewardedVideo(apps::AdsConstants::DublicateRewardsOnWin, {this, &ContractsPanel::DublicateAndLeave});
     apps::ADSManager::LoadRewardedVideo();
 }
 

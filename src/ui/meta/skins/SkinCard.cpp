@@ -13,12 +13,12 @@
 #include "platform/ui/Text.h"
 #include "ui/meta/skins/CollectionBar.h"
 #include "ui/meta/skins/SkinProgress.h"
+#include "ui/screens/menu/ButtonsLayout.h"
 #include "ui/screens/tutorial/FingerTutorial.h"
 
 namespace quietus {
 namespace {
 
-constexpr int kSkinsTab = 1;
 constexpr int kTutorialCardStep = 4;
 constexpr float kLockedAlpha = 0.7f;
 constexpr float kCardScaleSpeed = 15.f; // per second
@@ -98,7 +98,7 @@ void SkinCard::Refresh() {
     SetIsUnlockedVisual();
     TryTriggerCardsPing();
     TryTriggerPuzzlesPing();
-    OnTriggerButtonPing.Raise(kSkinsTab);
+    OnTriggerButtonPing.Raise(ButtonsLayout::kSkinsTab);
 }
 
 void SkinCard::UpdateVisual(bool instantlyChangeSlider) {

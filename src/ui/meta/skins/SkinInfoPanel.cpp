@@ -12,7 +12,7 @@
 #include "platform/object/Log.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "ui/meta/GrowIn.h"
+#include "ui/screens/widgets/GrowIn.h"
 #include "ui/meta/effects/SparkleBurst.h"
 #include "ui/meta/skins/CollectionBar.h"
 #include "ui/meta/skins/SkinListPanel.h"

@@ -14,8 +14,9 @@
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
 #include "services/ads/ADSManager.h"
+#include "services/ads/AdsConstants.h"
 #include "services/analytics/EventsLogger.h"
-#include "ui/meta/GrowIn.h"
+#include "ui/screens/widgets/GrowIn.h"
 #include "ui/meta/slots/ChestRewardPossibilityIcon.h"
 #include "ui/screens/canvases/MenuCanvas.h"
 #include "ui/screens/tutorial/FingerTutorial.h"
@@ -175,11 +176,11 @@ void BoxInfoPanel::OpenFreeButtonPressed() {
 }
 
 void BoxInfoPanel::OpenByRewardButtonPressed() {
-    PlayReward("open_box_by_reward", {this, [this] { OpenBox("AdsOpen"); }});
+    PlayReward(apps::AdsConstants::OpenBoxByReward, {this, [this] { OpenBox("AdsOpen"); }});
 }
 
 void BoxInfoPanel::ReduceTimerButtonPressed() {
-    PlayReward("reduce_box_timer_by_reward", {this, &BoxInfoPanel::ReduceTimer});
+    PlayReward(apps::AdsConstants::ReduceBoxTimerByReward, {this, &BoxInfoPanel::ReduceTimer});
 }
 
 void BoxInfoPanel::OpenByCurrencyButtonPressed() {

@@ -19,6 +19,7 @@
 #include "ui/screens/gameplay/PanelGameplayMenu.h"
 #include "ui/screens/gameplay/PanelLose.h"
 #include "ui/screens/gameplay/PanelPlay.h"
+#include "ui/screens/hud/PausePanel.h"
 #include "ui/screens/menu/LevelsMapController.h"
 #include "ui/screens/panels/PanelManager.h"
 #include "ui/screens/shop/PanelShop.h"

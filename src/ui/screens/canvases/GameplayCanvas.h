@@ -17,6 +17,7 @@ class PanelLose;
 class PanelManager;
 class PanelPlay;
 class PanelShop;
+class PausePanel;
 class Product;
 class RewardsDataForRewardsPanel;
 
@@ -84,7 +85,7 @@ private:
     Ref<LevelsMapController> _levelsMap;
     Ref<Node> _levelsMapMenuPosition;
     Ref<Node> _levelsMapWinLosePosition;
-    Ref<Node> _pausePanel;
+    Ref<PausePanel> _pausePanel;
     Ref<ButtonWrapper> _skinsShopButton;
     Ref<ButtonWrapper> _mainStoreButton;
     Ref<ButtonWrapper> _mainStoreCloseButton;

@@ -20,6 +20,7 @@
 #include "ui/screens/canvases/MetaCanvas.h"
 #include "ui/screens/gameplay/AdGates.h"
 #include "ui/screens/gameplay/PanelLose.h"
+#include "ui/screens/hud/PausePanel.h"
 #include "ui/screens/menu/LevelsMapController.h"
 #include "ui/screens/panels/PanelManager.h"
 #include "ui/screens/popups/NoInternetPanel.h"

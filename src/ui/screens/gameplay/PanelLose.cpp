@@ -15,12 +15,12 @@
 #include "ui/screens/gameplay/AdGates.h"
 #include "ui/screens/panels/PanelManager.h"
 #include "ui/screens/widgets/ButtonWrapper.h"
+#include "ui/screens/widgets/GrowIn.h"
 #include "ui/screens/widgets/UITopBottomAnimator.h"
 
 namespace quietus {
 namespace {
 
-constexpr float kLoseButtonGrowth = 0.3f; // seconds
 constexpr float kMenuButtonDelay = 0.2f;  // seconds
 
 void RestartMission() {
@@ -60,10 +60,10 @@ void PanelLose::ShowEndLevelMoneyPanel(const RewardsDataForRewardsPanel& rewards
 
 void PanelLose::PopButtonsIn() {
     if (_isFirstLevelOfCycle) {
-        _restartButton->PlayOpenAnimation(0.f, kLoseButtonGrowth, Ease::OutBack);
+        GrowIn(*_restartButton);
     } else {
-        _rewardReviveButton->PlayOpenAnimation(0.f, kLoseButtonGrowth, Ease::OutBack);
-        _restartCycleButton->PlayOpenAnimation(kMenuButtonDelay, kLoseButtonGrowth, Ease::OutBack);
+        GrowIn(*_rewardReviveButton);
+        GrowIn(*_restartCycleButton, kMenuButtonDelay);
     }
 }
 

@@ -13,14 +13,10 @@
 #include "ui/screens/gameplay/AdGates.h"
 #include "ui/screens/panels/PanelManager.h"
 #include "ui/screens/widgets/ButtonWrapper.h"
+#include "ui/screens/widgets/GrowIn.h"
 #include "ui/screens/widgets/UITopBottomAnimator.h"
 
 namespace quietus {
-namespace {
-
-constexpr float kWinButtonGrowth = 0.3f; // seconds
-
-} // namespace
 
 void PanelWin::Describe(FieldVisitor& fields) {
     Panel::Describe(fields);
@@ -60,10 +56,9 @@ void PanelWin::ShowEndLevelMoneyPanel(const RewardsDataForRewardsPanel& rewards)
 void PanelWin::PopButtonsIn() {
     const bool offersDouble = _dublicateRewardsButton->GetNode().IsActive();
     if (offersDouble) {
-        _dublicateRewardsButton->PlayOpenAnimation(0.f, kWinButtonGrowth, Ease::OutBack);
+        GrowIn(*_dublicateRewardsButton);
     }
-    _continueButton->PlayOpenAnimation(offersDouble ? _timeBeforeShowContinueIfContainsReward : 0.f, kWinButtonGrowth,
-                                       Ease::OutBack);
+    GrowIn(*_continueButton, offersDouble ? _timeBeforeShowContinueIfContainsReward : 0.f);
 }
 
 void PanelWin::DublicateRewards() {

@@ -44,6 +44,14 @@ void PausePanel::OnStart() {
     _buttonsWithoutHome->SetActive(!hasMenu);
 }
 
+void PausePanel::SetActive(bool active) {
+    const bool isPaused = !_pauseButton->GetNode().IsActive();
+    GetNode().SetActive(active);
+    if (!active && isPaused) {
+        Unpause();
+    }
+}
+
 void PausePanel::ShowPause() {
     Time::SetScale(0.f);
     _pauseButton->GetNode().SetActive(false);

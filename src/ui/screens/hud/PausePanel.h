@@ -14,6 +14,9 @@ class PausePanel final : public Component {
 public:
     void Describe(FieldVisitor& fields) override;
 
+    // Taking the panel away ends a pause, which nothing else could end any more.
+    void SetActive(bool active);
+
     void ShowPause();
     void Unpause();
     void Continue() { Unpause(); }

@@ -1,10 +1,10 @@
 #include "ui/screens/panels/PanelManager.h"
 
 #include "platform/content/Describe.h"
-#include "platform/input/Input.h"
 #include "platform/object/Log.h"
 #include "platform/object/TypeName.h"
 #include "platform/ui/CanvasGroup.h"
+#include "ui/screens/widgets/BackKey.h"
 
 #include <algorithm>
 
@@ -46,7 +46,7 @@ void PanelManager::DropDestroyed() {
 
 void PanelManager::OnFrame() {
     DropDestroyed();
-    if (!Input::KeyPressed(Key::Escape) || _windows.empty()) {
+    if (_windows.empty() || !BackKey::TakePress()) {
         return;
     }
     // One that is no longer visible is on its way out, and has answered already.

@@ -2,6 +2,7 @@
 
 #include "platform/content/TypeRegistry.h"
 #include "ui/screens/panels/PanelManager.h"
+#include "ui/screens/widgets/BackKey.h"
 #include "ui/screens/widgets/ButtonSoundPlayer.h"
 #include "ui/screens/widgets/ButtonWrapper.h"
 #include "ui/screens/widgets/IdleMotion.h"
@@ -12,7 +13,7 @@ namespace quietus {
 
 void RegisterWidgetTypes(TypeRegistry& types) {
     types.Add<Panel, PanelManager>();
-    types.Add<ButtonSoundPlayer, ButtonWrapper, ButtonWrapperSettings, IdleMotion, RawImageBackgroundMover,
+    types.Add<BackKey, ButtonSoundPlayer, ButtonWrapper, ButtonWrapperSettings, IdleMotion, RawImageBackgroundMover,
               UIDefaultAnimationConfigs, UITopBottomAnimator>();
 }
 
