@@ -5,6 +5,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "support/game/Seen.h"
+#include "ui/screens/canvases/MetaCanvas.h"
 #include "ui/screens/home/PanelMenu.h"
 #include "ui/screens/menu/ButtonsLayout.h"
 #include "ui/screens/menu/EnvironmentDataPanel.h"

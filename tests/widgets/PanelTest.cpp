@@ -1,3 +1,5 @@
+#include "platform/content/Content.h"
+#include "platform/content/Json.h"
 #include "platform/object/TypeName.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Canvas.h"
@@ -123,7 +125,8 @@ TEST_F(Panels, TheBackKeyDoesWhatTheCloseButtonDoesAndOnlyOnce) {
 }
 
 TEST_F(Panels, APopupMadeForTheOccasionIsDestroyedHoweverItCloses) {
-    const Template<Panel> prefab("ui/menu/Missions");
+    Content::Add("Notice", Json::Parse(R"({"rect": {}, "Panel": {}})"));
+    const Template<Panel> prefab("Notice");
     _stack->OpenPanel<PlainPopup>();
     const Ref<Panel> closed = _stack->OpenPanelPrefab(prefab);
     const Ref<Panel> hidden = _stack->OpenPanelPrefab(prefab);

@@ -4,7 +4,6 @@
 #include "ui/meta/abilities/AbilitiesPanel.h"
 #include "ui/meta/abilities/Slot.h"
 #include "ui/meta/boxes/BoxScreenTypes.h"
-#include "ui/meta/effects/SparkleBurst.h"
 #include "ui/meta/skins/CollectionBar.h"
 #include "ui/meta/skins/GameplayPanelSkinInfo.h"
 #include "ui/meta/skins/GameplayPanelSkins.h"
@@ -18,7 +17,7 @@ namespace quietus {
 
 void RegisterMetaScreenTypes(TypeRegistry& types) {
     RegisterBoxScreenTypes(types);
-    types.Add<AbilitiesPanel, Slot, SparkleBurst>();
+    types.Add<AbilitiesPanel, Slot>();
     types.Add<PanelSkins, GameplayPanelSkins, SkinCard, CollectionBar>();
     types.Add<PanelSkinInfo, GameplayPanelSkinInfo, SkinPreview, SkinStatsView>();
 }

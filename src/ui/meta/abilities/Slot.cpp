@@ -13,7 +13,7 @@
 #include "services/ads/ADSManager.h"
 #include "services/ads/AdsConstants.h"
 #include "services/analytics/EventsLogger.h"
-#include "ui/meta/effects/SparkleBurst.h"
+#include "ui/screens/widgets/SparkleBurst.h"
 #include "ui/screens/widgets/ButtonWrapper.h"
 
 namespace quietus {

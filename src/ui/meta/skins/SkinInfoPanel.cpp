@@ -13,7 +13,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "ui/screens/widgets/GrowIn.h"
-#include "ui/meta/effects/SparkleBurst.h"
+#include "ui/screens/widgets/SparkleBurst.h"
 #include "ui/meta/skins/CollectionBar.h"
 #include "ui/meta/skins/SkinListPanel.h"
 #include "ui/meta/skins/SkinPreview.h"

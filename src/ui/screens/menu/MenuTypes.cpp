@@ -13,7 +13,6 @@
 #include "ui/screens/popups/NoInternetPanel.h"
 #include "ui/screens/popups/SpringIn.h"
 #include "ui/screens/popups/RateUsPanel.h"
-#include "ui/screens/popups/RewardsWaiter.h"
 #include "ui/screens/shop/DailyOfferView.h"
 #include "ui/screens/shop/DiamondOffer.h"
 #include "ui/screens/shop/FreeAndAdsWithCooldown.h"
@@ -31,7 +30,7 @@ void RegisterMenuTypes(TypeRegistry& types) {
     types.Add<EnvironmentDataPanel, MissionsCounter, LevelmapPoint, LevelsMapController>();
     types.Add<PanelShop, StoreWithInApp, DiamondOffer, DiamondsOffers, MoneyOffer, MoneyOffers>();
     types.Add<VipView, LimitedSkinOffer, FreeAndAdsWithCooldown, DailyOfferView>();
-    types.Add<RateStar, RateUsPanel, RewardsWaiter, FirstInterstitialPanel, NoInternetPanel, SpringIn>();
+    types.Add<RateStar, RateUsPanel, FirstInterstitialPanel, NoInternetPanel, SpringIn>();
     types.Add<ExchangePanel, ExchangePanelCurrencyView, FreePackPanel, FreeMegaPackPanel, FreePackRewardView>();
     types.Add<FingerMovement>();
 }

@@ -7,6 +7,8 @@
 #include "ui/screens/widgets/ButtonWrapper.h"
 #include "ui/screens/widgets/IdleMotion.h"
 #include "ui/screens/widgets/RawImageBackgroundMover.h"
+#include "ui/screens/widgets/RewardsWaiter.h"
+#include "ui/screens/widgets/SparkleBurst.h"
 #include "ui/screens/widgets/UITopBottomAnimator.h"
 
 namespace quietus {
@@ -14,7 +16,7 @@ namespace quietus {
 void RegisterWidgetTypes(TypeRegistry& types) {
     types.Add<Panel, PanelManager>();
     types.Add<BackKey, ButtonSoundPlayer, ButtonWrapper, ButtonWrapperSettings, IdleMotion, RawImageBackgroundMover,
-              UIDefaultAnimationConfigs, UITopBottomAnimator>();
+              RewardsWaiter, SparkleBurst, UIDefaultAnimationConfigs, UITopBottomAnimator>();
 }
 
 } // namespace quietus

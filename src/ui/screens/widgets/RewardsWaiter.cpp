@@ -1,4 +1,4 @@
-#include "ui/screens/popups/RewardsWaiter.h"
+#include "ui/screens/widgets/RewardsWaiter.h"
 
 #include "platform/content/Describe.h"
 #include "platform/object/Statics.h"

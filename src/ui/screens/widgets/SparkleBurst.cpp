@@ -1,4 +1,4 @@
-#include "ui/meta/effects/SparkleBurst.h"
+#include "ui/screens/widgets/SparkleBurst.h"
 
 #include "core/audio/IAudioManager.h"
 #include "core/container/DIContainer.h"
