@@ -16,12 +16,13 @@ from pathlib import Path
 
 GCC_ONLY = re.compile(r" (-Winvalid-pch|-fpch-preprocess|-Werror|-fmax-errors=\d+)(?= )")
 PRECOMPILED = re.compile(r"(?<= -include )\S*cmake_pch\.hxx")
+GENERATED = re.compile("cmake_pch|SourceFolder")
 CONFIG = Path(__file__).resolve().parent.parent / ".clang-tidy"
 
 
 def main(build, jobs, pattern=""):
     units = json.loads((Path(build) / "compile_commands.json").read_text())
-    units = [unit for unit in units if "cmake_pch" not in unit["file"] and re.search(pattern, unit["file"])]
+    units = [unit for unit in units if not GENERATED.search(unit["file"]) and re.search(pattern, unit["file"])]
 
     with tempfile.TemporaryDirectory() as folder, ThreadPoolExecutor(int(jobs)) as pool:
 

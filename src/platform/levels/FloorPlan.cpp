@@ -45,7 +45,7 @@ public:
     }
 
 private:
-    int& At(int x, int z) { return _heights[static_cast<std::size_t>(z * _size.x + x)]; }
+    int& At(int x, int z) { return _heights[z * _size.x + x]; }
 
     PlanCell _size;
     std::vector<int> _heights;

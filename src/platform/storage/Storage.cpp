@@ -30,7 +30,7 @@ std::filesystem::path InsideStorage(const std::filesystem::path& path) {
 
 void Storage::Open(std::filesystem::path folder, std::shared_ptr<FileOperations> files) {
     OpenStorage& storage = Statics::Get<OpenStorage>() = {};
-    storage.folder = std::filesystem::absolute(std::move(folder) / ".").lexically_normal().parent_path();
+    storage.folder = std::filesystem::absolute(folder / ".").lexically_normal().parent_path();
     if (files) {
         storage.files = std::move(files);
     }
