@@ -4,7 +4,9 @@
 #include "flow/progress/ProgressShortcuts.h"
 #include "platform/content/Content.h"
 #include "platform/content/Json.h"
+#include "platform/render/Graphics.h"
 #include "playtest/Playtest.h"
+#include "playtest/Stopwatch.h"
 
 #include <benchmark/benchmark.h>
 
@@ -21,11 +23,6 @@ void PrintOnlyErrors(const LogEntry& entry) {
 
 PlaytestOptions Quietly(int level) {
     return {.level = level, .logSink = PrintOnlyErrors};
-}
-
-Json Profile(Playtest& game, const std::string& arguments) {
-    game.Run("profile " + arguments);
-    return game.Printed().back();
 }
 
 // A hall with a row for each pair of guards, who patrol out of the player's reach.
@@ -67,23 +64,43 @@ void SimulateGuards(benchmark::State& state) {
 }
 BENCHMARK(SimulateGuards)->Arg(12)->Arg(48)->Unit(benchmark::kMillisecond);
 
+// The median leaves out the frames in which the driver compiles a shader.
+double MedianDrawnFrameMs(Playtest& game, Graphics& screen, int frameCount) {
+    std::vector<double> frames(frameCount);
+    for (double& milliseconds : frames) {
+        const Stopwatch watch;
+        game.Frame();
+        screen.Draw();
+        screen.Finish();
+        milliseconds = watch.Milliseconds();
+    }
+    std::ranges::sort(frames);
+    return frames[frames.size() / 2];
+}
+
 void DrawTwelveGuards(benchmark::State& state) {
     Playtest game(InHallOfGuards(12));
     game.Run("wait 1.5\ntap 0.5 0.6\nwait 1");
     for ([[maybe_unused]] auto round : state) {
-        const Json drawn = Profile(game, "2 draw");
-        state.SetIterationTime(drawn.At("meanMs").AsNumber() / 1000.0);
-        state.counters["drawCalls"] = drawn.At("drawCalls").AsNumber();
+        state.SetIterationTime(MedianDrawnFrameMs(game, game.Screen(), 120) / 1000.0);
     }
+    state.counters["drawCalls"] = game.Screen().DrawCalls();
 }
 BENCHMARK(DrawTwelveGuards)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// Every level is set up from cold, then simulated and drawn with the player among its enemies. Reports the worst of
-// each.
+// Where a third, and two thirds, of the enemies stand.
+std::array<Vec3, 2> PlacesAmongTheEnemies() {
+    const EnemiesController::Characters enemies = DIContainer::AsSingle<EnemiesController>()->LiveEnemies();
+    return {enemies.at(enemies.size() / 3)->Position(), enemies.at(2 * enemies.size() / 3)->Position()};
+}
+
+// Every level is set up from cold, then drawn and simulated with the player among its enemies. Reports the worst of
+// each figure, and its level.
 void TheBusiestLevels(benchmark::State& state) {
-    const auto keepWorst = [&state](const std::string& figure, int level, const Json& value) {
-        if (value.AsNumber() > state.counters[figure]) {
-            state.counters[figure] = value.AsNumber();
+    const std::unique_ptr<Graphics> screen = Graphics::Offscreen();
+    const auto keepWorst = [&state](const std::string& figure, int level, double value) {
+        if (value > state.counters[figure]) {
+            state.counters[figure] = value;
             state.counters[figure + "@level"] = level;
         }
     };
@@ -91,15 +108,15 @@ void TheBusiestLevels(benchmark::State& state) {
         for (int level = 1; level <= kCampaignLevels; ++level) {
             Playtest game(Quietly(level));
             game.Run("console God 1\nonward to level\nwait 1.2\ntap 0.5 0.6");
-            const EnemiesController::Characters enemies = DIContainer::AsSingle<EnemiesController>()->LiveEnemies();
-            const Vec3 thick = enemies.at(enemies.size() / 3)->Position();
-            game.Place(thick.x, thick.z);
-
-            const Json drawn = Profile(game, "1 draw");
-            keepWorst("drawMs", level, drawn.At("meanMs"));
-            keepWorst("drawCalls", level, drawn.At("drawCalls"));
-            keepWorst("setUpMs", level, drawn.At("loadMs"));
-            keepWorst("simulateMs", level, Profile(game, "5").At("meanMs"));
+            keepWorst("setUpMs", level, game.LoadMilliseconds());
+            for (const Vec3& place : PlacesAmongTheEnemies()) {
+                game.Place(place.x, place.z);
+                game.Wait(0.5f); // for the camera
+                keepWorst("drawMs", level, MedianDrawnFrameMs(game, *screen, 15));
+                keepWorst("drawCalls", level, screen->DrawCalls());
+                game.Run("profile 3");
+                keepWorst("simulateMs", level, game.Printed().back().At("meanMs").AsNumber());
+            }
         }
     }
 }

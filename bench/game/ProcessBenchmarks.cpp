@@ -1,4 +1,5 @@
 #include "platform/content/Json.h"
+#include "playtest/Stopwatch.h"
 
 #include <benchmark/benchmark.h>
 
@@ -28,15 +29,22 @@ std::vector<Json> ProfilesOf(std::string_view script) {
     return profiles;
 }
 
-// An upper bound: it includes a second frame, and quitting.
+// `profile` draws one frame to warm up, which is the one wanted here, and then a second, whose time it reports. What
+// remains is an upper bound, since it includes quitting.
 void LaunchToFirstFrame(benchmark::State& state) {
     for ([[maybe_unused]] auto round : state) {
-        if (ProfilesOf("profile 0 draw\\n").empty()) {
+        const Stopwatch watch;
+        const std::vector<Json> profiles = ProfilesOf("profile 0 draw\\n");
+        if (profiles.empty()) {
             state.SkipWithError("playtest failed");
+            break;
         }
+        const double secondFrameMs = profiles.front().At("meanMs").AsNumber();
+        state.SetIterationTime((watch.Milliseconds() - secondFrameMs) / 1000.0);
+        state.counters["secondFrameMs"] = secondFrameMs;
     }
 }
-BENCHMARK(LaunchToFirstFrame)->Iterations(5)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(LaunchToFirstFrame)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void MemoryOverALongRun(benchmark::State& state) {
     for ([[maybe_unused]] auto round : state) {

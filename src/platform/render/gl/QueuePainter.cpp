@@ -129,18 +129,32 @@ void QueuePainter::PaintOpaque(std::span<const Batch> batches) {
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
     glDepthFunc(GL_LEQUAL);
-    // A floor marks its pixels even where something hides it, so that shadows fall on rugs too.
+    MarkFloors(batches);
+    for (const Batch& batch : batches) {
+        glDepthMask(batch.style.role == SceneryRole::Floor ? GL_FALSE : GL_TRUE);
+        UseMaterial(batch);
+        DrawBatch(batch);
+    }
+    glEnable(GL_BLEND);
+    glDepthMask(GL_FALSE);
+}
+
+// Floors leave their depth before anything is shaded, which spares all that lies under them: the feet of the walls,
+// the backdrop, a floor beneath its covering. They also mark the pixels that can take a shadow, rugs or no rugs.
+void QueuePainter::MarkFloors(std::span<const Batch> batches) {
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glEnable(GL_STENCIL_TEST);
     glStencilMask(kSunlitFloorBit);
     glStencilFunc(GL_ALWAYS, kSunlitFloorBit, kSunlitFloorBit);
     glStencilOp(GL_KEEP, GL_REPLACE, GL_REPLACE);
     for (const Batch& batch : batches) {
-        SetCapability(GL_STENCIL_TEST, batch.style.role == SceneryRole::Floor);
-        UseMaterial(batch);
-        DrawBatch(batch);
+        if (batch.style.role == SceneryRole::Floor) {
+            UseMeshProgram("DEPTH", batch);
+            DrawBatch(batch);
+        }
     }
     glDisable(GL_STENCIL_TEST);
-    glEnable(GL_BLEND);
-    glDepthMask(GL_FALSE);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 }
 
 // Each pixel of floor is darkened once, however many shadows cross it.

@@ -31,6 +31,7 @@ private:
     void StartFilling() const;
     void PaintBackground();
     void PaintOpaque(std::span<const Batch> batches);
+    void MarkFloors(std::span<const Batch> batches);
     void PaintShadows();
     void PaintOutline(const DrawQueue::OutlineBatch& outline);
     void PaintLayers();

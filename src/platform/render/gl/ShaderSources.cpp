@@ -21,7 +21,7 @@ uniform vec4 uBones[3 * MAX_BONES];
 #endif
 
 invariant gl_Position;
-#if !defined(SHADOW) && !defined(SILHOUETTE)
+#if !defined(SHADOW) && !defined(SILHOUETTE) && !defined(DEPTH)
 out vec3 vWorld;
 out vec4 vColor;
 #endif
@@ -50,7 +50,7 @@ void main() {
 #ifdef ABOVE_FLOOR
     world.y = max(world.y, 0.1); // the floor itself never counts as hiding anyone
 #endif
-#else
+#elif !defined(DEPTH)
     vWorld = world;
     // A tint above 1 adds light, so that a flash shows on dark colours too.
     vColor = vec4(aColor.rgb * min(iTint.rgb, 1.0) + max(iTint.rgb - 1.0, 0.0), aColor.a * min(iTint.a, 1.0));
@@ -141,7 +141,7 @@ vec3 Pattern(vec3 base, vec2 place, float worldPixel, inout float glow) {
 const char* const kMeshFragment = R"glsl(
 out vec4 oColor;
 
-#if defined(SHADOW) || defined(SILHOUETTE)
+#if defined(SHADOW) || defined(SILHOUETTE) || defined(DEPTH)
 uniform vec4 uColor;
 
 void main() {
