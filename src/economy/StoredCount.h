@@ -9,6 +9,7 @@ namespace quietus {
 inline void RepairStoredCount(FieldKey<int>& count) {
     if (count.Value() < 0) {
         Log::Warning("The stored \"{}\" of \"{}\" is {}; using 0", count.Key(), count.FileName(), count.Value());
+        count.File().KeepAsDamaged(count.Key());
         count.SetValue(0);
     }
 }

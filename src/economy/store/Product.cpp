@@ -13,6 +13,7 @@ Product::Product(StoreType storeType, StoreInfo& info, std::size_t index, Ref<IU
     if (const int stored = StateField().Value(); !EnumFromNumber<ProductState>(stored)) {
         const ProductState nearest = stored < 0 && index > 0 ? ProductState::Locked : ProductState::Unlocked;
         Log::Warning("The stored state of {} is {}; using {}", Name(), stored, EnumName(nearest));
+        StateField().File().KeepAsDamaged(StateField().Key());
         StateField().SetValue(static_cast<int>(nearest));
     }
 }

@@ -41,6 +41,7 @@ void LevelsData::Awake() {
     if (const Progress stored = Stored(); stored != InRange(stored)) {
         Log::Warning("The saved progress (mission {}, level {}, global level {}) is out of range", stored.missionID,
                      stored.missionLevelID, stored.globalLevelID);
+        m_LevelsSettings->missionID.File().KeepAsDamaged(m_LevelsSettings->missionID.Key());
         MoveTo(stored);
         UpdateValues();
     }

@@ -11,6 +11,14 @@ constexpr std::string_view kDamagedSuffix = ".damaged";
 constexpr std::string_view kTemporarySuffix = ".tmp";
 constexpr int kSaveIndent = 2;
 
+bool HoldsValue(const std::string& text, std::string_view key, const Json* value) {
+    try {
+        return value && Json::Parse(text).At(key) == *value;
+    } catch (const JsonError&) {
+        return false;
+    }
+}
+
 } // namespace
 
 SaveFile::SaveFile(std::filesystem::path path, FileOperations& files) : _path(std::move(path)), _files(&files) {
@@ -47,7 +55,7 @@ SaveFile::Reading SaveFile::ReadFrom(const std::filesystem::path& file) {
             return Reading::Missing;
         }
         _values = Json::MakeObject(Json::Parse(*text).AsObject());
-        _lastGoodText = std::move(*text);
+        _lastGoodText = _textAsFound = std::move(*text);
         return Reading::Good;
     } catch (const std::exception& error) {
         Log::Warning("Cannot read {}: {}", file.string(), error.what());
@@ -59,13 +67,39 @@ std::filesystem::path SaveFile::Sibling(std::string_view suffix) const {
     return _path.string().append(suffix);
 }
 
+std::filesystem::path SaveFile::DamagedCopy(int number) const {
+    return Sibling(number == 1 ? std::string(kDamagedSuffix) : fmt::format("{}{}", kDamagedSuffix, number));
+}
+
 void SaveFile::SetAside() {
-    std::filesystem::path place = Sibling(kDamagedSuffix);
-    for (int number = 2; _files->Exists(place); ++number) {
-        place = Sibling(fmt::format("{}{}", kDamagedSuffix, number));
+    int number = 1;
+    while (_files->Exists(DamagedCopy(number))) {
+        ++number;
     }
-    _files->Rename(_path, place);
+    _files->Rename(_path, DamagedCopy(number));
     _mustSetAside = false;
+}
+
+void SaveFile::KeepAsDamaged(std::string_view key) const {
+    if (_textAsFound.empty()) {
+        return;
+    }
+    try {
+        int number = 1;
+        for (; const std::optional<std::string> kept = _files->Read(DamagedCopy(number)); ++number) {
+            if (HoldsValue(*kept, key, _values.Find(key))) {
+                return;
+            }
+        }
+        _files->Write(DamagedCopy(number), std::exchange(_textAsFound, {}));
+    } catch (const std::exception& error) {
+        Log::Warning("Cannot keep a copy of {}: {}", _path.string(), error.what());
+    }
+}
+
+void SaveFile::ReportUnfit(std::string_view key) const {
+    Log::Warning("Cannot read \"{}\" in {}; using the default", key, _path.string());
+    KeepAsDamaged(key);
 }
 
 void SaveFile::Put(std::string_view key, Json value) {

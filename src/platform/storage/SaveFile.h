@@ -21,11 +21,15 @@ public:
 
     bool KeyExists(std::string_view key) const { return _values.Find(key) != nullptr; }
 
-    // A missing value, or one of the wrong type, reads as the default.
+    // A missing value reads as the default. So does one that the type cannot hold, which is reported as damage.
     template <class T>
     T Load(std::string_view key, T defaultValue) const {
         const Json* stored = _values.Find(key);
-        return stored ? FromStoredValue<T>(*stored).value_or(std::move(defaultValue)) : defaultValue;
+        std::optional<T> value = stored ? FromStoredValue<T>(*stored) : std::nullopt;
+        if (stored && !value) {
+            ReportUnfit(key);
+        }
+        return std::move(value).value_or(std::move(defaultValue));
     }
 
     template <class T>
@@ -36,6 +40,10 @@ public:
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
+    // For whoever is about to repair a value that makes no sense: keeps the file, as this run found it, as
+    // "<file>.damaged". There is one such copy a run at most, and none if an earlier one shows the same value.
+    void KeepAsDamaged(std::string_view key) const;
+
     // While held, changes gather in memory; releasing writes them in one step. See `SaveTransaction`.
     void Hold() { ++_holds; }
     void Release();
@@ -45,7 +53,9 @@ private:
 
     Reading ReadFrom(const std::filesystem::path& file);
     std::filesystem::path Sibling(std::string_view suffix) const;
+    std::filesystem::path DamagedCopy(int number) const;
     void SetAside();
+    void ReportUnfit(std::string_view key) const;
 
     void Put(std::string_view key, Json value);
     void WriteIfChanged();
@@ -55,6 +65,7 @@ private:
     FileOperations* _files;
     Json _values = Json::MakeObject();
     std::string _lastGoodText;
+    mutable std::string _textAsFound; // until a copy of it has been kept
     bool _hasUnsavedChanges = false;
     bool _mustSetAside = false;
     int _holds = 0;

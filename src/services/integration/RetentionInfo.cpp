@@ -22,6 +22,7 @@ DateTime Login() {
             return *date;
         }
         Log::Error("The login is not available to Parse Datetime!...");
+        firstLogin.File().KeepAsDamaged(firstLogin.Key());
     }
     const DateTime today = Calendar::UtcNow().Date();
     firstLogin.SetValue(today.ToString());

@@ -3,18 +3,18 @@
 #include "characters/base/AbstractCharacter.h"
 #include "characters/registry/EnemiesController.h"
 #include "core/container/DIContainer.h"
-#include "flow/gameplay/GameManager.h"
 #include "economy/store/Product.h"
 #include "economy/store/StoreExtension.h"
-#include "platform/object/EnumNames.h"
-#include "ui/meta/skins/SkinProgress.h"
-#include "ui/meta/slots/BoxSlot.h"
+#include "flow/gameplay/GameManager.h"
 #include "flow/scenes/GameScenes.h"
+#include "platform/object/EnumNames.h"
 #include "platform/object/Scenes.h"
 #include "platform/ui/Interface.h"
 #include "player/throwables/ThrowableTutorialPoint.h"
 #include "player/throwables/ThrowablesInterlayer.h"
 #include "playtest/Playtest.h"
+#include "ui/meta/skins/SkinProgress.h"
+#include "ui/meta/slots/BoxSlot.h"
 #include "ui/screens/tutorial/FingerTutorial.h"
 
 #include <fmt/ranges.h>
@@ -37,9 +37,21 @@ constexpr int kMostShoppingTaps = 60; // on the way to one level
 
 // The buttons that lead onward, the most wanted first. Shopping comes between the two lists.
 constexpr auto kDismissals = std::to_array<std::string_view>({
-    "TutorialCatcher", "AdContinue", "Accept", "PlayOffline", "FreeSpin", "Buttons/Free", "Buttons/Buy", "Continue", "Close", "Skip", "Revive", "Restart",
+    "TutorialCatcher",
+    "AdContinue",
+    "Accept",
+    "PlayOffline",
+    "FreeSpin",
+    "Buttons/Free",
+    "Buttons/Buy",
+    "Continue",
+    "Close",
+    "Skip",
+    "Revive",
+    "Restart",
 });
-constexpr auto kWaysToALevel = std::to_array<std::string_view>({"CloseDetails", "CloseSkins", "Start", "HomeTab"});
+constexpr auto kWaysToALevel =
+    std::to_array<std::string_view>({"CloseDetails", "CloseSkins", "CloseStore", "Start", "HomeTab"});
 
 std::vector<std::string> TappablePaths() {
     std::vector<std::string> paths;
@@ -69,7 +81,8 @@ std::vector<std::string> ShoppingList() {
         return progress.CanUnlock() || (skin.State() == ProductState::Selected && progress.HasNextLevel() &&
                                         progress.EnoughCards() && progress.EnoughMoney());
     };
-    if (const auto skins = StoreExtension::GetProductsWhere(StoreExtension::SkinStore(), isWorthAVisit); !skins.empty()) {
+    if (const auto skins = StoreExtension::GetProductsWhere(StoreExtension::SkinStore(), isWorthAVisit);
+        !skins.empty()) {
         const Product& skin = *skins.front();
         buttons.insert(buttons.end(), {SkinProgress(skin).CanUnlock() ? "Unlock" : "Upgrade", "CloseDetails",
                                        std::string(EnumName(skin.UpgradeableType())), "SkinsTab"});
@@ -123,7 +136,8 @@ void Screens::TapOnward() {
 bool Screens::TapBestButton() {
     const std::vector<std::string> paths = TappablePaths();
     const auto tapFirstOf = [&](const auto& names) {
-        const auto name = std::ranges::find_if(names, [&](std::string_view one) { return HasPathEndingIn(paths, one); });
+        const auto name =
+            std::ranges::find_if(names, [&](std::string_view one) { return HasPathEndingIn(paths, one); });
         if (name != names.end()) {
             _game.Tap(*name);
         }

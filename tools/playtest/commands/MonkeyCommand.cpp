@@ -8,6 +8,7 @@ constexpr float kLongestRest = 0.5f;     // seconds after an action
 constexpr float kLongestHold = 0.6f;     // seconds on each leg of a drag
 constexpr float kLongestAbsence = 900.f; // seconds in the background
 constexpr int kMostDragLegs = 4;
+constexpr float kHastyPatience = 0.05f; // of the rests and holds
 
 Vec2 AnyPoint(Playtest& game) {
     return {game.Dice().Value(), game.Dice().Value()};
@@ -23,34 +24,34 @@ Vec2 AnyControl(Playtest& game) {
     return Playtest::ToFraction(controls[game.Dice().Range(0, static_cast<int>(controls.size()))].area.Center());
 }
 
-void TapAnywhere(Playtest& game) {
+void TapAnywhere(Playtest& game, float /*patience*/) {
     game.Tap(AnyPoint(game));
 }
 
-void TapAControl(Playtest& game) {
+void TapAControl(Playtest& game, float /*patience*/) {
     game.Tap(AnyControl(game));
 }
 
-void TapAControlTwice(Playtest& game) {
+void TapAControlTwice(Playtest& game, float /*patience*/) {
     const Vec2 point = AnyControl(game);
     game.Tap(point);
     game.Tap(point);
 }
 
-void DragAbout(Playtest& game) {
+void DragAbout(Playtest& game, float patience) {
     game.Press(AnyPoint(game));
     for (int legs = game.Dice().Range(1, kMostDragLegs + 1); legs > 0; --legs) {
         game.Drag(AnyPoint(game));
-        game.Wait(game.Dice().Range(0.f, kLongestHold));
+        game.Wait(game.Dice().Range(0.f, kLongestHold * patience));
     }
     game.Release();
 }
 
-void GoBack(Playtest& game) {
+void GoBack(Playtest& game, float /*patience*/) {
     game.PressKeys(std::array{Key::Escape});
 }
 
-void LeaveAndReturn(Playtest& game) {
+void LeaveAndReturn(Playtest& game, float /*patience*/) {
     game.App().Pause();
     game.Clock().Advance(TimeSpan::FromSeconds(game.Dice().Range(0.f, kLongestAbsence)));
     game.App().Resume();
@@ -58,18 +59,18 @@ void LeaveAndReturn(Playtest& game) {
 
 struct Antic {
     int percent;
-    void (*perform)(Playtest&);
+    void (*perform)(Playtest&, float patience);
 };
 
 constexpr auto kAntics = std::to_array<Antic>(
     {{35, TapAControl}, {25, DragAbout}, {22, TapAnywhere}, {10, TapAControlTwice}, {5, GoBack}, {3, LeaveAndReturn}});
 
-void PerformAnyAntic(Playtest& game) {
+void PerformAnyAntic(Playtest& game, float patience) {
     int roll = game.Dice().Range(0, 100);
     for (const Antic& antic : kAntics) {
         roll -= antic.percent;
         if (roll < 0) {
-            antic.perform(game);
+            antic.perform(game, patience);
             return;
         }
     }
@@ -78,10 +79,11 @@ void PerformAnyAntic(Playtest& game) {
 } // namespace
 
 void AddMonkeyCommand(CommandTable& table) {
-    table.Add("monkey N", [](Playtest& game, const Arguments& arguments) {
+    table.Add("monkey N [hasty]", [](Playtest& game, const Arguments& arguments) {
+        const float patience = arguments.Has("hasty") ? kHastyPatience : 1.f;
         for (int left = arguments.Count("N"); left > 0; --left) {
-            PerformAnyAntic(game);
-            game.Wait(game.Dice().Range(0.f, kLongestRest));
+            PerformAnyAntic(game, patience);
+            game.Wait(game.Dice().Range(0.f, kLongestRest * patience));
         }
     });
 }

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "support/game/GameplayTest.h"
+
+#include <filesystem>
+
+namespace quietus {
+
+// The real game, treated badly (docs/abuse.md). Each test comes in `kShards` copies that share out its cases, so that
+// they spread over the cores. A case is made from its number alone, so any failure can be repeated.
+class AbuseTest : public GameplayTest, public ::testing::WithParamInterface<int> {
+public:
+    static constexpr int kShards = 4;
+
+protected:
+    // `full` when QUIETUS_ABUSE is "full".
+    static int Size(int everyday, int full);
+    // This shard's share of the numbers below `count`, or only the number in QUIETUS_ABUSE_CASE.
+    static std::vector<int> Cases(int count);
+    // Goes to the output at once, so that it is there after a crash too.
+    static void Report(std::string_view line);
+
+    static std::string ReadFile(const std::filesystem::path& file);
+    // Every save and preference file, from the data folder, sorted.
+    static std::vector<std::filesystem::path> SaveFilesIn(const std::filesystem::path& dataFolder);
+
+    // From wherever the game is, a level can be reached and won, and no error has been logged so far.
+    void ExpectPlayable();
+};
+
+} // namespace quietus
