@@ -28,7 +28,7 @@ constexpr float kBladeReach = 2.f;
 constexpr float kFightRange = 7.f;
 constexpr float kLongestDetour = 12.f;
 constexpr float kLongestWalkToSwitch = 14.f;
-constexpr float kLongestWalkToBox = 80.f;
+constexpr float kLongestWalkToPrize = 80.f; // less than the toll of one beam
 
 template <class T>
 std::vector<Ref<T>> Those(std::vector<Ref<T>> all, const auto& condition) {
@@ -186,7 +186,7 @@ Errand Errands::SwitchOffLights() const {
 Errand Errands::OpenBox() const {
     const auto walk = [this](const DropableBox& box) { return WalkTo(box.Position()); };
     const auto isWorthIt = [&](const DropableBox& box) {
-        return !box.IsOpened() && CanStandBy(box.Position()) && walk(box) <= kLongestWalkToBox;
+        return !box.IsOpened() && CanStandBy(box.Position()) && walk(box) <= kLongestWalkToPrize;
     };
     const Ref<DropableBox> box = Best(Those(Scenes::FindAll<DropableBox>(), isWorthIt), walk);
     return box ? Errand{"opening a box", box->Position()} : Errand{};
@@ -218,7 +218,7 @@ Errands::Characters Errands::EnemiesOnTheWay(const Vec3& goal) const {
     const FloorMap::Field toGoal = _floor.DistancesFrom(goal, _beamToll);
     return Those(_reachable, [&](const AbstractCharacter& enemy) {
         const float detour = WalkTo(enemy.Position()) + toGoal[_floor.Nearest(enemy.Position())] - WalkTo(goal);
-        return !enemy.IsBoss() && !IsChargingBomber(enemy) && (enemy.IsBonus() || detour <= kLongestDetour);
+        return !enemy.IsBoss() && !IsChargingBomber(enemy) && detour <= (enemy.IsBonus() ? kLongestWalkToPrize : kLongestDetour);
     });
 }
 
