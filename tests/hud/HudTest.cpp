@@ -1,20 +1,23 @@
 #include "core/settings/Senser.h"
+#include "flow/progress/ILevelsData.h"
+#include "platform/content/Content.h"
+#include "platform/content/Json.h"
 #include "platform/content/Template.h"
 #include "platform/time/Time.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/controls/Button.h"
 #include "player/PlayerContainer.h"
 #include "player/throwables/ThrowablesInterlayer.h"
 #include "services/ads/ADSManager.h"
 #include "support/game/GameplayTest.h"
 #include "support/game/Seen.h"
 #include "ui/screens/canvases/GameplayCanvas.h"
-#include "ui/screens/home/GDPRPanel.h"
-#include "flow/progress/ILevelsData.h"
-#include "ui/screens/home/PanelMenu.h"
 #include "ui/screens/gameplay/GameplayPrestartPanel.h"
 #include "ui/screens/gameplay/LevelsProgress.h"
 #include "ui/screens/gameplay/PanelPlay.h"
-#include "platform/ui/Text.h"
-#include "platform/ui/Image.h"
+#include "ui/screens/home/GDPRPanel.h"
+#include "ui/screens/home/PanelMenu.h"
 
 namespace quietus {
 namespace {
@@ -73,6 +76,20 @@ TEST_F(Hud, ThePrestartScreenNamesTheLevelAndAsksForTheSkinShop) {
     EXPECT_EQ(SeenText("LevelInfo/Number"), "2");
 }
 
+TEST_F(Hud, AButtonCanSoundOnTopOfTheSharedClick) {
+    Enter();
+    const auto soundsOfClick = [this](std::string_view soundID) {
+        Content::Add(fmt::format("Button{}", soundID),
+                     Json::Parse(fmt::format(
+                         R"({{"template": "ui/kit/Button", "ButtonSoundPlayer": {{"soundID": "{}"}}}})", soundID)));
+        const std::size_t before = Game().Devices().speakers.heard.size();
+        Template<Button>(fmt::format("Button{}", soundID)).Instantiate()->Click();
+        return Game().Devices().speakers.heard.size() - before;
+    };
+    EXPECT_EQ(soundsOfClick(""), 1U);
+    EXPECT_EQ(soundsOfClick("SpinTick"), 2U);
+}
+
 TEST_F(Hud, AKillLowersTheTaskCounterAndOffersTheBodyForDragging) {
     Enter();
     EXPECT_EQ(SeenText("Level/Label"), "LEVEL 02");
@@ -101,7 +118,8 @@ TEST_F(Hud, TheThrowablesBarFollowsTheStocksAndSwitchesThrowMode) {
         EXPECT_EQ(throwables.IsInThrowMode(), isAiming) << button;
     }
 
-    Game().Run("tap Bomb\n wait 0.5\n press 0.5 0.6\n drag 0.5 0.5\n wait 0.3\n drag 0.84 0.7\n wait 0.3\n release\n wait 1");
+    Game().Run(
+        "tap Bomb\n wait 0.5\n press 0.5 0.6\n drag 0.5 0.5\n wait 0.3\n drag 0.84 0.7\n wait 0.3\n release\n wait 1");
     EXPECT_EQ(SeenText("Bomb/Stock/Label"), "1") << "letting go over the cancel area throws nothing";
     EXPECT_FALSE(IsSeen("CancelThrow"));
 
@@ -148,7 +166,9 @@ TEST_F(Hud, AMissionLeftHalfwayCanBeContinuedOrStartedAgain) {
 TEST_F(Hud, ConsentIsAskedForOnce) {
     int accepted = 0;
     const auto ask = [&] {
-        Template<GDPRPanel>("ui/home/Consent").Instantiate(Service<GameplayCanvas>().GetNode())->StartGDPR({this, [&] { ++accepted; }});
+        Template<GDPRPanel>("ui/home/Consent")
+            .Instantiate(Service<GameplayCanvas>().GetNode())
+            ->StartGDPR({this, [&] { ++accepted; }});
         RunSeconds(1.5f);
     };
     Enter();

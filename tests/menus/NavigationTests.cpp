@@ -1,6 +1,6 @@
-#include "menus/MenuTest.h"
 #include "flow/progress/ILevelsData.h"
 #include "flow/scenes/GameScenes.h"
+#include "menus/MenuTest.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -29,7 +29,14 @@ protected:
     }
 
     static Color MissionColor(int index) {
-        return Find<MissionsCounter>().GetLayout()->GetComponentsInChildren<Text>().at(index)->GetNode().Find("../Face")->GetComponent<Image>()->Tint();
+        return Find<MissionsCounter>()
+            .GetLayout()
+            ->GetComponentsInChildren<Text>()
+            .at(index)
+            ->GetNode()
+            .Find("../Face")
+            ->GetComponent<Image>()
+            ->Tint();
     }
 };
 
@@ -79,9 +86,17 @@ TEST_F(MenuNavigation, TheBackKeyLeavesOneScreenAtATime) {
     expectWayBack({"RateUs/Top/Window/Close"});
 }
 
+TEST_F(MenuNavigation, ACardTouchedAsItsListSlidesAwayOpensNothing) {
+    LaunchMenu();
+    Tap("SkinsTab");
+    Game().Run("tap HomeTab\ntap 0.15 0.25\nwait 1");
+    EXPECT_TRUE(IsTappable("Start"));
+}
+
 TEST_F(MenuNavigation, ANewEnvironmentSlidesInAndLeavesOnePictureAndOneRow) {
     StartSlideAfter(20);
-    EXPECT_THAT(TextsUnder(Find<EnvironmentDataPanel>()), ElementsAre("MANSION", "5", "6", "7", "8", "NIGHT CLUB", "1", "2", "3", "4"));
+    EXPECT_THAT(TextsUnder(Find<EnvironmentDataPanel>()),
+                ElementsAre("MANSION", "5", "6", "7", "8", "NIGHT CLUB", "1", "2", "3", "4"));
     EXPECT_TRUE(IsShown("Blocker"));
     RunSeconds(1.5f);
     EXPECT_THAT(TextsUnder(Find<EnvironmentDataPanel>()), ElementsAre("MANSION", "5", "6", "7", "8"));
@@ -91,7 +106,8 @@ TEST_F(MenuNavigation, ANewEnvironmentSlidesInAndLeavesOnePictureAndOneRow) {
 
 TEST_F(MenuNavigation, TheSecondCycleSlidesInFromTheLastEnvironmentAndStartsAtItsFirstPoint) {
     StartSlideAfter(60);
-    EXPECT_THAT(TextsUnder(Find<EnvironmentDataPanel>()), ElementsAre("NIGHT CLUB", "13", "14", "15", "BUILDING SITE", "9", "10", "11", "12"));
+    EXPECT_THAT(TextsUnder(Find<EnvironmentDataPanel>()),
+                ElementsAre("NIGHT CLUB", "13", "14", "15", "BUILDING SITE", "9", "10", "11", "12"));
     EXPECT_NE(MissionColor(0), MissionColor(1));
     EXPECT_EQ(MissionColor(1), MissionColor(2));
 }

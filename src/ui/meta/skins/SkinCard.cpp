@@ -44,6 +44,7 @@ void SkinCard::Init(const Ref<Product>& product) {
 }
 
 void SkinCard::Enable() {
+    _isPressedOnButtonForSelect = false; // a touch that came as the list left was never resolved
     SetIsUnlockedVisual();
     TryTriggerCardsPing();
     TryTriggerPuzzlesPing();
@@ -53,15 +54,15 @@ void SkinCard::Enable() {
 }
 
 void SkinCard::Disable() {
-    _isPressedOnButtonForSelect = false;
     GetNode().SetLocalScale(_pressedScaleDestination);
 }
 
 void SkinCard::PointOutInTutorial() {
-    FingerTutorial::ActivateTutorial(_skinTutorialImage, _skinFingerPoint, {this, [this] {
-                                         TutorialTriggerOpen();
-                                         FingerTutorial::TrackSkinUpgradeTutorial(kTutorialCardStep);
-                                     }});
+    FingerTutorial::ActivateTutorial(_skinTutorialImage, _skinFingerPoint,
+                                     {this, [this] {
+                                          TutorialTriggerOpen();
+                                          FingerTutorial::TrackSkinUpgradeTutorial(kTutorialCardStep);
+                                      }});
 }
 
 void SkinCard::RefreshIcon() {

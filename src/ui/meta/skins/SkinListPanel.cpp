@@ -51,8 +51,9 @@ void SkinListPanel::Hide(bool horizontalSwitch, int direction) {
     ReportSkinSession(kListSession, apps::SessionStatue::Completed);
 }
 
+// A list that is sliding away is still drawn, but a card must not open over the screen that replaces it.
 void SkinListPanel::OnFrame() {
-    if (IsCanvasEnabled()) {
+    if (IsVisible()) {
         std::ranges::for_each(_cards, &SkinCard::Tick);
     }
 }
