@@ -40,6 +40,13 @@ protected:
     }
 };
 
+TEST_F(MenuNavigation, AScreenThatIsSlidingAwayTakesNoTap) {
+    LaunchMenu();
+    Game().Run("tap SkinsTab\n wait 1\n tap HomeTab\n tap 0.1 0.3\n tap 0.1 0.3\n wait 1");
+    EXPECT_TRUE(Find<PanelMenu>().IsVisible());
+    EXPECT_TRUE(IsShown("Start"));
+}
+
 TEST_F(MenuNavigation, ScreensSlideInFromTheSideOfTheirTabAndLockedTabsDoNothing) {
     LaunchMenu();
     Game().Tap("ShopTab");

@@ -43,6 +43,9 @@ void LevelKit::OnLoaded() {
 }
 
 Ref<LevelKind> LevelKit::FindKind(std::string_view name) const {
+    if (name.empty()) {
+        return nullptr; // it would name a whole library
+    }
     for (const std::string& library : _kindLibraries) {
         if (const Ref<LevelKind> kind = Content::TryLoad<LevelKind>(fmt::format("{}:{}", library, name))) {
             return kind;

@@ -43,6 +43,9 @@ void Panel::Hide(bool horizontalSwitch, int direction) {
     if (!horizontalSwitch) {
         SetDrawn(false);
     } else if (GetNode().IsActiveInHierarchy()) {
+        if (_currentRaycaster) {
+            _currentRaycaster->SetEnabled(false); // a tap on what is leaving would undo the switch halfway
+        }
         _swipeRoutine = StartRoutine(Swipe(false, direction));
     }
     OnHidden.Raise(*this);
@@ -109,6 +112,7 @@ Routine Panel::Swipe(bool isEntering, int direction) {
     _isSwiping = false;
     if (!isEntering) {
         SetDrawn(false);
+        GetNode().SetLocalPosition(Vec3(0.f)); // it may next be shown without a swipe
     }
 }
 
