@@ -3,9 +3,10 @@
 #include "characters/registry/EnemiesController.h"
 #include "core/container/DIContainer.h"
 #include "flow/config/Configs.h"
-#include "flow/root/ProjectContext.h"
 #include "flow/gameplay/GameManager.h"
+#include "flow/root/ProjectContext.h"
 #include "platform/content/Json.h"
+#include "platform/navigation/Navigation.h"
 #include "player/PlayerContainer.h"
 #include "playtest/Playtest.h"
 #include "playtest/bot/Hazards.h"
@@ -20,8 +21,8 @@ constexpr float kLongestHesitation = 4.f;
 constexpr float kLookAhead = 0.12f;
 constexpr float kBlowTime = 0.6f;
 constexpr float kGetawayTime = 0.4f;
-constexpr float kPatience = 14.f;         // after this long without progress it starts to take risks...
-constexpr float kCautionHalfLife = 1.5f;  // ...at this rate
+constexpr float kPatience = 14.f;        // after this long without progress it starts to take risks...
+constexpr float kCautionHalfLife = 1.5f; // ...at this rate
 constexpr float kPatienceRegained = 1.f; // for each step of progress
 constexpr float kGivingUp = 45.f;
 constexpr float kTimeLimit = 300.f;
@@ -86,11 +87,13 @@ Bot::Bot(Playtest& game, const BotOptions& options)
       _lookout(*_enemies),
 
       _startedAt(Time::UnscaledNow()),
-      _observedAt(Time::Now()), _setsOutAt(_observedAt + game.Dice().Range(0.f, kLongestHesitation)), _plannedAt(_observedAt) {}
+      _observedAt(Time::Now()),
+      _setsOutAt(_observedAt + game.Dice().Range(0.f, kLongestHesitation)),
+      _plannedAt(_observedAt) {}
 
 BotReport Bot::Play() {
     _player->SetGodMode(_options.isGod);
-    
+
     Think();
     while (!IsOver()) {
         Observe();
@@ -152,7 +155,8 @@ std::vector<Destination> Bot::DestinationsOf(const Errand& errand) const {
     std::vector<Destination> destinations;
     for (const Ref<AbstractCharacter>& enemy : errand.quarry) {
         const auto position = [this, enemy](float seconds) { return _lookout.ForecastPosition(*enemy, seconds); };
-        const float blows = enemy->IsBoss() ? 1.f : std::ceil(enemy->GetCurrentHealth() / damage); // a hit boss runs off
+        const float blows =
+            enemy->IsBoss() ? 1.f : std::ceil(enemy->GetCurrentHealth() / damage); // a hit boss runs off
         destinations.push_back({position, kAmbushRange - FloorMap::kSpacing / 2.f, blows * kBlowTime + kGetawayTime});
     }
     if (errand.place) {
@@ -183,8 +187,8 @@ void Bot::MeasureProgress() {
     _impatience += static_cast<float>(Time::Now() - _plannedAt);
     _isInAHurry = _isInAHurry || _impatience > kPatience;
     if (std::exchange(_enemyHealth, enemyHealth) != enemyHealth) {
-        
-_impatience = 0.f;
+
+        _impatience = 0.f;
         _isInAHurry = false;
         _closest = FloorMap::kUnreachable;
     } else if (_closest == FloorMap::kUnreachable) {
@@ -197,8 +201,8 @@ _impatience = 0.f;
 
 void Bot::Act() {
     if (const auto victim = ChooseVictim(); std::exchange(_victim, victim) != victim) {
- Think();
-}
+        Think();
+    }
     if (Time::Scale() == 0.f) {
         Screens(_game).TapOnward();
     } else if (_player->IsDragging()) {
@@ -251,11 +255,13 @@ void Bot::DropLoad() {
 
 // Where the timetable says to be in a moment or, when that is already round a corner, the corner.
 Vec3 Bot::NextWaypoint() const {
-    float seconds = static_cast<float>(Time::Now() - _plannedAt) + kLookAhead;
-    while (seconds > 0.f && !FloorMap::IsStraightWalk(_player->Position(), _route.PositionAt(seconds))) {
-        seconds -= Playtest::kFrameSeconds;
-    }
-    return _route.PositionAt(seconds);
+    const Vec3 due = _route.PositionAt(static_cast<float>(Time::Now() - _plannedAt) + kLookAhead);
+    const std::vector<Vec3> corners = Navigation::CalculatePath(_player->Position(), due).corners;
+    const auto isAhead = [this](const Vec3& corner) {
+        return HorizontalDistance(corner, _player->Position()) >= kOnTheSpot;
+    };
+    const auto next = std::ranges::find_if(corners, isAhead);
+    return next != corners.end() ? *next : due;
 }
 
 Vec2 Bot::StickToFollowRoute() const {

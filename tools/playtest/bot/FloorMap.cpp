@@ -31,10 +31,6 @@ bool FloorMap::IsOutOfDate() const {
     return world.Mesh() && world.Revision() != _meshRevision;
 }
 
-bool FloorMap::IsStraightWalk(const Vec3& from, const Vec3& to) {
-    return HorizontalDistance(NavigationWorld::Instance().Mesh()->Slide(from, to - from), to) <= kArrivalSlack;
-}
-
 FloorMap::Cell FloorMap::CellOf(const Vec3& point) {
     return {RoundToInt(point.x / kSpacing), RoundToInt(point.z / kSpacing)};
 }

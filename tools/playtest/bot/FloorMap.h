@@ -30,7 +30,6 @@ public:
     explicit FloorMap(const Vec3& start);
 
     bool IsOutOfDate() const;
-    static bool IsStraightWalk(const Vec3& from, const Vec3& to);
 
     int Size() const { return static_cast<int>(_positions.size()); }
     const Vec3& Position(Spot spot) const { return _positions[spot]; }
