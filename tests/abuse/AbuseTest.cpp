@@ -14,7 +14,7 @@ int AbuseTest::Size(int everyday, int full) {
 std::vector<int> AbuseTest::Cases(int count) {
     const char* only = std::getenv("QUIETUS_ABUSE_CASE");
     std::vector<int> cases;
-    for (int number = GetParam(); number < count; number += kShards) {
+    for (int number = GetParam(); number < count; number += Shards()) {
         if (!only || number == std::stoi(only)) {
             cases.push_back(number);
         }

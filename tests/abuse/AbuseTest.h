@@ -6,11 +6,11 @@
 
 namespace quietus {
 
-// The real game, treated badly (docs/abuse.md). Each test comes in `kShards` copies that share out its cases, so that
-// they spread over the cores. A case is made from its number alone, so any failure can be repeated.
+// The real game, treated badly (docs/abuse.md). At full size each test comes in several shards that share out its
+// cases, so that they spread over the cores. A case is made from its number alone, so any failure can be repeated.
 class AbuseTest : public GameplayTest, public ::testing::WithParamInterface<int> {
 public:
-    static constexpr int kShards = 4;
+    static int Shards() { return Size(1, 4); }
 
 protected:
     // `full` when QUIETUS_ABUSE is "full".

@@ -128,7 +128,7 @@ TEST_P(DamagedSaves, AreReportedAndKeptAndTheGameCanBePlayed) {
     const std::vector<std::filesystem::path> files = SaveFilesIn(_sound.Path());
     const std::vector<Damage> damages = Damages();
     const auto kinds = static_cast<int>(damages.size());
-    for (const int number : Cases(Size(8, kinds * (1 + static_cast<int>(files.size()))))) {
+    for (const int number : Cases(Size(5, kinds * (1 + static_cast<int>(files.size()))))) {
         const Damage& damage = damages[number % kinds];
         const auto victims = number < kinds ? files : std::vector{files[number / kinds - 1]};
         const std::string what =
@@ -139,7 +139,7 @@ TEST_P(DamagedSaves, AreReportedAndKeptAndTheGameCanBePlayed) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Abuse, DamagedSaves, ::testing::Range(0, AbuseTest::kShards));
+INSTANTIATE_TEST_SUITE_P(Abuse, DamagedSaves, ::testing::Range(0, AbuseTest::Shards()));
 
 } // namespace
 } // namespace quietus

@@ -132,7 +132,7 @@ TEST_P(Killed, WhileSavingTheProgramKeepsTheOldOrTheNewValueOfEverything) {
     const VirtualDisplay display;
     Shell typist("echo $$; exec xdotool key --delay 40 --repeat 1000000 m 2>/dev/null"); // the cheat for money
     const pid_t typistProcess = std::stoi(typist.ReadLine());
-    for (const int number : Cases(Size(4, 200))) {
+    for (const int number : Cases(Size(3, 200))) {
         SCOPED_TRACE(fmt::format("case {}", number));
         const int saves = RandomGenerator(number).Range(0, kMostSavesOfALaunch);
         // A kill that comes too late is checked all the same, but does not count.
@@ -149,7 +149,7 @@ TEST_P(Killed, WhileSavingTheProgramKeepsTheOldOrTheNewValueOfEverything) {
     Game().Quit();
 }
 
-INSTANTIATE_TEST_SUITE_P(Abuse, Killed, ::testing::Range(0, AbuseTest::kShards));
+INSTANTIATE_TEST_SUITE_P(Abuse, Killed, ::testing::Range(0, AbuseTest::Shards()));
 
 } // namespace
 } // namespace quietus

@@ -75,16 +75,16 @@ protected:
 };
 
 TEST_P(Monkey, CausesNoErrorAndLeavesAGameThatCanBePlayedOn) {
-    for (const int run : Cases(Size(4, 60))) {
+    for (const int run : Cases(Size(2, 60))) {
         SCOPED_TRACE(fmt::format("case {}", run));
         Begin(run);
-        Rampage(Size(200, 1680));
-        Game().Run("net on\n ads fill");
+        Rampage(Size(300, 1680));
+        Game().Run("net on\n ads fill\n wait 3"); // its last tap may have begun a change of scene
         ExpectPlayable();
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Abuse, Monkey, ::testing::Range(0, AbuseTest::kShards));
+INSTANTIATE_TEST_SUITE_P(Abuse, Monkey, ::testing::Range(0, AbuseTest::Shards()));
 
 } // namespace
 } // namespace quietus

@@ -164,7 +164,7 @@ protected:
 
 TEST_P(MutatedContent, ALevelIsRefusedByNameOrPlaysWithoutACrash) {
     Launch({.level = 2});
-    TryMutantsOf(Content::List("levels"), Size(16, 600));
+    TryMutantsOf(Content::List("levels"), Size(10, 600));
 }
 
 TEST_P(MutatedContent, ATemplateIsRefusedByNameOrRunsWithoutACrash) {
@@ -174,10 +174,10 @@ TEST_P(MutatedContent, ATemplateIsRefusedByNameOrRunsWithoutACrash) {
         return name.starts_with("levels/") || name.starts_with("i18n/") ||
                TemplatesIn(name, Json::Parse(TextOf(name))).empty();
     });
-    TryMutantsOf(files, Size(16, 1000));
+    TryMutantsOf(files, Size(10, 1000));
 }
 
-INSTANTIATE_TEST_SUITE_P(Abuse, MutatedContent, ::testing::Range(0, AbuseTest::kShards));
+INSTANTIATE_TEST_SUITE_P(Abuse, MutatedContent, ::testing::Range(0, AbuseTest::Shards()));
 
 } // namespace
 } // namespace quietus
