@@ -16,11 +16,16 @@ public:
         bool isStopped = false;
     };
 
-    std::vector<Heard> heard; // only ever grows: voices keep their place in it
+    std::vector<Heard> heard; // the last few thousand, so that a long run does not grow
     bool isSuspended = false;
 
     std::unique_ptr<Voice> Play(const std::filesystem::path& file, bool loop, VoiceMix mix) override;
     void SetSuspended(bool suspended) override { isSuspended = suspended; }
+
+private:
+    class SilentVoice;
+
+    std::size_t _forgotten = 0; // sounds that came before `heard`
 };
 
 } // namespace quietus
