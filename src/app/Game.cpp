@@ -3,6 +3,7 @@
 #include "characters/CharacterTypes.h"
 #include "core/CoreTypes.h"
 #include "economy/EconomyTypes.h"
+#include "examples/ExampleTypes.h"
 #include "flow/FlowTypes.h"
 #include "level/LevelTypes.h"
 #include "player/PlayerTypes.h"
@@ -11,7 +12,6 @@
 #include "services/pubcore/VTManager.h"
 #include "ui/meta/MetaScreenTypes.h"
 #include "ui/screens/ScreenTypes.h"
-#include "examples/ExampleTypes.h"
 
 namespace quietus {
 

@@ -75,8 +75,8 @@ void StoreExample::TestSelectProduct() const {
         if (product->State() != ProductState::Unlocked) {
             store.RewardProduct(product->Name(), /*autoSelect=*/true);
             store.SelectProduct(product->Name());
-            UpgradeIfAffordable(*ServiceOf<IUpgradeable>(product->UpgradeableType()), *ServiceOf<IMoneyManager>(CardType),
-                                *ServiceOf<IMoneyManager>(MoneyType));
+            UpgradeIfAffordable(*ServiceOf<IUpgradeable>(product->UpgradeableType()),
+                                *ServiceOf<IMoneyManager>(CardType), *ServiceOf<IMoneyManager>(MoneyType));
         }
     }
 }

@@ -5,8 +5,8 @@
 
 #include <string>
 
-// Small scripts that show how the economy's services are driven. The game does not use them; the scene "Examples" has one
-// of each.
+// Small scripts that show how the economy's services are driven. The game does not use them; the scene "Examples" has
+// one of each.
 
 namespace quietus {
 

@@ -1,11 +1,11 @@
 #include "flow/FlowTypes.h"
 
+#include "flow/cheats/DebugOptions.h"
+#include "flow/cheats/SceneCheats.h"
 #include "flow/config/ConfigTypes.h"
 #include "flow/levels/Level.h"
 #include "flow/scenes/SceneTypes.h"
 #include "platform/content/TypeRegistry.h"
-#include "flow/cheats/DebugOptions.h"
-#include "flow/cheats/SceneCheats.h"
 
 namespace quietus {
 

@@ -57,11 +57,17 @@ TEST_F(RewardsDisplay, QueuedBundlesFlyAsOneWithACappedNumberOfIcons) {
         int icons;
     };
     Time::SetScale(0.f); // flights are in real time
-    for (const Case& test : {Case{{9}, false, 9}, {{10}, false, 2}, {{49}, false, 9}, {{30, 30}, false, 10},
-                             {{24}, true, 24}, {{100}, true, 20}, {{5000}, true, 25}}) {
+    for (const Case& test : {Case{{9}, false, 9},
+                             {{10}, false, 2},
+                             {{49}, false, 9},
+                             {{30, 30}, false, 10},
+                             {{24}, true, 24},
+                             {{100}, true, 20},
+                             {{5000}, true, 25}}) {
         for (const int amount : test.amounts) {
             // Cards have nowhere to fly in a level.
-            StartGameRewardsFlying::Add(RewardsData({Reward(RewardableType::Money, amount), Reward(RewardableType::Card, 3)}, test.isSpecial));
+            StartGameRewardsFlying::Add(
+                RewardsData({Reward(RewardableType::Money, amount), Reward(RewardableType::Card, 3)}, test.isSpecial));
             Service<MetaCanvas>().SpawnQueuedRewards();
         }
         RunFrames(2);
@@ -84,7 +90,8 @@ TEST_F(RewardsDisplay, TheCounterWaitsForTheFlightAndSurvivesTheLevelsEnd) {
 }
 
 TEST_F(RewardsDisplay, AListClaimsOnlyTheTilesThatItGetsToShow) {
-    const auto list = Template<RewardsPanel>("ui/rewards/RewardsPanel").Instantiate(Service<GameplayCanvas>().GetNode());
+    const auto list =
+        Template<RewardsPanel>("ui/rewards/RewardsPanel").Instantiate(Service<GameplayCanvas>().GetNode());
     const RewardsData rewards({Reward(RewardableType::Money, 150), Reward(RewardableType::Card, 4)});
     list->ShowRewards(RewardsDataForRewardsPanel(rewards), {this, [] { FAIL(); }}, /*isClaim=*/true);
     ASSERT_TRUE(RunUntil([] { return Money() == 150; }));

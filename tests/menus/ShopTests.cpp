@@ -1,7 +1,7 @@
-#include "menus/MenuTest.h"
 #include "economy/offers/OffersResolver.h"
 #include "flow/config/Configs.h"
 #include "flow/root/ProjectContext.h"
+#include "menus/MenuTest.h"
 #include "platform/content/Template.h"
 #include "services/ads/ADSManager.h"
 #include "ui/screens/shop/DiamondOffer.h"
@@ -127,7 +127,9 @@ TEST_F(Shop, StartUpOffersCloseOneAfterAnotherAndMidnightDoesNotLeaveTheMenuBloc
 TEST_F(Shop, TheDailyBoxIsFreeOnceThenWaitsFourHoursForAVideo) {
     OpenAt({2026, 3, 10, 17});
     int granted = 0;
-    Template<FreeAndAdsWithCooldown>("ui/shop/DailyBox").Instantiate(Find<PanelShop>().GetNode())->Init({this, [&] { ++granted; }});
+    Template<FreeAndAdsWithCooldown>("ui/shop/DailyBox").Instantiate(Find<PanelShop>().GetNode())->Init({this, [&] {
+                                                                                                             ++granted;
+                                                                                                         }});
     Tap("DailyBox/Buy");
     Tap("DailyBox/Buy");
     EXPECT_EQ(granted, 1);

@@ -1,4 +1,3 @@
-#include "player/abilities/AbilitiesSystem.h"
 #include "flow/config/PrefabsContainer.h"
 #include "level/hazards/bombs/AutomaticBomb.h"
 #include "level/hazards/bombs/Bomb.h"
@@ -10,6 +9,7 @@
 #include "platform/content/Content.h"
 #include "platform/render/Camera.h"
 #include "platform/render/effects/LineRenderer.h"
+#include "player/abilities/AbilitiesSystem.h"
 
 namespace quietus {
 namespace {

@@ -1,15 +1,15 @@
-#include "level/hiding/GrassChunk.h"
-#include "level/authoring/Shadows.h"
-#include "platform/render/MeshRenderer.h"
 #include "flow/config/ProjectilesContainer.h"
 #include "level/authoring/NegativeScaleFixer.h"
+#include "level/authoring/Shadows.h"
 #include "level/explosions/ExplosionUtils.h"
+#include "level/hiding/GrassChunk.h"
 #include "level/projectiles/ProjectilesFactory.h"
 #include "level/props/Glass.h"
 #include "level/props/PhysicalObject.h"
 #include "objects/ObjectTest.h"
 #include "platform/content/Content.h"
 #include "platform/physics/Physics.h"
+#include "platform/render/MeshRenderer.h"
 
 namespace quietus {
 namespace {

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "characters/YardTest.h"
-#include "platform/object/EnumNames.h"
-#include "player/abilities/AbilitiesSystem.h"
-#include "platform/time/Tweens.h"
 #include "characters/enemies/states/WorkStates.h"
+#include "platform/object/EnumNames.h"
+#include "platform/time/Tweens.h"
+#include "player/abilities/AbilitiesSystem.h"
 
 namespace quietus {
 

@@ -22,7 +22,8 @@ void LightSwitchSettings::Describe(FieldVisitor& fields) {
 }
 
 bool LightSwitchSettings::SeesInTheDark(const Ref<const EnemyData>& kind) const {
-    return std::ranges::any_of(EnemiesCanSeeThroughDarkness, [&](const Ref<EnemyData>& listed) { return listed == kind; });
+    return std::ranges::any_of(EnemiesCanSeeThroughDarkness,
+                               [&](const Ref<EnemyData>& listed) { return listed == kind; });
 }
 
 void LayersSettings::Describe(FieldVisitor& fields) {

@@ -7,11 +7,11 @@
 #include "flow/progress/ILevelsData.h"
 #include "flow/progress/LevelRecords.h"
 #include "platform/object/EnumNames.h"
+#include "player/abilities/AbilitiesSystem.h"
+#include "player/camera/CameraController.h"
 #include "services/ads/ADSManager.h"
 #include "services/analytics/EventsLogger.h"
 #include "services/pubcore/VTManager.h"
-#include "player/abilities/AbilitiesSystem.h"
-#include "player/camera/CameraController.h"
 
 #include <fmt/core.h>
 

@@ -26,8 +26,8 @@
 #include "platform/content/Describe.h"
 #include "platform/object/Scenes.h"
 #include "player/abilities/AbilitiesSystem.h"
-#include "ui/screens/canvases/NotificationPanelsService.h"
 #include "player/throwables/ThrowablesInterlayer.h"
+#include "ui/screens/canvases/NotificationPanelsService.h"
 
 namespace quietus {
 
@@ -70,7 +70,8 @@ void ProjectContext::OnFrame() {
         _vibrationManager->Update();
     }
     if (_throwablesInterlayer && _configs->ThrowableConfigs.IsUseThrowables) {
-_throwablesInterlayer->Update(); }
+        _throwablesInterlayer->Update();
+    }
     for (const Ref<IUpdateableService>& service : _updateableServices) {
         service->Update(Time::UnscaledDeltaTime());
     }

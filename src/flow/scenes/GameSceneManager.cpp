@@ -1,11 +1,11 @@
 #include "flow/scenes/GameSceneManager.h"
 
-#include "platform/object/Log.h"
 #include "core/container/DIContainer.h"
 #include "flow/root/ProjectContext.h"
 #include "flow/scenes/ICurtain.h"
 #include "flow/scenes/LoadingScreen.h"
 #include "platform/device/Device.h"
+#include "platform/object/Log.h"
 #include "services/ads/ADSManager.h"
 #include "services/integration/AppsIntegration.h"
 

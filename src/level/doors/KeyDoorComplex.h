@@ -12,8 +12,8 @@ class KeyDoor;
 class Material;
 class Renderer;
 
-// A locked door, with its key and its pressure plate; a level may leave either out. The key opens it as the player walks
-// up. The plate holds it open, and shuts it when released, whatever opened it.
+// A locked door, with its key and its pressure plate; a level may leave either out. The key opens it as the player
+// walks up. The plate holds it open, and shuts it when released, whatever opened it.
 class KeyDoorComplex final : public Component {
 public:
     void Describe(FieldVisitor& fields) override;

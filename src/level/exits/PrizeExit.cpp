@@ -1,10 +1,10 @@
 #include "level/exits/PrizeExit.h"
 
-#include "player/PlayerContainer.h"
 #include "characters/registry/EnemiesController.h"
 #include "platform/animation/Animator.h"
 #include "platform/content/Describe.h"
 #include "platform/time/Time.h"
+#include "player/PlayerContainer.h"
 
 namespace quietus {
 

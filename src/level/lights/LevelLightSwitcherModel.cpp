@@ -19,7 +19,7 @@ void LevelLightSwitcherModel::Init(const GameplayCanvas& gameplayCanvas, const C
     _configs = configs;
     _mainLight = mainLight;
     _lightOverlay = gameplayCanvas.PlayPanel()->GetLightOffOverlay();
-        _lightOverlay->SetColors(configs.LightSwitchSettings.UIBGColor, configs.LightSwitchSettings.UIVignetteColor);
+    _lightOverlay->SetColors(configs.LightSwitchSettings.UIBGColor, configs.LightSwitchSettings.UIVignetteColor);
 }
 
 void LevelLightSwitcherModel::SetLightActive(bool isLightActive) {
@@ -27,7 +27,7 @@ void LevelLightSwitcherModel::SetLightActive(bool isLightActive) {
         _turnOnLightTimer = 0.f;
     }
     _isLightActive = isLightActive;
-        _lightOverlay->SetActive(!isLightActive, _configs->LightSwitchSettings.VisualSwitchSpeed);
+    _lightOverlay->SetActive(!isLightActive, _configs->LightSwitchSettings.VisualSwitchSpeed);
     DIContainer::AsSingle<EnemiesController>()->SetBlindEveryone(!isLightActive);
 }
 

@@ -1,10 +1,10 @@
 #include "level/liquidation/LiquidationAnimations.h"
 
 #include "characters/base/AbstractCharacter.h"
+#include "core/audio/IAudioManager.h"
 #include "core/container/DIContainer.h"
 #include "flow/scenes/ICoroutineRunner.h"
 #include "platform/time/Time.h"
-#include "core/audio/IAudioManager.h"
 
 namespace quietus {
 namespace {

@@ -1,13 +1,13 @@
 #include "level/liquidation/LiquidationRoom.h"
 
 #include "characters/base/AbstractCharacter.h"
+#include "core/audio/IAudioManager.h"
+#include "core/container/DIContainer.h"
 #include "level/triggers/CharacterTriggerCatchers.h"
 #include "platform/content/Describe.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/material/Material.h"
 #include "platform/time/Time.h"
-#include "core/audio/IAudioManager.h"
-#include "core/container/DIContainer.h"
 
 namespace quietus {
 namespace {

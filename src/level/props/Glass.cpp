@@ -31,7 +31,8 @@ void Glass::OnCreate() {
     _bulletsTriggerCatcher->OnBulletEntered.Connect(this, &Glass::DestroyGlass);
     SetWhole(true);
     for (const Ref<Node>& fragment : _fragmentsParent->Children()) {
-        const Vec3 variation{AboutOne(kFragmentSizeSpread), AboutOne(kFragmentSizeSpread), AboutOne(kFragmentSizeSpread)};
+        const Vec3 variation{AboutOne(kFragmentSizeSpread), AboutOne(kFragmentSizeSpread),
+                             AboutOne(kFragmentSizeSpread)};
         fragment->SetLocalScale(fragment->LocalScale() * variation);
         _fragScales.push_back(fragment->LocalScale());
         _maxDist = std::max(_maxDist, kShotReach * Distance(fragment->Position(), _centerPoint->Position()));

@@ -1,6 +1,5 @@
 #include "level/rewards/MoneySpawner.h"
 
-#include "player/PlayerContainer.h"
 #include "characters/registry/EnemiesController.h"
 #include "core/audio/IAudioManager.h"
 #include "core/container/DIContainer.h"
@@ -10,6 +9,7 @@
 #include "flow/config/PrefabsContainer.h"
 #include "flow/scenes/ICoroutineRunner.h"
 #include "platform/math/Random.h"
+#include "player/PlayerContainer.h"
 
 namespace quietus {
 namespace {

@@ -4,6 +4,8 @@
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/console/ConsoleWindow.h"
+#include "platform/console/OptionsSheet.h"
 #include "platform/content/Palette.h"
 #include "platform/content/TypeRegistry.h"
 #include "platform/levels/LevelKit.h"
@@ -12,8 +14,6 @@
 #include "platform/physics/PhysicsTypes.h"
 #include "platform/render/RenderTypes.h"
 #include "platform/ui/Interface.h"
-#include "platform/console/ConsoleWindow.h"
-#include "platform/console/OptionsSheet.h"
 
 namespace quietus {
 

@@ -32,7 +32,8 @@ private:
     using Invoker = std::function<bool(std::span<const std::string>)>;
 
     template <class... Args, std::size_t... Index>
-    static bool Call(const Callback<Args...>& command, std::span<const std::string> words, std::index_sequence<Index...>) {
+    static bool Call(const Callback<Args...>& command, std::span<const std::string> words,
+                     std::index_sequence<Index...>) {
         std::tuple<Args...> arguments;
         if (words.size() != sizeof...(Args) || !(Parse(words[Index], std::get<Index>(arguments)) && ...)) {
             return false;

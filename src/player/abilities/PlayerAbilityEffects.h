@@ -10,7 +10,8 @@ class PlayerStateMachine;
 class PrefabsContainer;
 struct PlayerParts;
 
-// What owning invisibility, the disguise or grass on demand does to the player. Only the first of these that is owned acts.
+// What owning invisibility, the disguise or grass on demand does to the player. Only the first of these that is owned
+// acts.
 class PlayerAbilityEffects {
 public:
     // How the player is found by vision cones.

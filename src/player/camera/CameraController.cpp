@@ -29,8 +29,9 @@ void CameraController::Init(const Configs& configs, const Color& fogColor) {
         _camera->SetClearColor(fogColor);
     }
     const CameraSettings& settings = configs.CameraSettings;
-    const float progress = InverseLerp(static_cast<float>(settings.StartZoomLevel), static_cast<float>(settings.EndZoomLevel),
-                                       static_cast<float>(DIContainer::AsSingle<ILevelsData>()->GlobalLevelID()));
+    const float progress =
+        InverseLerp(static_cast<float>(settings.StartZoomLevel), static_cast<float>(settings.EndZoomLevel),
+                    static_cast<float>(DIContainer::AsSingle<ILevelsData>()->GlobalLevelID()));
     const float distance = settings.DefaultZoomingCurvature.Evaluate(progress);
     _defaultOffset = Lerp(settings.CameraOffset, settings.MaxOffset, distance);
     _lookupOffset = Lerp(settings.CameraLookupOffset, settings.MaxCameraLookupOffset, distance);

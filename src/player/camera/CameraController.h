@@ -9,7 +9,8 @@ namespace quietus {
 class Camera;
 class Configs;
 
-// The rig that follows the player through a level, from above and behind. It stands further back as the campaign goes on.
+// The rig that follows the player through a level, from above and behind. It stands further back as the campaign goes
+// on.
 class CameraController final : public Component {
 public:
     void Describe(FieldVisitor& fields) override;

@@ -13,7 +13,8 @@ class EnemiesController;
 // Closes the camera in and slows the game down for a level's last kill, and undoes both when any enemy dies.
 class SlowmoKillingSequencer final : public Object {
 public:
-    void Init(CameraController& camera, EnemiesController& enemiesController, Component& runner, const Configs& configs);
+    void Init(CameraController& camera, EnemiesController& enemiesController, Component& runner,
+              const Configs& configs);
 
     // The slowing begins after the delay. Nothing happens while a sequence is in force.
     void StartSlowmo(float delay);

@@ -18,11 +18,13 @@ PlayerOverhead::PlayerOverhead(Node& point, AbstractHealthbar& healthBar, AboveM
                                Template<> keyTemplate)
     : _panel(point), _healthBar(healthBar), _moneyCounter(moneyCounter), _keyTemplate(std::move(keyTemplate)) {
     _panel.RegisterElement(kHealthBarElement, true);
-    healthBar.OnVisibleSwitched.Connect(this, [this](bool shown) { _panel.SetElementVisible(kHealthBarElement, shown); });
+    healthBar.OnVisibleSwitched.Connect(this,
+                                        [this](bool shown) { _panel.SetElementVisible(kHealthBarElement, shown); });
 
     moneyCounter.SetActive(false);
     _panel.RegisterElement(kMoneyElement, false);
-    moneyCounter.OnVisibleSwitched.Connect(this, [this](bool shown) { _panel.SetElementVisible(kMoneyElement, shown); });
+    moneyCounter.OnVisibleSwitched.Connect(this,
+                                           [this](bool shown) { _panel.SetElementVisible(kMoneyElement, shown); });
 }
 
 void PlayerOverhead::LateUpdate(const Vec3& cameraForward) {
@@ -35,7 +37,8 @@ void PlayerOverhead::LateUpdate(const Vec3& cameraForward) {
     if (_createdKey) {
         _createdKey->SetPosition(_panel.GetPosFor(kKeyElement));
         _createdKey->SetForward(cameraForward);
-        _createdKey->Child(0).SetLocalEulerAngles({static_cast<float>(std::fmod(kKeySpin * Time::Now(), 360.0)), 0.f, 0.f});
+        _createdKey->Child(0).SetLocalEulerAngles(
+            {static_cast<float>(std::fmod(kKeySpin * Time::Now(), 360.0)), 0.f, 0.f});
     }
 }
 

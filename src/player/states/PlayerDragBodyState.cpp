@@ -127,7 +127,8 @@ void PlayerDragBodyState::LetGo(IDraggable& body) const {
         return;
     }
     if (_isAbilityCarrying) {
-        Tweens::Move(body.GetTransform(), _parts.player.Position() - _parts.player.Forward() * kArmsLength, kSetDownTime);
+        Tweens::Move(body.GetTransform(), _parts.player.Position() - _parts.player.Forward() * kArmsLength,
+                     kSetDownTime);
     }
     if (!isHidden) {
         DIContainer::AsSingle<UIEventsCatcher>()->ChangeDragButtonVisible(true);

@@ -96,8 +96,9 @@ bool PlayerMovementState::TryFlip() {
 void PlayerMovementState::SteerTowardTarget() {
     const float deltaTime = Time::DeltaTime();
     _magneticDelayTimer -= deltaTime;
-    _currentMagneticToEnemyPower = Lerp(_currentMagneticToEnemyPower, _parts.configs->PlayerSettings.MagneticPowerToEnemy,
-                                        kMagneticRecoveryRate * deltaTime);
+    _currentMagneticToEnemyPower =
+        Lerp(_currentMagneticToEnemyPower, _parts.configs->PlayerSettings.MagneticPowerToEnemy,
+             kMagneticRecoveryRate * deltaTime);
 
     const Vec3 toEnemy = HasTarget() && _magneticDelayTimer <= 0.f ? DirectionToTarget() : Vec3();
     if (glm::dot(OnFloor(_movementDirection), toEnemy) > 0.f) {
@@ -123,7 +124,8 @@ void PlayerMovementState::CheckNearestEnemiesToAttack() {
         }
         return;
     }
-    const Vec3 facing = _movementDirection == Vec2() ? _parts.player.Forward() : Normalized(OnFloor(_movementDirection));
+    const Vec3 facing =
+        _movementDirection == Vec2() ? _parts.player.Forward() : Normalized(OnFloor(_movementDirection));
     const float alignment = Clamp01(glm::dot(facing, DirectionToTarget()));
     if (_parts.configs->PlayerSettings.MagneticPowerCurve.Evaluate(alignment) <= kAttackingPower) {
         return;

@@ -18,7 +18,8 @@ void GasComplex::Init(float damage) {
 
 void GasComplex::OnCharacterEnter(AbstractCharacter& character) {
     if (Age() < kHarmlessFromAge) {
-        character.TakeDamage(_damage, DamageTypes::Toxic, {.Reason = "gas_throwable", .KillerPos = Position()}, Position());
+        character.TakeDamage(_damage, DamageTypes::Toxic, {.Reason = "gas_throwable", .KillerPos = Position()},
+                             Position());
     }
 }
 

@@ -8,7 +8,8 @@ namespace quietus {
 
 class Configs;
 
-// The arc of a throw, as a list of points. It ends at the first wall or, unbroken, in the air at nine tenths of the way.
+// The arc of a throw, as a list of points. It ends at the first wall or, unbroken, in the air at nine tenths of the
+// way.
 struct ParabolaData {
     static constexpr int MaxPointsCount = 20;
 

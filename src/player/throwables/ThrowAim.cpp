@@ -11,10 +11,10 @@ namespace quietus {
 namespace {
 
 constexpr float kFirstAimDistance = 3.f;
-constexpr float kMarkLift = 0.05f;   // off the floor or the wall
-constexpr float kPopInTime = 0.3f;   // seconds
-constexpr float kFullDrag = 6.f;     // in surface widths, times the pointer's speed
-constexpr float kResizeRate = 5.f;   // per second
+constexpr float kMarkLift = 0.05f; // off the floor or the wall
+constexpr float kPopInTime = 0.3f; // seconds
+constexpr float kFullDrag = 6.f;   // in surface widths, times the pointer's speed
+constexpr float kResizeRate = 5.f; // per second
 constexpr float kCancelSize = 0.5f;
 
 Ref<Node> PopIn(const Template<>& mark, const Vec3& position) {
@@ -49,7 +49,8 @@ ThrowAim::ThrowAim(const Configs& configs, const PrefabsContainer& prefabs, cons
 }
 
 ThrowAim::~ThrowAim() {
-    for (const Ref<Node>& node : {_createdWoldPointerCrest, _createdWoldPointerRadius, _emptyTarget, _emptyCameraTarget}) {
+    for (const Ref<Node>& node :
+         {_createdWoldPointerCrest, _createdWoldPointerRadius, _emptyTarget, _emptyCameraTarget}) {
         if (node) {
             node->Destroy();
         }

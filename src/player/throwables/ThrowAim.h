@@ -8,8 +8,8 @@ namespace quietus {
 class LineRenderer;
 class PrefabsContainer;
 
-// Where a throw would go, and all that shows it: a cross on the ground, the ring of the effect's reach, and the arc. The
-// finger steers it as a joystick would a cursor. Its objects leave the scene with it.
+// Where a throw would go, and all that shows it: a cross on the ground, the ring of the effect's reach, and the arc.
+// The finger steers it as a joystick would a cursor. Its objects leave the scene with it.
 class ThrowAim {
 public:
     ThrowAim(const Configs& configs, const PrefabsContainer& prefabs, const Node& thrower);

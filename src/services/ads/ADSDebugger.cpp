@@ -5,7 +5,8 @@
 
 namespace quietus::apps {
 
-ADSDebugger::ADSDebugger(std::string_view key, bool isDebuging) : ADSProvider(false, false, false), IsDebuging(isDebuging) {
+ADSDebugger::ADSDebugger(std::string_view key, bool isDebuging)
+    : ADSProvider(false, false, false), IsDebuging(isDebuging) {
     Note(true, "The ADS is intialized with key: " + MaskedKey(key));
 }
 

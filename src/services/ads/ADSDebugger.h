@@ -25,7 +25,8 @@ public:
     bool IsInterstitialAvailable() const override { return UseInterstitial(); }
     bool IsRewardedVideoAvailable() const override { return UseRewardedVideo(); }
     bool ShowInterstitial(const std::string& placementName, Callback<> onClose, Callback<> onFailed) override;
-    bool ShowRewardedVideo(const std::string& placementName, Callback<> onCompleted, Callback<> onClose, Callback<> onFailed) override;
+    bool ShowRewardedVideo(const std::string& placementName, Callback<> onCompleted, Callback<> onClose,
+                           Callback<> onFailed) override;
 
 private:
     void Note(bool isSwitchedOn, std::string_view line) const;

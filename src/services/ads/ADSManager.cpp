@@ -52,7 +52,8 @@ void SwitchOffForcedAds() {
 
 } // namespace
 
-void ADSManager::Initialize(std::unique_ptr<IADS> adsMaker, Component& hostComponent, float showInterstitialEvery, bool useBackgroundBanner) {
+void ADSManager::Initialize(std::unique_ptr<IADS> adsMaker, Component& hostComponent, float showInterstitialEvery,
+                            bool useBackgroundBanner) {
     if (IsInited()) {
         throw ReinitializedException();
     }
@@ -160,11 +161,14 @@ bool ADSManager::ShowInterstitial(const std::string& placementName, Callback<> o
     return true;
 }
 
-bool ADSManager::AutoShowInterstitial(const std::string& placementName, int playerLevel, Callback<> onClosed, Callback<> onFailed) {
-    return AutoShowInterstitial(placementName, Facade().showInterstitialEvery, playerLevel, std::move(onClosed), std::move(onFailed));
+bool ADSManager::AutoShowInterstitial(const std::string& placementName, int playerLevel, Callback<> onClosed,
+                                      Callback<> onFailed) {
+    return AutoShowInterstitial(placementName, Facade().showInterstitialEvery, playerLevel, std::move(onClosed),
+                                std::move(onFailed));
 }
 
-bool ADSManager::AutoShowInterstitial(const std::string& placementName, float timerToShow, int playerLevel, Callback<> onClosed, Callback<> onFailed) {
+bool ADSManager::AutoShowInterstitial(const std::string& placementName, float timerToShow, int playerLevel,
+                                      Callback<> onClosed, Callback<> onFailed) {
     RequirePlacement(placementName);
     const auto backdateAndFail = [timerToShow, onFailed = std::move(onFailed)] {
         Facade().lastTimerAds = Time::Now() - timerToShow;
@@ -182,7 +186,8 @@ bool ADSManager::AutoShowInterstitial(const std::string& placementName, float ti
     return true;
 }
 
-bool ADSManager::ShowRewardedVideo(const std::string& placementName, Callback<> onRewarded, Callback<> onClosed, Callback<> onFailed) {
+bool ADSManager::ShowRewardedVideo(const std::string& placementName, Callback<> onRewarded, Callback<> onClosed,
+                                   Callback<> onFailed) {
     RequirePlacement(placementName);
     if (!IsEnableRewardedVideo()) {
         return false;

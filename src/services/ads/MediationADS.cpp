@@ -14,7 +14,8 @@ bool MediationADS::ShowInterstitial(const std::string& placementName, Callback<>
     return true;
 }
 
-bool MediationADS::ShowRewardedVideo(const std::string& placementName, Callback<> onCompleted, Callback<> onClose, Callback<> onFailed) {
+bool MediationADS::ShowRewardedVideo(const std::string& placementName, Callback<> onCompleted, Callback<> onClose,
+                                     Callback<> onFailed) {
     if (!IsRewardedVideoAvailable()) {
         return false;
     }

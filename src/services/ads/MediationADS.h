@@ -11,7 +11,8 @@ public:
     using PublisherADS::PublisherADS;
 
     bool ShowInterstitial(const std::string& placementName, Callback<> onClose, Callback<> onFailed) override;
-    bool ShowRewardedVideo(const std::string& placementName, Callback<> onCompleted, Callback<> onClose, Callback<> onFailed) override;
+    bool ShowRewardedVideo(const std::string& placementName, Callback<> onCompleted, Callback<> onClose,
+                           Callback<> onFailed) override;
 
     void OnInterstitialOpened() const;
     void OnInterstitialClicked() const;

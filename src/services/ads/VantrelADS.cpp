@@ -21,7 +21,8 @@ bool VantrelADS::ShowInterstitial(const std::string& placementName, Callback<> o
     return true;
 }
 
-bool VantrelADS::ShowRewardedVideo(const std::string& placementName, Callback<> onCompleted, Callback<> onClose, Callback<> onFailed) {
+bool VantrelADS::ShowRewardedVideo(const std::string& placementName, Callback<> onCompleted, Callback<> onClose,
+                                   Callback<> onFailed) {
     if (!IsRewardedVideoAvailable()) {
         return false;
     }
@@ -29,9 +30,10 @@ bool VantrelADS::ShowRewardedVideo(const std::string& placementName, Callback<> 
     Report(EventADSName::video_ads_watch, AdType::rewarded, EventADSResult::clicked);
     const Request request{std::move(onCompleted), std::move(onClose), std::move(onFailed)};
     Ads().ShowRewarded({this, [this, request](bool rewarded) {
-        Report(EventADSName::video_ads_watch, AdType::rewarded, rewarded ? EventADSResult::watched : EventADSResult::fail);
-        Finish(request, rewarded);
-    }});
+                            Report(EventADSName::video_ads_watch, AdType::rewarded,
+                                   rewarded ? EventADSResult::watched : EventADSResult::fail);
+                            Finish(request, rewarded);
+                        }});
     return true;
 }
 

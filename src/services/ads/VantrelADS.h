@@ -10,7 +10,8 @@ public:
     VantrelADS(bool useBanner, bool useInterstitial, bool useRewardedVideo);
 
     bool ShowInterstitial(const std::string& placementName, Callback<> onClose, Callback<> onFailed) override;
-    bool ShowRewardedVideo(const std::string& placementName, Callback<> onCompleted, Callback<> onClose, Callback<> onFailed) override;
+    bool ShowRewardedVideo(const std::string& placementName, Callback<> onCompleted, Callback<> onClose,
+                           Callback<> onFailed) override;
 };
 
 } // namespace quietus::apps

@@ -50,7 +50,9 @@ void MediationDebugger::OnFrame() {
     const auto readiness = [](const IFullScreenAds& ads) { return ads.IsReady("") ? "ready" : "not loaded"; };
     const std::optional<bool> consent = ConsentDialog::Answer();
     const char* answer = consent.value_or(false) ? "allowed" : "declined";
-    _status->SetText(fmt::format("Supply: {}\nInterstitial: {}\nRewarded video: {}\nConsent: {}", EnumName(_service->Supply()), readiness(_service->Interstitials()), readiness(_service->RewardedVideos()), consent ? answer : "not asked"));
+    _status->SetText(fmt::format("Supply: {}\nInterstitial: {}\nRewarded video: {}\nConsent: {}",
+                                 EnumName(_service->Supply()), readiness(_service->Interstitials()),
+                                 readiness(_service->RewardedVideos()), consent ? answer : "not asked"));
 }
 
 } // namespace quietus

@@ -14,7 +14,8 @@ void LocalAdMediation::Describe(FieldVisitor& fields) {
 }
 
 void LocalAdMediation::OnCreate() {
-    _tipsShown = static_cast<std::size_t>(Calendar::Now().Ticks() / TimeSpan::kTicksPerMinute); // a new first tip each run
+    _tipsShown =
+        static_cast<std::size_t>(Calendar::Now().Ticks() / TimeSpan::kTicksPerMinute); // a new first tip each run
     _banner->OnTapped().Connect(this, [this] { _bannerAds.OnClicked.Raise(); });
     _screen->Card().OnTapped().Connect(this, [this] { PostToShowing(&IFullScreenAds::OnClicked); });
     _screen->OnWatched.Connect(this, [this] {
@@ -22,9 +23,7 @@ void LocalAdMediation::OnCreate() {
             PostToShowing(&IFullScreenAds::OnRewardReceived);
         }
     });
-    _screen->OnClosed.Connect(this, [this] {
-        Post([this] { std::exchange(_showing, nullptr)->OnHidden.Raise(); });
-    });
+    _screen->OnClosed.Connect(this, [this] { Post([this] { std::exchange(_showing, nullptr)->OnHidden.Raise(); }); });
 }
 
 void LocalAdMediation::OnFrame() {
@@ -59,7 +58,8 @@ const HouseTip& LocalAdMediation::NextTip() {
     return _tips.at(_tipsShown++ % std::max<std::size_t>(_tips.size(), 1));
 }
 
-AdImpression LocalAdMediation::Impression(const Format& format, const std::string& adUnitId, const HouseTip& tip) const {
+AdImpression LocalAdMediation::Impression(const Format& format, const std::string& adUnitId,
+                                          const HouseTip& tip) const {
     if (_isVerbose) {
         Log::Info("[House ads] {} shows \"{}\"", format.name, tip.title);
     }

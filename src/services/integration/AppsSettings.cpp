@@ -10,12 +10,15 @@ void ADSInfo::Describe(FieldVisitor& fields) {
 }
 
 void ReportServiceInfo::Describe(FieldVisitor& fields) {
-    DESCRIBE(fields, ApiKey, ExceptionsReporting, SessionTimeoutSec, LocationTracking, Logs, FirstRunIsUpdate, SendStatistics);
+    DESCRIBE(fields, ApiKey, ExceptionsReporting, SessionTimeoutSec, LocationTracking, Logs, FirstRunIsUpdate,
+             SendStatistics);
 }
 
 void AppsSettings::Describe(FieldVisitor& fields) {
-    DESCRIBE(fields, AutoInitialize, IntegrateADS, ShowADSType, AdsInfo, IntegrateDesignAnalytics, IntegrateReportAnalytics, ReportServiceInfo);
-    DESCRIBE(fields, IntegrateSocial, SocialAppId, SocialAppLabels, SocialClientTokens, IntegrateCloudAnalytics, TermsUrl, PrivacyUrl);
+    DESCRIBE(fields, AutoInitialize, IntegrateADS, ShowADSType, AdsInfo, IntegrateDesignAnalytics,
+             IntegrateReportAnalytics, ReportServiceInfo);
+    DESCRIBE(fields, IntegrateSocial, SocialAppId, SocialAppLabels, SocialClientTokens, IntegrateCloudAnalytics,
+             TermsUrl, PrivacyUrl);
 }
 
 void AppsSettings::OnLoaded() {

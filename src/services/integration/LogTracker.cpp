@@ -20,7 +20,8 @@ void LogTracker::Collect(const LogEntry& entry) {
 void LogTracker::SendCollected() {
     Log::OnEntry().Disconnect(this);
     for (const LogEntry& entry : std::exchange(_exceptions, {})) {
-        EventsLogger::ErrorEvent(entry.level == LogLevel::Error ? ErrorSeverity::Error : ErrorSeverity::Critical, entry.message);
+        EventsLogger::ErrorEvent(entry.level == LogLevel::Error ? ErrorSeverity::Error : ErrorSeverity::Critical,
+                                 entry.message);
     }
 }
 

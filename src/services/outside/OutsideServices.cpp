@@ -6,8 +6,11 @@
 namespace quietus {
 
 OutsideServices::OutsideServices()
-    : design(MakeLocalDesignAnalytics()), report(MakeLocalReportAnalytics()), cloud(MakeLocalCloudAnalytics()),
-      attribution(MakeLocalAttribution()), social(MakeLocalSocialService()) {}
+    : design(MakeLocalDesignAnalytics()),
+      report(MakeLocalReportAnalytics()),
+      cloud(MakeLocalCloudAnalytics()),
+      attribution(MakeLocalAttribution()),
+      social(MakeLocalSocialService()) {}
 
 OutsideServices& OutsideServices::Get() {
     return Statics::Get<OutsideServices>();

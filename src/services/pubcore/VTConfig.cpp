@@ -23,9 +23,13 @@ const std::string& VTConfig::DeviceKey() {
 }
 
 void VTConfig::Describe(FieldVisitor& fields) {
-    DESCRIBE(fields, gameVtId, webApiUrl, webApiDevUrl, dataPrivacyUrl, ABVersion, ABForcedSample, ABSamples, ABDebugLog);
-    DESCRIBE(fields, AndroidInterstitial, AndroidRewarded, AndroidBanner, UseBanners, UseBannersInEditor, TransparentBannerBackground, displayBannerOnStart, InterstitialInterval, rewardedResetDelay, useCustomFirstInterDelay, firstInterstitialDelay, PauseGameDuringAd);
-    DESCRIBE(fields, MmpAttribution, attributionKey, socialAppId, activeLogs, overrideSettingsWindow, newSettingsWindowPrefab);
+    DESCRIBE(fields, gameVtId, webApiUrl, webApiDevUrl, dataPrivacyUrl, ABVersion, ABForcedSample, ABSamples,
+             ABDebugLog);
+    DESCRIBE(fields, AndroidInterstitial, AndroidRewarded, AndroidBanner, UseBanners, UseBannersInEditor,
+             TransparentBannerBackground, displayBannerOnStart, InterstitialInterval, rewardedResetDelay,
+             useCustomFirstInterDelay, firstInterstitialDelay, PauseGameDuringAd);
+    DESCRIBE(fields, MmpAttribution, attributionKey, socialAppId, activeLogs, overrideSettingsWindow,
+             newSettingsWindowPrefab);
 }
 
 bool VTConfig::IsLogActive(VTLogCategories category) const {

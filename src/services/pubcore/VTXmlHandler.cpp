@@ -64,8 +64,11 @@ XmlElement VTXmlHandler::CreateElement(XmlElement root, const VTXmlElement& elem
     return node;
 }
 
-void VTXmlHandler::UpdateElement(XmlElement root, const VTXmlElement& element, std::span<const VTXmlAttribute> newAttributes, bool createIfNotFound, bool insertBefore) {
-    const std::optional<XmlElement> node = createIfNotFound ? CreateElement(root, element, insertBefore) : GetExistingNode(root, element);
+void VTXmlHandler::UpdateElement(XmlElement root, const VTXmlElement& element,
+                                 std::span<const VTXmlAttribute> newAttributes, bool createIfNotFound,
+                                 bool insertBefore) {
+    const std::optional<XmlElement> node =
+        createIfNotFound ? CreateElement(root, element, insertBefore) : GetExistingNode(root, element);
     if (node) {
         for (const VTXmlAttribute& attribute : newAttributes) {
             SetAttribute(*node, attribute);

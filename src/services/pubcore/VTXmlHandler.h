@@ -36,7 +36,8 @@ public:
     static std::optional<XmlElement> GetExistingNode(XmlElement root, const VTXmlElement& element);
     // Answers the existing element if there is one. Throws when the parent is missing.
     static XmlElement CreateElement(XmlElement root, const VTXmlElement& element, bool insertBefore);
-    static void UpdateElement(XmlElement root, const VTXmlElement& element, std::span<const VTXmlAttribute> newAttributes, bool createIfNotFound, bool insertBefore);
+    static void UpdateElement(XmlElement root, const VTXmlElement& element,
+                              std::span<const VTXmlAttribute> newAttributes, bool createIfNotFound, bool insertBefore);
     static void DeleteNode(XmlElement root, const VTXmlElement& element);
     // A namespace's prefix must be declared in the document; an `Xmlns` attribute on the root does that.
     static void SetAttribute(XmlElement node, const VTXmlAttribute& attribute);

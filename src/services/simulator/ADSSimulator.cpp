@@ -33,8 +33,10 @@ void ReportSimulatedRevenue() {
 } // namespace
 
 ADSSimulator::ADSSimulator(std::string_view key, bool useBanner, bool useInterstitial, bool useRewardedVideo)
-    : ADSProvider(useBanner, useInterstitial, useRewardedVideo), _bannerIsLoaded(useBanner),
-      _interstitialIsLoaded(useInterstitial), _rewardedVideoIsLoaded(useRewardedVideo) {
+    : ADSProvider(useBanner, useInterstitial, useRewardedVideo),
+      _bannerIsLoaded(useBanner),
+      _interstitialIsLoaded(useInterstitial),
+      _rewardedVideoIsLoaded(useRewardedVideo) {
     if (key.empty()) {
         throw ArgumentEmptryOrNullException();
     }
@@ -63,7 +65,8 @@ void ADSSimulator::CreateFullScreenWindows() {
     Window& video = _rewardsVideoWindow.emplace(NodeWithBox("RewardsVideo", "", screen));
     video.AddButton("X", close, {this, [this] { EndRewardedVideo(_rewardedVideo.onClosed, EventADSResult::fail); }});
     video.AddButton("!", fail, {this, [this] { EndRewardedVideo(_rewardedVideo.onFailed, EventADSResult::fail); }});
-    video.AddButton("Completed", complete, {this, [this] { EndRewardedVideo(_rewardedVideo.onCompleted, EventADSResult::watched); }});
+    video.AddButton("Completed", complete,
+                    {this, [this] { EndRewardedVideo(_rewardedVideo.onCompleted, EventADSResult::watched); }});
 }
 
 void ADSSimulator::SetUseBanner(bool use) {
@@ -107,7 +110,8 @@ bool ADSSimulator::ShowInterstitial(const std::string& placementName, Callback<>
     return true;
 }
 
-bool ADSSimulator::ShowRewardedVideo(const std::string& placementName, Callback<> onCompleted, Callback<> onClose, Callback<> onFailed) {
+bool ADSSimulator::ShowRewardedVideo(const std::string& placementName, Callback<> onCompleted, Callback<> onClose,
+                                     Callback<> onFailed) {
     if (!IsRewardedVideoAvailable()) {
         return false;
     }

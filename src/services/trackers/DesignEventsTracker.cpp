@@ -46,7 +46,8 @@ void DesignEventsTracker::SessionEvent(const std::string& sessionName, SessionSt
 
 void DesignEventsTracker::ErrorEvent(ErrorSeverity severity, const std::string& message) {
     using Severity = IDesignAnalytics::Severity; // numbered as ours are
-    DesignService().ErrorEvent(EnumFromNumber<Severity>(static_cast<int>(severity)).value_or(Severity::Undefined), message);
+    DesignService().ErrorEvent(EnumFromNumber<Severity>(static_cast<int>(severity)).value_or(Severity::Undefined),
+                               message);
 }
 
 void DesignEventsTracker::ProgressStartedEvent(const ProgressStartInfo& info) {
@@ -72,7 +73,8 @@ void DesignEventsTracker::MenuClosedEvent(const MenuProgressCloseInfo& info) {
     SendProgression(Progression::Complete, info.PlayerLevel);
 }
 
-void DesignEventsTracker::AdImpressionEvent(EventADSName, AdType adType, const std::string& placement, EventADSResult result) {
+void DesignEventsTracker::AdImpressionEvent(EventADSName, AdType adType, const std::string& placement,
+                                            EventADSResult result) {
     switch (result) {
     case EventADSResult::not_available: CustomEvent("ad_not_available:" + placement + ":Started"); break;
     case EventADSResult::start:

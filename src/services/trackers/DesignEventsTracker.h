@@ -22,7 +22,8 @@ public:
     void MenuOpenedEvent(const MenuProgressOpenInfo& info) override;
     void MenuClosedEvent(const MenuProgressCloseInfo& info) override;
 
-    void AdImpressionEvent(EventADSName eventADSName, AdType adType, const std::string& placement, EventADSResult result) override;
+    void AdImpressionEvent(EventADSName eventADSName, AdType adType, const std::string& placement,
+                           EventADSResult result) override;
 };
 
 } // namespace quietus::apps

@@ -60,8 +60,10 @@ void EventsDebug::MenuClosedEvent(const MenuProgressCloseInfo& info) {
     LogProgress("Started", info.PlayerLevel);
 }
 
-void EventsDebug::AdImpressionEvent(EventADSName eventADSName, AdType adType, const std::string& placement, EventADSResult result) {
-    Log::Info("Ad-Event, eventADSName: {}, adType: {}, placement: {}, result: {}", EnumName(eventADSName), EnumName(adType), placement, EnumName(result));
+void EventsDebug::AdImpressionEvent(EventADSName eventADSName, AdType adType, const std::string& placement,
+                                    EventADSResult result) {
+    Log::Info("Ad-Event, eventADSName: {}, adType: {}, placement: {}, result: {}", EnumName(eventADSName),
+              EnumName(adType), placement, EnumName(result));
 }
 
 void EventsDebug::AdEvent(AdType adType, const std::string& placement) {

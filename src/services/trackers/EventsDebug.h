@@ -22,7 +22,8 @@ public:
     void MenuClosedEvent(const MenuProgressCloseInfo& info) override;
 
     // The bus does not send these two.
-    static void AdImpressionEvent(EventADSName eventADSName, AdType adType, const std::string& placement, EventADSResult result);
+    static void AdImpressionEvent(EventADSName eventADSName, AdType adType, const std::string& placement,
+                                  EventADSResult result);
     static void AdEvent(AdType adType, const std::string& placement);
 };
 

@@ -66,7 +66,8 @@ void ReportEventsTracker::CustomEvent(const std::string& eventName) {
         throw std::invalid_argument("Ivalide format the ':' should be not the first or last on the eventName!...");
     }
     const std::size_t colon = eventName.find(':');
-    ReportService().ReportEvent(eventName.substr(0, colon), colon == std::string::npos ? Json() : NestedParameters(eventName.substr(colon + 1)));
+    ReportService().ReportEvent(eventName.substr(0, colon),
+                                colon == std::string::npos ? Json() : NestedParameters(eventName.substr(colon + 1)));
 }
 
 void ReportEventsTracker::CustomEvent(const std::string& eventName, const EventValues& values) {
@@ -101,7 +102,8 @@ void ReportEventsTracker::MenuClosedEvent(const MenuProgressCloseInfo& info) {
     ReportAtOnce("menu_close", info.ToDictionary());
 }
 
-void ReportEventsTracker::AdImpressionEvent(EventADSName eventADSName, AdType adType, const std::string& placement, EventADSResult result) {
+void ReportEventsTracker::AdImpressionEvent(EventADSName eventADSName, AdType adType, const std::string& placement,
+                                            EventADSResult result) {
     const bool isConnected = Network::Reachability() != NetworkReachability::NotReachable;
     ReportAtOnce(EnumName(eventADSName), {{"ad_type", EnumName(adType)},
                                           {"placement", placement},

@@ -9,7 +9,12 @@ struct ReportServiceInfo;
 
 // Turns the bus's events into the named events, sessions and revenue of `IReportAnalytics`. A custom event's path
 // becomes a name with nested parameters: "UI:GDPR:Showed" is the event "UI" with {"GDPR":{"Showed":"null"}}.
-class ReportEventsTracker final : public Object, public IStandardEvent, public IProgressEvent, public IADRevenueEvent, public IImpressionEvent, public IApplicationPause {
+class ReportEventsTracker final : public Object,
+                                  public IStandardEvent,
+                                  public IProgressEvent,
+                                  public IADRevenueEvent,
+                                  public IImpressionEvent,
+                                  public IApplicationPause {
 public:
     // Activates the service and opens its session.
     explicit ReportEventsTracker(const ReportServiceInfo& info);
@@ -25,7 +30,8 @@ public:
     void MenuOpenedEvent(const MenuProgressOpenInfo& info) override;
     void MenuClosedEvent(const MenuProgressCloseInfo& info) override;
 
-    void AdImpressionEvent(EventADSName eventADSName, AdType adType, const std::string& placement, EventADSResult result) override;
+    void AdImpressionEvent(EventADSName eventADSName, AdType adType, const std::string& placement,
+                           EventADSResult result) override;
     void ADRevenueEvent(const DataRevenue& data) override;
     void OnApplicationPause(bool pauseStatus) override;
 

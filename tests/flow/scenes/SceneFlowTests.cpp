@@ -1,4 +1,3 @@
-#include "level/liquidation/LiquidationRoom.h"
 #include "characters/base/CharacterDamageInfo.h"
 #include "core/settings/Senser.h"
 #include "economy/wallets/CurrencyInterlayer.h"
@@ -15,6 +14,7 @@
 #include "flow/scenes/LoadingScreen.h"
 #include "flow/services/TimescaleManager.h"
 #include "flow/services/VibrationManager.h"
+#include "level/liquidation/LiquidationRoom.h"
 #include "platform/content/Content.h"
 #include "platform/content/Json.h"
 #include "platform/render/Renderer.h"

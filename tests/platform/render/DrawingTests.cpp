@@ -1,9 +1,9 @@
+#include "platform/object/EnumNames.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/geometry/Mesh.h"
-#include "platform/object/EnumNames.h"
 #include "platform/ui/RawImage.h"
 #include "support/PlatformTest.h"
 
@@ -99,7 +99,8 @@ TEST_F(Drawing, BlocksOfAnySizeShareCallsAndUnseenOnesCostNone) {
 
 TEST_F(Drawing, AMeshMadeByCodeFollowsItsChangesAcrossARelaunch) {
     for (int launch = 0; launch < 2; ++launch) {
-        const Ref<Node> fan = Spawn(R"({"position": [0, 0.1, 0], "MeshRenderer": {"material": {"shading": "Unlit", "color": "#FF0000"}}})");
+        const Ref<Node> fan = Spawn(
+            R"({"position": [0, 0.1, 0], "MeshRenderer": {"material": {"shading": "Unlit", "color": "#FF0000"}}})");
         Mesh& mesh = fan->GetComponent<MeshRenderer>()->CreateMesh();
         mesh.SetTriangles(std::array{Vec3(0.f), kForward * 3.f, kRight * 3.f}, std::array{0, 1, 2});
         EXPECT_EQ(ColorAt({1.f, 0.1f, 1.f}), kRed);
@@ -113,7 +114,8 @@ TEST_F(Drawing, AMeshMadeByCodeFollowsItsChangesAcrossARelaunch) {
 
 TEST_F(Drawing, EveryPatternAndShadingCompiles) {
     const auto draw = [this](const char* key, const std::string& value) {
-        Spawn(fmt::format(R"({{"MeshRenderer": {{"model": "art/shapes:Ball", "material": {{"{}": "{}"}}}}}})", key, value));
+        Spawn(fmt::format(R"({{"MeshRenderer": {{"model": "art/shapes:Ball", "material": {{"{}": "{}"}}}}}})", key,
+                          value));
         EXPECT_NO_THROW(_graphics->Draw()) << value;
     };
     for (const EnumEntry& pattern : EnumEntries<Pattern>()) {
@@ -130,7 +132,8 @@ TEST_F(Drawing, PortraitsAndStudioCamerasReachTheInterfaceUpright) {
     const Ref<Node> studio = Spawn(R"({"position": 1000, "children": [{"template": "Lamp"},
         {"name": "Lens", "position": [0, 0, -3], "Camera": {"pictureSize": 600}}]})");
     for (const char* image : {R"("Image": {"sprite": "portrait:Lamp"})", R"("RawImage": {})"}) {
-        const Ref<Node> canvas = Spawn(fmt::format(R"({{"Canvas": {{}}, "children": [{{"rect": {{"size": 600}}, {}}}]}})", image));
+        const Ref<Node> canvas =
+            Spawn(fmt::format(R"({{"Canvas": {{}}, "children": [{{"rect": {{"size": 600}}, {}}}]}})", image));
         if (const Ref<RawImage> raw = canvas->GetComponentInChildren<RawImage>()) {
             raw->SetCamera(studio->GetComponentInChildren<Camera>());
         }

@@ -1,9 +1,9 @@
 #include "platform/content/Content.h"
+#include "platform/math/Random.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/effects/ParticleSystem.h"
 #include "platform/render/geometry/Model.h"
-#include "platform/math/Random.h"
 #include "platform/time/Time.h"
 #include "support/PlatformTest.h"
 
@@ -13,7 +13,9 @@ namespace {
 // Right only for a closed mesh whose triangles all face outward.
 float EnclosedVolume(const Mesh& mesh) {
     float volume = 0.f;
-    const auto corner = [&](size_t index) { return mesh.Vertices()[mesh.Indices()[index]].position + Vec3(1.f, 2.f, 3.f); };
+    const auto corner = [&](size_t index) {
+        return mesh.Vertices()[mesh.Indices()[index]].position + Vec3(1.f, 2.f, 3.f);
+    };
     for (size_t i = 0; i < mesh.Indices().size(); i += 3) {
         volume += glm::dot(corner(i), glm::cross(corner(i + 1), corner(i + 2))) / 6.f;
     }
@@ -23,7 +25,8 @@ float EnclosedVolume(const Mesh& mesh) {
 class Models : public PlatformTest {
 protected:
     Ref<MeshRenderer> SpawnModel(const std::string& model, const std::string& children = "[]") {
-        return Spawn(R"({"MeshRenderer": {"model": )" + model + R"(}, "children": )" + children + "}")->GetComponent<MeshRenderer>();
+        return Spawn(R"({"MeshRenderer": {"model": )" + model + R"(}, "children": )" + children + "}")
+            ->GetComponent<MeshRenderer>();
     }
 };
 
@@ -41,13 +44,14 @@ TEST_F(Models, EveryShapeIsClosedAndFacesOutward) {
         {R"({"box": 1, "at": [2, 0, 2], "mirror": "xz", "repeat": 2, "step": [0, 2, 0]})", 8.f},
     };
     for (const auto& [model, volume] : volumes) {
-        EXPECT_NEAR(EnclosedVolume(SpawnModel(model)->GetModel()->Meshes(Detail::Fine)[0]) / volume, 1.f, 0.1f) << model;
+        EXPECT_NEAR(EnclosedVolume(SpawnModel(model)->GetModel()->Meshes(Detail::Fine)[0]) / volume, 1.f, 0.1f)
+            << model;
     }
 }
 
 TEST_F(Models, MirroredPiecesFollowTheOppositeBone) {
-    const Ref<MeshRenderer> body = SpawnModel(R"({"box": 1, "on": 0, "bone": "ArmR", "mirror": "x"})",
-                                              R"([{"name": "ArmL"}, {"name": "ArmR"}])");
+    const Ref<MeshRenderer> body =
+        SpawnModel(R"({"box": 1, "on": 0, "bone": "ArmR", "mirror": "x"})", R"([{"name": "ArmL"}, {"name": "ArmR"}])");
     body->GetNode().Find("ArmL")->SetPosition({-5.f, 0.f, 0.f});
     EXPECT_LT(Distance(body->WorldBounds().min, Vec3(-5.5f, 0.f, -0.5f)), 1e-4f);
     EXPECT_LT(Distance(body->WorldBounds().max, Vec3(0.5f, 1.f, 0.5f)), 1e-4f);

@@ -10,7 +10,8 @@ namespace quietus {
 
 inline std::vector<VisibleNode> SeenAs(std::string_view name) {
     std::vector<VisibleNode> nodes = Interface::VisibleNodes();
-    std::erase_if(nodes, [&](const VisibleNode& seen) { return !seen.node->Path().ends_with("/" + std::string(name)); });
+    std::erase_if(nodes,
+                  [&](const VisibleNode& seen) { return !seen.node->Path().ends_with("/" + std::string(name)); });
     return nodes;
 }
 

@@ -39,7 +39,6 @@ public:
     BotReport Play();
 
 private:
-    
     void Observe();
     void Think();
     void Act();
@@ -82,7 +81,7 @@ private:
     double _observedAt;
     double _setsOutAt;
     double _plannedAt;
-    
+
     float _impatience = 0.f; // how long it has been getting nowhere
     float _closest = FloorMap::kUnreachable;
     float _enemyHealth = 0.f;

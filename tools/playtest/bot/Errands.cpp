@@ -218,7 +218,8 @@ Errands::Characters Errands::EnemiesOnTheWay(const Vec3& goal) const {
     const FloorMap::Field toGoal = _floor.DistancesFrom(goal, _beamToll);
     return Those(_reachable, [&](const AbstractCharacter& enemy) {
         const float detour = WalkTo(enemy.Position()) + toGoal[_floor.Nearest(enemy.Position())] - WalkTo(goal);
-        return !enemy.IsBoss() && !IsChargingBomber(enemy) && detour <= (enemy.IsBonus() ? kLongestWalkToPrize : kLongestDetour);
+        return !enemy.IsBoss() && !IsChargingBomber(enemy) &&
+               detour <= (enemy.IsBonus() ? kLongestWalkToPrize : kLongestDetour);
     });
 }
 

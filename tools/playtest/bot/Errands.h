@@ -10,9 +10,8 @@ namespace quietus {
 class AbstractCharacter;
 class EnemiesController;
 
-
-// What to do next: walk up to a place, strike one of several enemies, or whichever of these comes cheapest. With neither,
-// it is to keep out of harm's way.
+// What to do next: walk up to a place, strike one of several enemies, or whichever of these comes cheapest. With
+// neither, it is to keep out of harm's way.
 struct Errand {
     bool IsIdle() const { return !place && quarry.empty(); }
 
@@ -31,7 +30,8 @@ public:
 
     // What the level cannot be won without.
     Errand Necessary() const;
-    // The same, after light switches, boxes, the buttons of beams, and the enemies along the way. In a hurry they need not come first.
+    // The same, after light switches, boxes, the buttons of beams, and the enemies along the way. In a hurry they need
+    // not come first.
     Errand Thorough(bool isInAHurry) const;
 
 private:

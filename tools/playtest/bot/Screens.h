@@ -1,7 +1,5 @@
 #pragma once
 
-
-
 #include <functional>
 #include <string_view>
 
@@ -9,9 +7,9 @@ namespace quietus {
 
 class Playtest;
 
-// The bot's way through the interface. It knows no sequence of screens, only which buttons lead onward, and taps the best
-// one that a finger could reach. It takes what is free, opens its boxes, buys the abilities and upgrades that it can
-// afford, and chooses to watch an ad only to revive.
+// The bot's way through the interface. It knows no sequence of screens, only which buttons lead onward, and taps the
+// best one that a finger could reach. It takes what is free, opens its boxes, buys the abilities and upgrades that it
+// can afford, and chooses to watch an ad only to revive.
 class Screens {
 public:
     explicit Screens(Playtest& game) : _game(game) {}

@@ -1,12 +1,12 @@
-#include "level/hazards/traps/GasTrapComplex.h"
-#include "platform/object/Scenes.h"
-#include "platform/render/effects/LineRenderer.h"
 #include "characters/base/AbstractCharacter.h"
 #include "flow/progress/MissionData.h"
 #include "flow/progress/MissionsContainer.h"
 #include "level/authoring/NegativeScaleFixer.h"
+#include "level/hazards/traps/GasTrapComplex.h"
 #include "platform/content/Content.h"
 #include "platform/content/Json.h"
+#include "platform/object/Scenes.h"
+#include "platform/render/effects/LineRenderer.h"
 #include "playtest/Playtest.h"
 #include "playtest/commands/Commands.h"
 
@@ -77,7 +77,8 @@ void FixScales(Playtest& game, const std::string& name) {
 
 void PrintCharacters(Playtest& game, const TemplateName& level) {
     Json::Array names;
-    for (const auto& character : level.PrototypeNode().GetComponentsInChildren<AbstractCharacter>(Search::IncludeInactive)) {
+    for (const auto& character :
+         level.PrototypeNode().GetComponentsInChildren<AbstractCharacter>(Search::IncludeInactive)) {
         names.emplace_back(character->GetNode().Name());
     }
     game.Print(Json::MakeObject({{"level", level.Name()}, {"characters", names}}));

@@ -26,7 +26,8 @@ void PlayCampaign(Playtest& game, int levels, const BotOptions& options) {
             farthestWon = global;
             losses = 0;
             --levels;
-        } else if (report.result == BotResult::Stuck || (report.result == BotResult::Lost && ++losses == kLossesBeforeQuitting)) {
+        } else if (report.result == BotResult::Stuck ||
+                   (report.result == BotResult::Lost && ++losses == kLossesBeforeQuitting)) {
             throw CommandFailure(fmt::format("the bot cannot win level {}", global));
         }
     }

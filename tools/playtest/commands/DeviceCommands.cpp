@@ -1,8 +1,8 @@
 #include "playtest/Playtest.h"
 
+#include "platform/console/Console.h"
 #include "platform/object/Scenes.h"
 #include "services/house/LocalAdMediation.h"
-#include "platform/console/Console.h"
 
 namespace quietus {
 namespace {

@@ -21,7 +21,8 @@ namespace {
 std::string NewSessionKey() {
     std::random_device entropy;
     const auto group = [&] { return entropy() & 0xFFFFU; };
-    return fmt::format("{:04x}{:04x}-{:04x}-4{:03x}-{:04x}-{:04x}{:04x}{:04x}", group(), group(), group(), group() >> 4U, 0x8000U | (group() >> 2U), group(), group(), group());
+    return fmt::format("{:04x}{:04x}-{:04x}-4{:03x}-{:04x}-{:04x}{:04x}{:04x}", group(), group(), group(),
+                       group() >> 4U, 0x8000U | (group() >> 2U), group(), group(), group());
 }
 
 } // namespace
@@ -112,7 +113,8 @@ void AnalyticsManager::SessionEnd() {
     WriteTotals(session);
     StopGameClock();
     if (_runningLevel) {
-        session.levelsData.levels.push_back({.level = *_runningLevel, .status = LevelStatus::PAUSE, .playtime = GetPlaytime(_levelPlaytime)});
+        session.levelsData.levels.push_back(
+            {.level = *_runningLevel, .status = LevelStatus::PAUSE, .playtime = GetPlaytime(_levelPlaytime)});
         ++session.levelsData.nb_pause;
     }
     VtManager().requestManager->SendPost(GetUrlEmpty("session"), GetAppJson());

@@ -54,7 +54,8 @@ void RequestManager::SendPost(const std::string& uri, const std::string& data, C
         onDone(std::nullopt);
         return;
     }
-    const HttpMessage message{.method = "POST", .url = uri, .headers = {{"Content-Type", "application/json"}}, .body = data};
+    const HttpMessage message{
+        .method = "POST", .url = uri, .headers = {{"Content-Type", "application/json"}}, .body = data};
     if (onDone) {
         _requests.push_back({Network::Send(message), uri, std::move(onDone)});
     } else {
@@ -74,7 +75,8 @@ void RequestManager::OnStart() {
 }
 
 void RequestManager::OnFrame() {
-    const auto found = std::ranges::find_if(_requests, [](const Pending& pending) { return pending.request->IsDone(); });
+    const auto found =
+        std::ranges::find_if(_requests, [](const Pending& pending) { return pending.request->IsDone(); });
     if (found == _requests.end()) {
         return;
     }

@@ -33,10 +33,12 @@ void AttributionManager::Init() {
     if (std::exchange(_isConnected, true)) {
         return;
     }
-    AttributionService().Connect({.key = Config().attributionKey, .appId = "", .customerUserId = RequestManager::GetDeviceKey()}, {});
+    AttributionService().Connect(
+        {.key = Config().attributionKey, .appId = "", .customerUserId = RequestManager::GetDeviceKey()}, {});
     AttributionService().GetDeferredDeepLink({this, &AttributionManager::OnDeferredDeepLink});
 
-    const Callback<const AdImpression&> send{this, [](const AdImpression& paid) { AttributionService().SendImpression(paid); }};
+    const Callback<const AdImpression&> send{
+        this, [](const AdImpression& paid) { AttributionService().SendImpression(paid); }};
     IAdMediation& mediation = VtManager().adsManager->Mediation();
     mediation.Interstitials().OnRevenuePaid.Connect(send);
     mediation.RewardedVideos().OnRevenuePaid.Connect(send);

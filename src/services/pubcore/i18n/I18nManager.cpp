@@ -14,9 +14,13 @@ namespace quietus::pubcore {
 namespace {
 
 // The languages whose code is their ISO 639-1 code in capitals.
-constexpr std::string_view kPlainLanguages[] = {"af", "ar", "bg", "cs", "da", "de", "el", "es", "et", "fi", "fo", "fr", "hu", "in", "is", "it", "iw", "ja", "ko", "lt", "lv", "nl", "no", "pl", "pt", "ro", "ru", "sh", "sk", "sl", "sv", "th", "tr", "vi", "zh"};
+constexpr std::string_view kPlainLanguages[] = {"af", "ar", "bg", "cs", "da", "de", "el", "es", "et", "fi", "fo", "fr",
+                                                "hu", "in", "is", "it", "iw", "ja", "ko", "lt", "lv", "nl", "no", "pl",
+                                                "pt", "ro", "ru", "sh", "sk", "sl", "sv", "th", "tr", "vi", "zh"};
 // Those that go by another code, or share a neighbour's table.
-constexpr std::pair<std::string_view, const char*> kRenamedLanguages[] = {{"eu", "ES"}, {"ca", "ES"}, {"be", "RU"}, {"uk", "RU"}, {"he", "IW"}, {"id", "IN"}, {"nb", "NO"}, {"nn", "NO"}, {"sr", "SH"}, {"hr", "SH"}, {"bs", "SH"}};
+constexpr std::pair<std::string_view, const char*> kRenamedLanguages[] = {
+    {"eu", "ES"}, {"ca", "ES"}, {"be", "RU"}, {"uk", "RU"}, {"he", "IW"}, {"id", "IN"},
+    {"nb", "NO"}, {"nn", "NO"}, {"sr", "SH"}, {"hr", "SH"}, {"bs", "SH"}};
 
 std::string CodeOfSystemLanguage(const std::string& language) {
     for (const auto& [name, code] : kRenamedLanguages) {

@@ -46,7 +46,8 @@ const I18nResourcesManager::Table* I18nResourcesManager::GetStrings(const std::s
     return found == i18ns.end() ? nullptr : &found->second;
 }
 
-std::string I18nResourcesManager::GetString(const std::string& key, const std::string& code, const Ref<Node>& user) const {
+std::string I18nResourcesManager::GetString(const std::string& key, const std::string& code,
+                                            const Ref<Node>& user) const {
     const Table* table = GetStrings(code);
     if (!table || table->empty()) {
         return key;
@@ -54,7 +55,8 @@ std::string I18nResourcesManager::GetString(const std::string& key, const std::s
     if (const auto found = table->find(key); found != table->end()) {
         return found->second;
     }
-    Log::Error("[VTManager.i18nManager] Couldn't find the {} translation for \"{}\"{}", code, key, user ? " at " + user->Path() : "");
+    Log::Error("[VTManager.i18nManager] Couldn't find the {} translation for \"{}\"{}", code, key,
+               user ? " at " + user->Path() : "");
     return key;
 }
 

@@ -14,7 +14,8 @@ void SettingManager::Describe(FieldVisitor& fields) {
 void SettingManager::OnCreate() {
     VtManager().settingManager = this;
     const bool isReplaced = Config().overrideSettingsWindow && Config().newSettingsWindowPrefab;
-    settingsWindow = (isReplaced ? Config().newSettingsWindowPrefab : defaultSettingsWindowPrefab).Instantiate(GetNode());
+    settingsWindow =
+        (isReplaced ? Config().newSettingsWindowPrefab : defaultSettingsWindowPrefab).Instantiate(GetNode());
     settingsWindow->Init();
 }
 

@@ -51,13 +51,15 @@ float InterstitialDelayInForce() {
 
 } // namespace
 
-Ref<Button> SettingsDebugWindow::AddInputCustomDebug(const std::string& title, Callback<const std::string&> onValidate, CurrentValueSetter currentValue) {
+Ref<Button> SettingsDebugWindow::AddInputCustomDebug(const std::string& title, Callback<const std::string&> onValidate,
+                                                     CurrentValueSetter currentValue) {
     SettingsDebugWindow& window = TheDebugWindow();
-    return AddDirectCustomDebug(title, {window, [&window, onValidate = std::move(onValidate), currentValue = std::move(currentValue)] {
-        window._currentInputAction = onValidate;
-        window._customInputWindow->SetActive(true);
-        window._customInput->SetText(currentValue ? currentValue() : "");
-    }});
+    return AddDirectCustomDebug(
+        title, {window, [&window, onValidate = std::move(onValidate), currentValue = std::move(currentValue)] {
+                    window._currentInputAction = onValidate;
+                    window._customInputWindow->SetActive(true);
+                    window._customInput->SetText(currentValue ? currentValue() : "");
+                }});
 }
 
 Ref<Button> SettingsDebugWindow::AddDirectCustomDebug(const std::string& title, Callback<> action) {
@@ -128,7 +130,8 @@ void SettingsDebugWindow::InitInputTools() {
     _bInputOk->OnClick.Connect(this, [this] { _currentInputAction(_customInput->GetText()); });
     HideOnClick(*_bInputOk, _customInputWindow);
 
-    AddNumberTool("Change Interstitial Delay", InterstitialDelayInForce, [](float seconds) { Library().adsManager->delayInterstitialOverride = seconds; });
+    AddNumberTool("Change Interstitial Delay", InterstitialDelayInForce,
+                  [](float seconds) { Library().adsManager->delayInterstitialOverride = seconds; });
     AddNumberTool("Change Timescale", Time::Scale, Time::SetScale);
 }
 

@@ -20,7 +20,8 @@ public:
     using CurrentValueSetter = std::function<std::string()>;
 
     // These add a tool to the run's one debug window. An input tool asks for a text, offering the current value.
-    static Ref<Button> AddInputCustomDebug(const std::string& title, Callback<const std::string&> onValidate, CurrentValueSetter currentValue = {});
+    static Ref<Button> AddInputCustomDebug(const std::string& title, Callback<const std::string&> onValidate,
+                                           CurrentValueSetter currentValue = {});
     static Ref<Button> AddDirectCustomDebug(const std::string& title, Callback<> action);
 
     void Describe(FieldVisitor& fields) override;

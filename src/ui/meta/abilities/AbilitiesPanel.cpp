@@ -18,11 +18,11 @@
 #include "services/ads/ADSManager.h"
 #include "services/ads/AdsConstants.h"
 #include "services/analytics/EventsLogger.h"
-#include "ui/screens/widgets/GrowIn.h"
 #include "ui/meta/abilities/Slot.h"
 #include "ui/screens/canvases/GameplayCanvas.h"
 #include "ui/screens/hud/TotalCoinsText.h"
 #include "ui/screens/widgets/ButtonWrapper.h"
+#include "ui/screens/widgets/GrowIn.h"
 #include "ui/screens/widgets/UITopBottomAnimator.h"
 
 namespace quietus {

@@ -13,8 +13,8 @@
 #include "services/ads/ADSManager.h"
 #include "services/ads/AdsConstants.h"
 #include "services/analytics/EventsLogger.h"
-#include "ui/screens/widgets/SparkleBurst.h"
 #include "ui/screens/widgets/ButtonWrapper.h"
+#include "ui/screens/widgets/SparkleBurst.h"
 
 namespace quietus {
 namespace {
@@ -123,8 +123,8 @@ void Slot::UpdateBuyButtonEnable() {
 }
 
 void Slot::TryBuy() {
-    if (CanTake() &&
-        (!_isUseUnderButtons || _currencyInterLayer->RemoveCurrency(_currencyType, _ability->Cost, /*withSave=*/true))) {
+    if (CanTake() && (!_isUseUnderButtons ||
+                      _currencyInterLayer->RemoveCurrency(_currencyType, _ability->Cost, /*withSave=*/true))) {
         ActivateAbility(/*withMoney=*/true);
     }
 }
@@ -136,7 +136,8 @@ void Slot::TryShowReward() {
     _isCanBuy = false;
     const Callback<> allowTaking{this, [this] { _isCanBuy = true; }};
     const Callback<> onRewarded{this, [this] { ActivateAbility(/*withMoney=*/false); }};
-    if (!apps::ADSManager::ShowRewardedVideo(apps::AdsConstants::AbilityByReward, onRewarded, allowTaking, allowTaking)) {
+    if (!apps::ADSManager::ShowRewardedVideo(apps::AdsConstants::AbilityByReward, onRewarded, allowTaking,
+                                             allowTaking)) {
         allowTaking();
     }
     apps::ADSManager::LoadRewardedVideo();

@@ -10,13 +10,13 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RawImage.h"
 #include "services/analytics/EventsLogger.h"
-#include "ui/screens/widgets/GrowIn.h"
 #include "ui/meta/boxes/RewardFullIcon.h"
 #include "ui/meta/boxes/WorldBoxController.h"
 #include "ui/meta/preview/OpenBoxScene.h"
 #include "ui/screens/canvases/MenuCanvas.h"
 #include "ui/screens/canvases/MetaCanvas.h"
 #include "ui/screens/tutorial/FingerTutorial.h"
+#include "ui/screens/widgets/GrowIn.h"
 
 namespace quietus {
 namespace {

@@ -10,9 +10,9 @@
 #include "services/ads/ADSManager.h"
 #include "services/ads/AdsConstants.h"
 #include "services/analytics/EventsLogger.h"
-#include "ui/screens/widgets/GrowIn.h"
 #include "ui/meta/boxes/RewardsSpinPanel.h"
 #include "ui/meta/rewards/RewardsPanel.h"
+#include "ui/screens/widgets/GrowIn.h"
 
 #include <fmt/format.h>
 

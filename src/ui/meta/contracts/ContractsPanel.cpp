@@ -12,11 +12,11 @@
 #include "platform/ui/Image.h"
 #include "services/ads/ADSManager.h"
 #include "services/ads/AdsConstants.h"
-#include "ui/screens/widgets/GrowIn.h"
 #include "ui/meta/contracts/ContractElement.h"
 #include "ui/meta/rewards/RewardsPanel.h"
 #include "ui/screens/canvases/GameplayCanvas.h"
 #include "ui/screens/canvases/MetaCanvas.h"
+#include "ui/screens/widgets/GrowIn.h"
 #include "ui/screens/widgets/UITopBottomAnimator.h"
 
 namespace quietus {
@@ -190,7 +190,8 @@ void ContractsPanel::ShowEndLevelMoneyPanel() {
 }
 
 void ContractsPanel::TryShowDublicateReward() {
-    apps::ADSManager::ShowRewardedVideo(apps::AdsConstants::DublicateRewardsOnWin, {this, &ContractsPanel::DublicateAndLeave});
+    apps::ADSManager::ShowRewardedVideo(apps::AdsConstants::DublicateRewardsOnWin,
+                                        {this, &ContractsPanel::DublicateAndLeave});
     apps::ADSManager::LoadRewardedVideo();
 }
 

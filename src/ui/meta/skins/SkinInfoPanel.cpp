@@ -12,8 +12,6 @@
 #include "platform/object/Log.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "ui/screens/widgets/GrowIn.h"
-#include "ui/screens/widgets/SparkleBurst.h"
 #include "ui/meta/skins/CollectionBar.h"
 #include "ui/meta/skins/SkinListPanel.h"
 #include "ui/meta/skins/SkinPreview.h"
@@ -21,6 +19,8 @@
 #include "ui/meta/skins/SkinSessions.h"
 #include "ui/meta/skins/SkinStatsView.h"
 #include "ui/screens/widgets/ButtonWrapper.h"
+#include "ui/screens/widgets/GrowIn.h"
+#include "ui/screens/widgets/SparkleBurst.h"
 #include "ui/screens/widgets/UITopBottomAnimator.h"
 
 namespace quietus {

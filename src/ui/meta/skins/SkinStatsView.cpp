@@ -60,7 +60,8 @@ void SkinStatsView::ShowStats(const Product& product) {
 
 void SkinStatsView::Pop() const {
     float delay = 0.f;
-    for (const Texts& stat : {Texts{_skinLevelText}, _skinHealthText, _skinSpeedText, _skinDragPowerText, _skinNoiseText}) {
+    for (const Texts& stat :
+         {Texts{_skinLevelText}, _skinHealthText, _skinSpeedText, _skinDragPowerText, _skinNoiseText}) {
         for (const Ref<Text>& text : stat) {
             Tweens::CompleteAll(text->GetNode());
             Tweens::PunchScale(text->GetNode(), Vec3(kStatPunch), kStatPunchSeconds).SetDelay(delay);

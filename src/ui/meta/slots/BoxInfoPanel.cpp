@@ -16,10 +16,10 @@
 #include "services/ads/ADSManager.h"
 #include "services/ads/AdsConstants.h"
 #include "services/analytics/EventsLogger.h"
-#include "ui/screens/widgets/GrowIn.h"
 #include "ui/meta/slots/ChestRewardPossibilityIcon.h"
 #include "ui/screens/canvases/MenuCanvas.h"
 #include "ui/screens/tutorial/FingerTutorial.h"
+#include "ui/screens/widgets/GrowIn.h"
 #include "ui/screens/widgets/UITopBottomAnimator.h"
 
 #include <fmt/format.h>

@@ -21,7 +21,7 @@
 namespace quietus {
 namespace {
 
-constexpr float kMenuButtonDelay = 0.2f;  // seconds
+constexpr float kMenuButtonDelay = 0.2f; // seconds
 
 void RestartMission() {
     DIContainer::AsSingle<WinLoseController>()->RestartPlayerLevelCycle();

@@ -67,18 +67,12 @@ void ButtonsLayout::SetActiveButtonByID(int id) {
 Ref<IPanel> ButtonsLayout::GetPanelToOpenByType(ButtonType buttonType) const {
     const MenuCanvas& menu = *DIContainer::AsSingle<MenuCanvas>();
     switch (buttonType) {
-    case ButtonType::Shop:
-        return menu.ShopPanel().As<IPanel>();
-    case ButtonType::Skins:
-        return menu.SkinsPanel().As<IPanel>();
-    case ButtonType::Home:
-        return menu.HomePanel().As<IPanel>();
-    case ButtonType::Missions:
-        return menu.MissionsPanel().As<IPanel>();
-    case ButtonType::GlobalMap:
-        return menu.GlobalMapPanel().As<IPanel>();
-    case ButtonType::None:
-        break;
+    case ButtonType::Shop: return menu.ShopPanel().As<IPanel>();
+    case ButtonType::Skins: return menu.SkinsPanel().As<IPanel>();
+    case ButtonType::Home: return menu.HomePanel().As<IPanel>();
+    case ButtonType::Missions: return menu.MissionsPanel().As<IPanel>();
+    case ButtonType::GlobalMap: return menu.GlobalMapPanel().As<IPanel>();
+    case ButtonType::None: break;
     }
     return nullptr;
 }

@@ -43,7 +43,8 @@ void EnvironmentDataPanel::Init() {
     const bool slides = std::exchange(GameStates::Get().IsSlideNewEnvire, false);
     if (slides) {
         const int previous = PreviousMissionID();
-        _departing = {InstantCreateNewEnvire(previous), _missionsCounter->CreateNewFullMissionsCounter(_levelsData, _levelsGroup, previous)};
+        _departing = {InstantCreateNewEnvire(previous),
+                      _missionsCounter->CreateNewFullMissionsCounter(_levelsData, _levelsGroup, previous)};
     }
     _arriving = {InstantCreateNewEnvire(missionID), _missionsCounter->CreateMissionsLayout(missionID, !slides)};
     if (IsActiveAndEnabled()) {
@@ -69,7 +70,8 @@ void EnvironmentDataPanel::OnDisable() {
 // A new cycle starts at the second mission, so what lies before it is the catalogue's last.
 int EnvironmentDataPanel::PreviousMissionID() const {
     const int missionID = _levelsData->MissionID();
-    const bool hasWrapped = _levelsGroup->GetEnvireOfMission(missionID - 1) == _levelsGroup->GetEnvireOfMission(missionID);
+    const bool hasWrapped =
+        _levelsGroup->GetEnvireOfMission(missionID - 1) == _levelsGroup->GetEnvireOfMission(missionID);
     return hasWrapped ? _levelsGroup->GetMissionsAmount() - 1 : missionID - 1;
 }
 

@@ -46,7 +46,8 @@ void HomeButton::Tick() {
 
 void HomeButton::TickIconBackground(float t) {
     if (IsEnable) {
-        _iconBG->SetLocalScale(_iconBG->IsActive() ? Lerp(_iconBG->LocalScale(), kActiveBackgroundScale, t) : Vec3(1.f));
+        _iconBG->SetLocalScale(_iconBG->IsActive() ? Lerp(_iconBG->LocalScale(), kActiveBackgroundScale, t)
+                                                   : Vec3(1.f));
     }
     _iconBG->SetActive(IsEnable);
 }

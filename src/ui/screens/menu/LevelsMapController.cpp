@@ -37,8 +37,9 @@ void LevelsMapController::MapPoint::SetDefaultColor(const Color& color) {
 }
 
 void LevelsMapController::Describe(FieldVisitor& fields) {
-    DESCRIBE(fields, _changeColorCurve, _passedColor, _currentLevelColor, _losingProgressColor, _levelmapPointPrefab, _canvasGroup,
-             _mapPointsContainer, _missionText, _pointsOffset, _changeVisibleDuration, _losingProgressPingSpeed);
+    DESCRIBE(fields, _changeColorCurve, _passedColor, _currentLevelColor, _losingProgressColor, _levelmapPointPrefab,
+             _canvasGroup, _mapPointsContainer, _missionText, _pointsOffset, _changeVisibleDuration,
+             _losingProgressPingSpeed);
 }
 
 void LevelsMapController::Init() {
@@ -50,7 +51,8 @@ void LevelsMapController::Init() {
     _currentLevelID = levels.MissionLevelID();
 
     int levelID = 0;
-    for (const LevelDefinition& level : DIContainer::AsSingle<ILevelsGroup>()->GetMissionDefinitions(levels.MissionID())) {
+    for (const LevelDefinition& level :
+         DIContainer::AsSingle<ILevelsGroup>()->GetMissionDefinitions(levels.MissionID())) {
         MapPoint& point = _createdLevelMapPoints.emplace_back(CreatePoint(level));
         if (levelID <= _currentLevelID) {
             point.SetDefaultColor(levelID == _currentLevelID ? _currentLevelColor : _passedColor);

@@ -18,10 +18,12 @@ constexpr float kPointPopStagger = 0.1f; // seconds for each mission played
 } // namespace
 
 void MissionsCounter::Describe(FieldVisitor& fields) {
-    DESCRIBE(fields, _missionCounterLayout, _envireName, _currentMissionColor, _prevMissionColor, _nextMissionColor, _envireMissionPointPrefab);
+    DESCRIBE(fields, _missionCounterLayout, _envireName, _currentMissionColor, _prevMissionColor, _nextMissionColor,
+             _envireMissionPointPrefab);
 }
 
-void MissionsCounter::Init(const Ref<ILevelsData>& levelsData, const Ref<ILevelsGroup>& levelsGroup, const std::string& areaName) {
+void MissionsCounter::Init(const Ref<ILevelsData>& levelsData, const Ref<ILevelsGroup>& levelsGroup,
+                           const std::string& areaName) {
     _envireName->SetText(areaName);
     _levelsData = levelsData;
     _levelsGroup = levelsGroup;
@@ -42,16 +44,20 @@ Ref<Node> MissionsCounter::CreateMissionsLayout(int missionID, bool isAnimateSca
     for (int i = 0; i < std::ssize(missions); ++i) {
         const int globalIndex = _levelsData->GlobalMissionID() - current + i;
         const Color& otherColor = i < current ? _prevMissionColor : _nextMissionColor;
-        Node& point = CreatePoint(_missionCounterLayout, i == current ? _currentMissionColor : otherColor, globalIndex + 1);
+        Node& point =
+            CreatePoint(_missionCounterLayout, i == current ? _currentMissionColor : otherColor, globalIndex + 1);
         if (isAnimateScale) {
             point.SetLocalScale(0.f);
-            Tweens::Scale(point, 1.f, kPointPopSeconds).SetEase(Ease::OutBack).SetDelay(static_cast<float>(globalIndex) * kPointPopStagger);
+            Tweens::Scale(point, 1.f, kPointPopSeconds)
+                .SetEase(Ease::OutBack)
+                .SetDelay(static_cast<float>(globalIndex) * kPointPopStagger);
         }
     }
     return GetNode();
 }
 
-Ref<Node> MissionsCounter::CreateNewFullMissionsCounter(const Ref<ILevelsData>& levelsData, const Ref<ILevelsGroup>& levelsGroup, int missionID) {
+Ref<Node> MissionsCounter::CreateNewFullMissionsCounter(const Ref<ILevelsData>& levelsData,
+                                                        const Ref<ILevelsGroup>& levelsGroup, int missionID) {
     _levelsData = levelsData;
     _levelsGroup = levelsGroup;
     const Ref<Node> copy = Templates::Clone(GetNode(), GetNode().Parent());

@@ -11,7 +11,8 @@ namespace quietus {
 
 void ExchangePanel::Describe(FieldVisitor& fields) {
     Panel::Describe(fields);
-    DESCRIBE(fields, _exchangeButton, _closeButton, _currencyViewPrefab, _currencyViewsParent, _additionalCurrencyViewsParent);
+    DESCRIBE(fields, _exchangeButton, _closeButton, _currencyViewPrefab, _currencyViewsParent,
+             _additionalCurrencyViewsParent);
 }
 
 void ExchangePanel::OnStart() {
@@ -40,7 +41,8 @@ void ExchangePanel::Hide(bool horizontalSwitch, int direction) {
 void ExchangePanel::AddViews(const CurrencyAmounts& amounts, const Ref<Node>& parent) {
     for (const auto& [currency, amount] : amounts) {
         _currencies.push_back(_currencyViewPrefab.Instantiate(parent));
-        _currencies.back()->Init(_currencyInterlayer->GetMoneyManagerByCurrencyType(currency)->Icon(), std::to_string(amount));
+        _currencies.back()->Init(_currencyInterlayer->GetMoneyManagerByCurrencyType(currency)->Icon(),
+                                 std::to_string(amount));
     }
 }
 

@@ -25,7 +25,9 @@ void ClosableOffer::ShowClosableInfo() {
 
 void ClosableOffer::Close() {
     _closeButton->SetInteractable(false);
-    Tweens::Scale(GetNode(), 0.f, kOfferCloseSeconds).SetEase(Ease::InBack).OnComplete({this, &ClosableOffer::Withdraw});
+    Tweens::Scale(GetNode(), 0.f, kOfferCloseSeconds)
+        .SetEase(Ease::InBack)
+        .OnComplete({this, &ClosableOffer::Withdraw});
 }
 
 void ClosableOffer::Withdraw() {

@@ -10,7 +10,8 @@
 namespace quietus {
 
 void CurrencyOffer::Describe(FieldVisitor& fields) {
-    DESCRIBE(fields, _titleText, _title, _adsCircle, _adsButton, _freeButton, _timer, _bgShining, _inactiveFG, _oldValue, _newValue, _timerText, _buyButton);
+    DESCRIBE(fields, _titleText, _title, _adsCircle, _adsButton, _freeButton, _timer, _bgShining, _inactiveFG,
+             _oldValue, _newValue, _timerText, _buyButton);
 }
 
 void CurrencyOffer::OnCreate() {

@@ -17,7 +17,8 @@ void DiamondOffer::Describe(FieldVisitor& fields) {
 
 void DiamondOffer::Init(const InAppsConfigs& configs) {
     ShowAmount(Box::OfType(_boxType).GenerateRewards().back().Count);
-    FollowCycle(DIContainer::AsSingle<OffersResolver>()->DiamondsCycle(), configs.WaitingForFreeDiamondsInHours, apps::AdsConstants::DiamondBox);
+    FollowCycle(DIContainer::AsSingle<OffersResolver>()->DiamondsCycle(), configs.WaitingForFreeDiamondsInHours,
+                apps::AdsConstants::DiamondBox);
 }
 
 void DiamondOffer::Grant() {

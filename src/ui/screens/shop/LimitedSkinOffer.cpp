@@ -13,7 +13,8 @@ void LimitedSkinOffer::Describe(FieldVisitor& fields) {
     DESCRIBE(fields, _moneyAmountText, _cardsAmountText, _timeCounterText);
 }
 
-void LimitedSkinOffer::Init(const InAppsConfigs& inAppsConfigs, int firstDayEven, bool isActive, const DateAndTimeCounter& timeCounter) {
+void LimitedSkinOffer::Init(const InAppsConfigs& inAppsConfigs, int firstDayEven, bool isActive,
+                            const DateAndTimeCounter& timeCounter) {
     _timeCounter = timeCounter;
     _firstDayEven = firstDayEven;
     _isInited = true;

@@ -41,7 +41,8 @@ void MoneyOffer::Init(const InAppsConfigs& configs, const IntPair& costValuePair
     _x2Circle->SetActive(!_isFreeButton);
     _purchaseButton->GetNode().SetActive(!_isFreeButton);
     if (_isFreeButton) {
-        FollowCycle(DIContainer::AsSingle<OffersResolver>()->MoneyCycle(), configs.WaitingForFreeMoneyInHours, apps::AdsConstants::MoneyBox);
+        FollowCycle(DIContainer::AsSingle<OffersResolver>()->MoneyCycle(), configs.WaitingForFreeMoneyInHours,
+                    apps::AdsConstants::MoneyBox);
     } else {
         HideCycle();
         _purchaseCost->SetText(std::to_string(_price));

@@ -29,7 +29,8 @@ void StoreWithInApp::Init() {
 
 void StoreWithInApp::Show() {
     const InAppsConfigs& configs = ProjectContext::Current().GetConfigs().InAppsConfigs;
-    _limitedSkinOffer->Init(configs, _offersResolver->FirstDayEven(), _offersResolver->IsLimitedOfferEnable(), _offersResolver->TimeCounter());
+    _limitedSkinOffer->Init(configs, _offersResolver->FirstDayEven(), _offersResolver->IsLimitedOfferEnable(),
+                            _offersResolver->TimeCounter());
     _vipView->Init(configs);
     _diamondsOffers->Init(configs);
     _moneyOffers->Init(configs);

@@ -23,7 +23,8 @@ void FingerMovement::OnFrame() {
     if (glm::distance(_finger->LocalPosition(), TargetPosition()) < kArrivalDistance) {
         _currentTargetPathID = (_currentTargetPathID + 1) % _path.size();
     }
-    _finger->SetLocalPosition(MoveTowards(_finger->LocalPosition(), TargetPosition(), _movementSpeed * Time::DeltaTime()));
+    _finger->SetLocalPosition(
+        MoveTowards(_finger->LocalPosition(), TargetPosition(), _movementSpeed * Time::DeltaTime()));
 }
 
 // Measured in the canvas's units, so that the gesture is the same at every resolution.

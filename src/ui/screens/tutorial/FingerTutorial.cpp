@@ -100,7 +100,8 @@ private:
         if (gesture == Gesture::Tap) {
             Ref<Button>(_createdImage->AddComponent<Button>())->OnClick.Connect(std::move(onPress));
         } else {
-            Ref<ButtonWrapper>(_createdImage->AddComponent<ButtonWrapper>())->AddPointerDownListener(std::move(onPress));
+            Ref<ButtonWrapper>(_createdImage->AddComponent<ButtonWrapper>())
+                ->AddPointerDownListener(std::move(onPress));
         }
     }
 
