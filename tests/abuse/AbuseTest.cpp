@@ -1,5 +1,7 @@
 #include "abuse/AbuseTest.h"
 
+#include "platform/content/Json.h"
+
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -44,7 +46,8 @@ std::vector<std::filesystem::path> AbuseTest::SaveFilesIn(const std::filesystem:
 }
 
 void AbuseTest::ExpectPlayable() {
-    EXPECT_NO_THROW(Game().Run("campaign 1 god\n onward to level"));
+    Game().Wait(3.f); // the last tap may have begun a change of scene
+    EXPECT_NO_THROW(Game().Run("campaign 1 god\n onward to level")) << Json(Game().Printed()).Dump();
     EXPECT_THAT(TakeErrors(), ::testing::IsEmpty());
 }
 

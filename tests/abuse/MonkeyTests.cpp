@@ -79,7 +79,7 @@ TEST_P(Monkey, CausesNoErrorAndLeavesAGameThatCanBePlayedOn) {
         SCOPED_TRACE(fmt::format("case {}", run));
         Begin(run);
         Rampage(Size(300, 1680));
-        Game().Run("net on\n ads fill\n wait 3"); // its last tap may have begun a change of scene
+        Game().Run("net on\n ads fill");
         ExpectPlayable();
     }
 }
