@@ -98,7 +98,7 @@ bool IsAiming() {
 bool IsLevelInHand() {
     const Ref<EnemiesController> enemies = DIContainer::AsSingle<EnemiesController>();
     return enemies && enemies->GetPlayer() && !enemies->GetPlayer()->IsKilled() && GameManager::Status().IsPlaying() &&
-           !FingerTutorial::IsTutorialActive() && !IsAiming();
+           !FingerTutorial::IsTutorialActive() && !IsAiming() && !Screens::Offers("Close");
 }
 
 } // namespace
