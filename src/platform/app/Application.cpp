@@ -117,8 +117,6 @@ void Application::RunFrame(float realSeconds) {
 
     Interface::FinishFrame();
 
-    // Drawing.
-
     graph.FinishFrame();
     Guarded("a scene load", Scenes::AdvanceLoad);
 }
