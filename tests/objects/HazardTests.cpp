@@ -25,6 +25,13 @@ protected:
     }
 
     static Vec3 BeamEnd() { return Find<LaserRaycaster>().GetComponentInChildren<LineRenderer>()->Point(1); }
+
+    // A body falls backwards, so one killed by a blast faces where it went off.
+    void ExpectFallenAwayFrom(const Vec3& blast) {
+        RunSeconds(0.5f);
+        const Vec3 towardBlast = Normalized(Flat(blast - Guard().Position()));
+        EXPECT_GT(glm::dot(Flat(Guard().Forward()), towardBlast), 0.9f);
+    }
 };
 
 TEST_F(Hazards, ABombArmsOnlyUnderAPatientPlayerAndThenCannotBeStopped) {
@@ -45,12 +52,14 @@ TEST_F(Hazards, ABombArmsOnlyUnderAPatientPlayerAndThenCannotBeStopped) {
     const auto damage = WatchDamage();
     RunSeconds(settings.BombTimer - 0.5f);
     Put(Guard(), 7, 2);
+    Guard().GetNode().SetForward(kRight);
     Visit(3, 1);
     ASSERT_TRUE(bomb);
     RunSeconds(0.5f);
     EXPECT_FALSE(bomb);
     EXPECT_TRUE(Guard().IsKilled());
     EXPECT_FLOAT_EQ(damage(), settings.MineDamage);
+    ExpectFallenAwayFrom({5, 0, 1});
 }
 
 TEST_F(Hazards, AMineReactsOnlyToEnemiesAndOnlyOncePutDown) {
@@ -70,9 +79,12 @@ TEST_F(Hazards, AMineReactsOnlyToEnemiesAndOnlyOncePutDown) {
     ASSERT_TRUE(mine && mine->IsActivated()) << "the player does not set it off";
 
     Visit(1, 1);
-    Put(Guard(), mine->Position().x, 2.8f);
+    const Vec3 blast = mine->Position();
+    Guard().GetNode().SetForward(kForward);
+    Put(Guard(), blast.x, 2.8f);
     EXPECT_FALSE(mine);
     EXPECT_TRUE(Guard().IsKilled());
+    ExpectFallenAwayFrom(blast);
 }
 
 TEST_F(Hazards, AMineCarriedOnTheBackIsArmedWhereItIsPutDown) {

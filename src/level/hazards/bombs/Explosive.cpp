@@ -32,9 +32,10 @@ void Explosive::LayRangeOnFloor() const {
 
 void Explosive::BlowUp(std::string reason, float effectHeight) const {
     _prefabs->DefaultExplosionParticle.Instantiate(Position() + kUp * effectHeight);
-    DIContainer::AsSingle<ExplosionUtils>()->Explode(
-        Position(), _explosionRadius, _configs->BombsSettings.MineDamage, {std::move(reason), Position()},
-        /*isCreateParticle=*/true, ExplosionType::Default, ExplosionDamageType::DefaultDamageToEveryone);
+    DIContainer::AsSingle<ExplosionUtils>()->Explode(Position(), _explosionRadius, _configs->BombsSettings.MineDamage,
+                                                     {std::move(reason), Position(), /*IsDirectionalKill=*/true},
+                                                     /*isCreateParticle=*/true, ExplosionType::Default,
+                                                     ExplosionDamageType::DefaultDamageToEveryone);
     GetNode().Destroy();
 }
 
