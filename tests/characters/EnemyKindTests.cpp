@@ -276,12 +276,16 @@ TEST_F(EnemyKinds, GunguysFireLevelSweepsOnTheirTimers) {
 
 TEST_F(EnemyKinds, AWoundedCrazyGunguyTurnsRedAndAnswersTowardTheAttacker) {
     PlayKind("CrazyGunguy");
-    Hit(Subject(), 30.f, {10.f, 0.f, 9.f});
+    Hit(Subject(), 25.f, {10.f, 0.f, 9.f});
     EXPECT_FALSE(Subject().IsCanBeAttacked());
     ASSERT_TRUE(RunUntil([] { return State() == "CrazyGunguyShootingState"; }, 4.f));
     EXPECT_LT(Subject().Position().x, 7.5f);
     EXPECT_GT(Subject().Forward().x, 0.98f);
     EXPECT_LT(Part("Model").GetComponent<Renderer>()->SharedMaterial(1).Tint().g, 0.5f);
+
+    Hit(Subject(), 25.f, Subject().Position());
+    EXPECT_TRUE(RunUntil([] { return State() == "CrazyGunguyShootingState"; }, 4.f))
+        << "a hit from no direction leaves nowhere to turn to";
 }
 
 TEST_F(EnemyKinds, AWoundedMachineGunguyFallsBackToHisPostAndDrinksAgain) {
