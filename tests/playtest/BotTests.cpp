@@ -1,4 +1,7 @@
+#include "characters/enemies/default/DefaultEnemy.h"
+#include "level/doors/KeyDoorComplex.h"
 #include "platform/content/Json.h"
+#include "player/PlayerContainer.h"
 #include "playtest/bot/Bot.h"
 #include "support/game/GameplayTest.h"
 
@@ -50,6 +53,36 @@ TEST_F(BotTest, BlastsGlassThatBarsTheWayAndStandsClear) {
         "things": [{"kind": "Bomb", "at": "A"}]})");
     EXPECT_EQ(report.result, BotResult::Won) << report.ending;
     EXPECT_GE(report.health, 100.f);
+}
+
+// A body on the plate holds the door open as the player comes into its doorway with the key; once the body is taken
+// away the door shuts again, and only a new step into the doorway turns the key.
+TEST_F(BotTest, StepsBackIntoADoorwayThatShutInItsFace) {
+    Play(R"({
+        "plan": ["###X###",
+                 "#.....#",
+                 "###D###",
+                 "#.....#",
+                 "#.....#",
+                 "#B.K..#",
+                 "#..P..#",
+                 "#######"],
+        "things": [{"kind": "KeyDoor", "at": "D", "key": "K", "plate": "B"}, {"kind": "Guard", "at": "B"}]})");
+    const auto visit = [this](float x, float z) {
+        Game().Place(x, z);
+        RunFrames(6);
+    };
+    AbstractCharacter& guard = Find<DefaultEnemy>();
+    guard.Kill({}, /*isAutoCollectRewards=*/true);
+    visit(3, 2);
+    visit(3, 4.6f);
+    guard.GetNode().SetPosition({5, 0, 3});
+    RunFrames(6);
+    ASSERT_TRUE(Find<KeyDoorComplex>().IsPickedUpKey());
+    ASSERT_FALSE(Find<KeyDoorComplex>().IsOpened());
+
+    const BotReport report = Bot(Game(), {}).Play();
+    EXPECT_EQ(report.result, BotResult::Won) << report.ending;
 }
 
 TEST_F(BotTest, GivesUpOnALevelThatCannotBeWon) {

@@ -16,6 +16,7 @@
 #include "level/triggers/CharacterTriggerCatchers.h"
 #include "platform/navigation/NavMeshObstacle.h"
 #include "platform/object/Scenes.h"
+#include "platform/physics/Collider.h"
 #include "playtest/CommandTable.h"
 #include "playtest/bot/Hazards.h"
 
@@ -119,10 +120,32 @@ Errand Errands::UseKey() const {
             return {"fetching a key", key->Position()};
         }
         if (door->IsPickedUpKey() && CanStandBy(door->Position())) {
-            return {"unlocking a door", door->Position()};
+            return StepIntoDoorway(*door);
         }
     }
     return {};
+}
+
+// A door that its plate held open as the player came up with the key shuts again once the plate is left, and only a
+// new step into its doorway turns the key: so a player who stands there with the door shut steps back first.
+Errand Errands::StepIntoDoorway(const KeyDoorComplex& door) const {
+    const Errand unlock{"unlocking a door", door.Position()};
+    const Ref<DoorTriggerCatcher> doorway = door.GetComponentInChildren<DoorTriggerCatcher>();
+    const Ref<Collider> zone = doorway ? doorway->GetComponent<Collider>() : nullptr;
+    if (!zone) {
+        return unlock;
+    }
+    const Bounds bounds = zone->WorldBounds();
+    if (!bounds.Contains(WithY(_player.Position(), bounds.Center().y))) {
+        return unlock;
+    }
+    Vec3 back = Normalized(Flat(_player.Position() - bounds.Center()));
+    if (back == Vec3()) {
+        back = -Flat(_player.Forward());
+    }
+    const float clear = std::max(bounds.Size().x, bounds.Size().z) / 2.f + kBeside;
+    const Vec3 outside = Flat(bounds.Center() + back * clear);
+    return CanStandOn(outside) ? Errand{"stepping back from a door", outside} : unlock;
 }
 
 Errand Errands::WeighDownPlate() const {

@@ -9,6 +9,7 @@ namespace quietus {
 
 class AbstractCharacter;
 class EnemiesController;
+class KeyDoorComplex;
 
 // What to do next: walk up to a place, strike one of several enemies, or whichever of these comes cheapest. With
 // neither, it is to keep out of harm's way.
@@ -40,6 +41,7 @@ private:
     // Each of these is idle when there is no such thing to do.
     Errand OpenTheWay() const;
     Errand UseKey() const;
+    Errand StepIntoDoorway(const KeyDoorComplex& door) const;
     Errand WeighDownPlate() const;
     Errand BlastGlass() const;
     Errand ClearTheFloor() const;
