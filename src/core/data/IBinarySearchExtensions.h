@@ -5,7 +5,7 @@
 #include <iterator>
 
 // Search and insertion in a sorted list. A comparison is called with an item first and the value second, and answers
-// less than, equal to or greater than 0.
+// as `<=>` does: less, equal or greater.
 namespace quietus::IBinarySearchExtensions {
 
 // Sets `index` to the position of the item equal to `value`, or else to where `value` would have to be inserted.
@@ -16,11 +16,11 @@ bool TryToFindItem(const List& list, const Value& value, Comparison comparison, 
     while (low < high) {
         const std::size_t middle = low + (high - low) / 2;
         const auto order = comparison(list[middle], value);
-        if (order == 0) {
+        if (std::is_eq(order)) {
             index = middle;
             return true;
         }
-        if (order < 0) {
+        if (std::is_lt(order)) {
             low = middle + 1;
         } else {
             high = middle;

@@ -70,7 +70,7 @@ std::optional<ShapeHit> IntersectCapsule(const Shape& capsule, Vec3 origin, Vec3
     if (first && std::abs(origin.y + direction.y * *first) > capsule.halfSize.y) {
         first.reset();
     }
-    for (const Vec3 cap : {capsule.halfSize, -capsule.halfSize}) {
+    for (const Vec3& cap : {capsule.halfSize, -capsule.halfSize}) {
         const auto t = FirstContact(origin - cap, direction, capsule.radius);
         if (t && (!first || *t < *first)) {
             first = t;

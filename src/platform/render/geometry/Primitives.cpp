@@ -137,7 +137,7 @@ bool IsEar(std::span<const Vec2> polygon, std::span<const uint32_t> remaining, c
     const Vec2 b = polygon[ear[1]];
     const Vec2 c = polygon[ear[2]];
     return Cross2(b - a, c - b) > 0.f && std::ranges::none_of(remaining, [&](uint32_t index) {
-               const Vec2 p = polygon[index];
+               const Vec2& p = polygon[index];
                return std::ranges::find(ear, index) == ear.end() && Cross2(b - a, p - a) >= 0.f &&
                       Cross2(c - b, p - b) >= 0.f && Cross2(a - c, p - c) >= 0.f;
            });
@@ -164,7 +164,7 @@ std::vector<Corners> Triangulate(std::span<const Vec2> polygon) {
 
 void AddCap(Mesh::Data& mesh, std::span<const Vec2> points, std::span<const Corners> triangles, float y, float up) {
     const auto first = static_cast<uint32_t>(mesh.vertices.size());
-    for (const Vec2 point : points) {
+    for (const Vec2& point : points) {
         mesh.vertices.push_back({.position = {point.x, y, point.y}, .normal = {0.f, up, 0.f}});
     }
     for (const auto& [a, b, c] : triangles) {

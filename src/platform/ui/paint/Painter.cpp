@@ -84,11 +84,11 @@ Vec2 Painter::Project(Vec2 local) const {
 void Painter::ClipTo(std::span<const Vec2> polygon) {
     std::vector<Vec2> corners;
     Vec2 middle{0.f};
-    for (const Vec2 corner : polygon) {
+    for (const Vec2& corner : polygon) {
         middle += corners.emplace_back(Project(corner)) / static_cast<float>(polygon.size());
     }
     Vec2 from = corners.back();
-    for (const Vec2 to : corners) {
+    for (const Vec2& to : corners) {
         const Vec2 normal = Normalized(Vec2(from.y - to.y, to.x - from.x));
         const Vec3 edge{normal, -glm::dot(normal, from)};
         _clips.push_back(glm::dot(edge, Vec3(middle, 1.f)) < 0.f ? -edge : edge);
