@@ -3,6 +3,7 @@
 #include "platform/time/Time.h"
 #include "platform/ui/controls/Button.h"
 #include "services/ServicesTest.h"
+#include "services/ads/ADSDebugger.h"
 #include "services/ads/ADSManager.h"
 #include "services/ads/AdsConstants.h"
 #include "services/ads/MediationADS.h"
@@ -190,6 +191,23 @@ TEST_F(Ads, TheMediationProviderPaysWithoutReportingAnything) {
     };
     EXPECT_THAT(CallsDuring("design", watch), IsEmpty());
     EXPECT_EQ(heard, "rewarded closed");
+}
+
+TEST_F(Ads, TheLoggingProviderNotesWhatItIsAskedButNeitherItsKeyNorSwitchedOffKinds) {
+    apps::ADSDebugger provider("debugging-secret", /*isDebuging=*/true);
+    provider.SetUseRewardedVideo(true);
+    EXPECT_TRUE(provider.ShowRewardedVideo("ads_spin", Note("rewarded"), Note("closed"), Note("failed")));
+    EXPECT_TRUE(provider.ShowInterstitial("interlevel_add_win", Note("closed"), Note("failed")));
+    RunFrames();
+    EXPECT_EQ(heard, "");
+    EXPECT_EQ(provider.AdPlacement(), "interlevel_add_win");
+
+    const std::string log = WholeLog();
+    EXPECT_THAT(log, HasSubstr("The ADS is intialized with key: "));
+    EXPECT_THAT(log, HasSubstr("Show RewardsVideo ad."));
+    EXPECT_THAT(log, HasSubstr("RewardsVideo ad is completed."));
+    EXPECT_THAT(log, Not(HasSubstr("Show Interstitial ad.")));
+    EXPECT_THAT(log, Not(HasSubstr("debugging-secret")));
 }
 
 TEST_F(Ads, TheSimulatorPaysOnCompletedAndSurvivesALostBanner) {
