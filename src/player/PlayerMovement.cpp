@@ -1,6 +1,7 @@
 #include "player/PlayerMovement.h"
 
 #include "flow/config/Configs.h"
+#include "platform/input/Input.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/time/Time.h"
 #include "player/PlayerContainer.h"
@@ -9,6 +10,7 @@ namespace quietus {
 namespace {
 
 constexpr float kRunningDeflection = 0.5f;
+static_assert(Input::kGentleKeyDeflection < kRunningDeflection, "Shift with the keys must walk on quiet steps");
 constexpr float kPlayerTurnRate = 10.f; // per second
 constexpr float kKnockBackSpeed = 15.f; // units a second
 

@@ -53,6 +53,26 @@ TEST_F(Hud, ThePauseMenuStopsTheGameAndOffersTheMenuOnlyAfterTheFirstMission) {
     }
 }
 
+TEST_F(Hud, TheBackKeyPausesAndContinuesWhereverThePauseButtonShows) {
+    for (const auto& [level, hasPause] : {std::pair{1, false}, {2, true}, {6, true}}) {
+        SCOPED_TRACE(level);
+        PlaytestOptions options;
+        options.level = level;
+        Launch(std::move(options));
+        Start();
+        RunSeconds(1.5f);
+        EXPECT_EQ(IsTappable("PauseButton"), hasPause);
+        Game().Run("key Escape\n wait 0.5");
+        EXPECT_EQ(Time::Scale(), hasPause ? 0.f : 1.f);
+        EXPECT_EQ(IsTappable("Continue"), hasPause);
+
+        Game().Run("key Escape\n wait 0.5");
+        EXPECT_EQ(Time::Scale(), 1.f);
+        EXPECT_EQ(IsTappable("PauseButton"), hasPause);
+        EXPECT_FALSE(IsSeen("Continue"));
+    }
+}
+
 TEST_F(Hud, ALevelThatEndsAsItIsPausedStillGoesOn) {
     Enter();
     Game().Run("tap PauseButton\n console CompleteLevel");

@@ -9,6 +9,7 @@
 #include "flow/scenes/GameScenes.h"
 #include "level/liquidation/UIEventsCatcher.h"
 #include "platform/content/Content.h"
+#include "platform/input/Input.h"
 #include "platform/object/EnumNames.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Text.h"
@@ -79,6 +80,30 @@ TEST_F(ThePlayer, WalksOrRunsByTheStickAndStopsAtWalls) {
     }
     RunSeconds(2.f);
     EXPECT_LT(Player().Position().x, 5.5f);
+}
+
+TEST_F(ThePlayer, SneaksOnQuietStepsWithShiftAndTheKeys) {
+    Play(R"({"plan": ["#############", "#B#.........#", "###...P.....#", "#...........#", "#############"],
+             "things": [{"kind": "Guard", "at": "B"}]})");
+    RunSeconds(0.5f);
+    for (const auto& [keys, share, isLoud] :
+         {std::tuple{std::vector{Key::LeftShift, Key::D}, 0.5f, false}, {std::vector{Key::A}, 1.f, true}}) {
+        SCOPED_TRACE(isLoud ? "running" : "sneaking");
+        std::ranges::for_each(keys, Input::PostKeyDown);
+        const std::size_t heardBefore = Game().Devices().speakers.heard.size();
+        RunSeconds(0.8f);
+        EXPECT_NEAR(Player().GetMovementMagnitude(), Player().GetMovementSpeed() * share, 0.05f);
+        int quietSteps = 0;
+        int loudSteps = 0;
+        for (const auto& sound : std::span(Game().Devices().speakers.heard).subspan(heardBefore)) {
+            quietSteps += sound.clip.starts_with("DefaultStep") && !sound.clip.starts_with("DefaultStepLoud");
+            loudSteps += sound.clip.starts_with("DefaultStepLoud");
+        }
+        EXPECT_GT(isLoud ? loudSteps : quietSteps, 0);
+        EXPECT_EQ(isLoud ? quietSteps : loudSteps, 0);
+        std::ranges::for_each(keys, Input::PostKeyUp);
+        RunSeconds(0.3f);
+    }
 }
 
 TEST_F(ThePlayer, EverySkinLandsItsBlow) {

@@ -79,8 +79,10 @@ float EitherHeld(Key letter, Key arrow) {
 }
 
 glm::vec2 KeyboardAxes() {
-    return {EitherHeld(Key::D, Key::Right) - EitherHeld(Key::A, Key::Left),
-            EitherHeld(Key::W, Key::Up) - EitherHeld(Key::S, Key::Down)};
+    const glm::vec2 push{EitherHeld(Key::D, Key::Right) - EitherHeld(Key::A, Key::Left),
+                         EitherHeld(Key::W, Key::Up) - EitherHeld(Key::S, Key::Down)};
+    const bool isGentle = Input::KeyHeld(Key::LeftShift) || Input::KeyHeld(Key::RightShift);
+    return push == glm::vec2(0.f) ? push : glm::normalize(push) * (isGentle ? Input::kGentleKeyDeflection : 1.f);
 }
 
 } // namespace

@@ -18,6 +18,8 @@ class Input {
 public:
     static constexpr std::string_view kHorizontal = "Horizontal";
     static constexpr std::string_view kVertical = "Vertical";
+    // How far the keys push the axes while Shift is held: a gentle thumb, for walking.
+    static constexpr float kGentleKeyDeflection = 0.3f;
 
     // Positions are surface pixels from the bottom left.
     static glm::vec2 PointerPosition();
@@ -40,7 +42,8 @@ public:
     static void SetTextEntry(bool active);
     static bool IsTextEntry();
 
-    // The on-screen joystick or, while that rests, WASD and the arrows. At most 1 long, and exactly 0 at rest.
+    // The on-screen joystick or, while that rests, WASD and the arrows, which push fully or, with Shift, gently.
+    // At most 1 long, and exactly 0 at rest.
     static glm::vec2 Axes();
     // One of the two by name; any other name throws.
     static float Axis(std::string_view name);

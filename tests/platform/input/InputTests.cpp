@@ -53,6 +53,25 @@ TEST_F(InputTest, KeysSteerNoFasterThanTheStickAndYieldToItAndToTyping) {
     EXPECT_EQ(Input::Axes(), Vec2());
 }
 
+TEST_F(InputTest, ShiftMakesTheKeysPushGentlyInEveryDirection) {
+    for (const auto& [shift, keys] : {std::pair{Key::LeftShift, std::vector{Key::W}},
+                                      {Key::RightShift, std::vector{Key::Down, Key::A}},
+                                      {Key::LeftShift, std::vector{Key::Up, Key::Right, Key::S}}}) {
+        Input::PostKeyDown(shift);
+        std::ranges::for_each(keys, Input::PostKeyDown);
+        RunFrames();
+        EXPECT_FLOAT_EQ(Length(Input::Axes()), Input::kGentleKeyDeflection);
+        Input::PostKeyUp(shift);
+        RunFrames();
+        EXPECT_FLOAT_EQ(Length(Input::Axes()), 1.f);
+        std::ranges::for_each(keys, Input::PostKeyUp);
+        Input::PostKeyDown(shift);
+        RunFrames();
+        EXPECT_EQ(Input::Axes(), Vec2());
+        Input::PostKeyUp(shift);
+    }
+}
+
 TEST_F(InputTest, GoingToTheBackgroundLetsGoOfEverything) {
     Input::PostKeyDown(Key::W);
     Input::PostPointerDown({10, 10});
