@@ -9,9 +9,14 @@
 #include "economy/store/IStore.h"
 #include "economy/upgrades/IUpgradeable.h"
 #include "economy/wallets/IMoneyManager.h"
+#include "examples/ExampleButton.h"
 #include "platform/content/Describe.h"
 #include "platform/math/Random.h"
 #include "platform/object/Log.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+#include <fmt/core.h>
 
 namespace quietus {
 namespace {
@@ -43,7 +48,13 @@ void UpgradeIfAffordable(IUpgradeable& upgradeable, IMoneyManager& cards, IMoney
 } // namespace
 
 void BoxExample::Describe(FieldVisitor& fields) {
-    DESCRIBE(fields, BoxInfo, Type);
+    DESCRIBE(fields, BoxInfo, Type, _claimAllButton, _claimOneByOneButton, _printAllButton);
+}
+
+void BoxExample::OnCreate() {
+    StartOnClick(_claimAllButton, {this, &BoxExample::ClaimAll});
+    StartOnClick(_claimOneByOneButton, {this, &BoxExample::ClaimOneByOne});
+    StartOnClick(_printAllButton, {this, &BoxExample::PrintAll});
 }
 
 void BoxExample::ClaimAll() const {
@@ -66,7 +77,11 @@ void BoxExample::PrintAll() const {
 }
 
 void StoreExample::Describe(FieldVisitor& fields) {
-    DESCRIBE(fields, StoreType, CardType, MoneyType);
+    DESCRIBE(fields, StoreType, CardType, MoneyType, _selectProductButton);
+}
+
+void StoreExample::OnCreate() {
+    StartOnClick(_selectProductButton, {this, &StoreExample::TestSelectProduct});
 }
 
 void StoreExample::TestSelectProduct() const {
@@ -82,7 +97,13 @@ void StoreExample::TestSelectProduct() const {
 }
 
 void BoxSlotExample::Describe(FieldVisitor& fields) {
-    DESCRIBE(fields, _currencyType, _boxType);
+    DESCRIBE(fields, _currencyType, _boxType, _openBoxButton, _addNewBoxButton, _decreaseTimeButton, _readOut);
+}
+
+void BoxSlotExample::OnCreate() {
+    StartOnClick(_openBoxButton, {this, &BoxSlotExample::OpenBox});
+    StartOnClick(_addNewBoxButton, {this, &BoxSlotExample::AddNewBox});
+    StartOnClick(_decreaseTimeButton, {this, &BoxSlotExample::DecreaseTime});
 }
 
 void BoxSlotExample::OnStart() {
@@ -94,6 +115,10 @@ void BoxSlotExample::OnFrame() {
     _timer = _group->RemainingTimeToString();
     _totalBoxes = _group->BoxesCollected();
     _boxReadyToOpen = _group->BoxReadyToOpen();
+    if (_readOut) {
+        _readOut->SetText(
+            fmt::format("{} waiting  ·  {}  ·  {}", _totalBoxes, _boxReadyToOpen ? "ready" : "not ready", _timer));
+    }
 }
 
 void BoxSlotExample::OpenBox() const {
@@ -113,6 +138,14 @@ void BoxSlotExample::DecreaseTime() const {
     _group->DecreaseTime(kExampleMinutes);
 }
 
+void CardExample::Describe(FieldVisitor& fields) {
+    DESCRIBE(fields, _upgradeButton);
+}
+
+void CardExample::OnCreate() {
+    StartOnClick(_upgradeButton, {this, &CardExample::MakeUpgrade});
+}
+
 void CardExample::MakeUpgrade() const {
     for (const Ref<IUpgradeable>& upgradeable : DIContainer::Collect<IUpgradeable>()) {
         Log::Info("Before Upgrade: Id: {}, Level: {}", upgradeable->Id(), upgradeable->Level());
@@ -122,7 +155,11 @@ void CardExample::MakeUpgrade() const {
 }
 
 void RewardablePieceExample::Describe(FieldVisitor& fields) {
-    DESCRIBE(fields, _type);
+    DESCRIBE(fields, _type, _claimButton, _readOut, _iconView);
+}
+
+void RewardablePieceExample::OnCreate() {
+    StartOnClick(_claimButton, {this, &RewardablePieceExample::Claim});
 }
 
 void RewardablePieceExample::OnStart() {
@@ -133,6 +170,14 @@ void RewardablePieceExample::OnFrame() {
     _capacity = _piece->Capacity();
     _pieceIcon = _piece->Icon();
     _productName = _piece->ProductName().value_or("");
+    if (_readOut) {
+        _readOut->SetText(_productName.empty() ? "No skin wants pieces"
+                                               : fmt::format("{}  ·  {} pieces to go", _productName, _capacity));
+    }
+    if (_iconView) {
+        _iconView->SetSprite(_pieceIcon);
+        _iconView->GetNode().SetActive(static_cast<bool>(_pieceIcon)); // a skin with all its pieces has no icon
+    }
 }
 
 void RewardablePieceExample::Claim() const {

@@ -6,15 +6,18 @@
 #include <string>
 
 // Small scripts that show how the economy's services are driven. The game does not use them; the scene "Examples" has
-// one of each.
+// one of each, with a button for each action. A scene may leave any button or read-out out.
 
 namespace quietus {
 
 class BoxInfo;
 class BoxSlotGroup;
+class Button;
 class IMoneyManager;
+class Image;
 class RewardableSkinPiece;
 class Sprite;
+class Text;
 
 // Drawing a box's rewards, and claiming them.
 class BoxExample final : public Component {
@@ -28,6 +31,13 @@ public:
     void ClaimOneByOne() const;
     // Draws from a box of its own, and claims nothing.
     void PrintAll() const;
+
+private:
+    void OnCreate() override;
+
+    Ref<Button> _claimAllButton;
+    Ref<Button> _claimOneByOneButton;
+    Ref<Button> _printAllButton;
 };
 
 // Unlocking, selecting and upgrading the products of a store.
@@ -40,6 +50,11 @@ public:
     void Describe(FieldVisitor& fields) override;
 
     void TestSelectProduct() const;
+
+private:
+    void OnCreate() override;
+
+    Ref<Button> _selectProductButton;
 };
 
 // A timed slot: the boxes that wait in it are the balance of a wallet.
@@ -57,11 +72,16 @@ public:
     const std::string& Timer() const { return _timer; }
 
 private:
+    void OnCreate() override;
     void OnStart() override;
     void OnFrame() override;
 
     CurrencyType _currencyType = CurrencyType::None;
     BoxType _boxType = BoxType::None;
+    Ref<Button> _openBoxButton;
+    Ref<Button> _addNewBoxButton;
+    Ref<Button> _decreaseTimeButton;
+    Ref<Text> _readOut; // shows the three fields below
 
     Ref<IMoneyManager> _wallet;
     Ref<BoxSlotGroup> _group;
@@ -72,8 +92,15 @@ private:
 
 class CardExample final : public Component {
 public:
+    void Describe(FieldVisitor& fields) override;
+
     // Raises everything that has a level by one.
     void MakeUpgrade() const;
+
+private:
+    void OnCreate() override;
+
+    Ref<Button> _upgradeButton;
 };
 
 // Pieces toward whichever skin a rewardable is feeding.
@@ -88,10 +115,14 @@ public:
     const std::string& ProductName() const { return _productName; }
 
 private:
+    void OnCreate() override;
     void OnStart() override;
     void OnFrame() override;
 
     RewardableType _type = RewardableType::None;
+    Ref<Button> _claimButton;
+    Ref<Text> _readOut; // shows the capacity and the product's name
+    Ref<Image> _iconView;
 
     Ref<RewardableSkinPiece> _piece;
     Ref<Sprite> _pieceIcon;

@@ -1,6 +1,9 @@
 #include "examples/ExampleScript.h"
 
+#include "examples/ExampleButton.h"
 #include "platform/content/Describe.h"
+#include "platform/object/Node.h"
+#include "platform/ui/controls/Button.h"
 #include "platform/ui/controls/InputField.h"
 #include "services/ads/ADSManager.h"
 #include "services/analytics/EventsLogger.h"
@@ -8,7 +11,18 @@
 namespace quietus {
 
 void ExampleScript::Describe(FieldVisitor& fields) {
-    DESCRIBE(fields, inputField, NoAdsButton);
+    DESCRIBE(fields, inputField, NoAdsButton, _rewardedVideoButton, _interstitialButton, _showBannerButton,
+             _hideBannerButton, _sendTextButton, _sendEventButton, _eventName);
+}
+
+void ExampleScript::OnCreate() {
+    StartOnClick(NoAdsButton->GetComponent<Button>(), {this, &ExampleScript::OnClickRemoveAds});
+    StartOnClick(_rewardedVideoButton, {this, &ExampleScript::ShowRewardedVideo});
+    StartOnClick(_interstitialButton, {this, &ExampleScript::ShowInterstitial});
+    StartOnClick(_showBannerButton, {this, &ExampleScript::ShowBanner});
+    StartOnClick(_hideBannerButton, {this, &ExampleScript::HideBanner});
+    StartOnClick(_sendTextButton, {this, [this] { SendEvent(); }});
+    StartOnClick(_sendEventButton, {this, [this] { SendEvent(_eventName); }});
 }
 
 void ExampleScript::OnStart() {

@@ -4,7 +4,10 @@
 #include "examples/EconomyExamples.h"
 #include "examples/ExampleScript.h"
 #include "platform/ui/controls/InputField.h"
+#include "services/ads/ADSManager.h"
 #include "support/game/GameplayTest.h"
+#include "support/game/Seen.h"
+#include "support/game/SentEvents.h"
 
 namespace quietus {
 namespace {
@@ -59,6 +62,54 @@ TEST_F(Examples, DriveTheAds) {
     script.SendEvent();
     script.OnClickRemoveAds();
     EXPECT_FALSE(script.NoAdsButton->IsActive());
+}
+
+TEST_F(Examples, EveryButtonStartsItsAction) {
+    const auto money = [] { return Service<CurrencyInterlayer>().GetCurrencyAmount(CurrencyType::Money); };
+    const SentEvents sent;
+
+    Game().Tap("HideBanner");
+    EXPECT_FALSE(IsSeen("HouseBanner"));
+    Game().Tap("ShowBanner");
+    EXPECT_TRUE(IsSeen("HouseBanner"));
+    Game().Run("tap RewardedVideo\nwait 6\ntap AdContinue\nwait 1");
+    EXPECT_EQ(SeenText("Outcome"), "OnClosedRewardedVideo");
+    Game().Tap("Interstitial");
+    RunSeconds(1.f);
+    EXPECT_EQ(SeenText("Outcome"), "OnClosedInterstitial"); // none is due this soon after the launch
+    Game().Run("tap Outcome\ntype Tapped\ntap SendText\ntap SendEvent");
+    EXPECT_THAT(sent.names, ::testing::IsSupersetOf({"OnClosedInterstitialTapped", "Hello"}));
+    Game().Tap("NoAds");
+    EXPECT_TRUE(apps::ADSManager::IsNoAds());
+    EXPECT_FALSE(IsSeen("NoAds") || IsSeen("HouseBanner"));
+
+    Game().Tap("PrintAll");
+    EXPECT_EQ(money(), 0);
+    Game().Tap("ClaimAll");
+    const int afterOneBox = money();
+    EXPECT_GT(afterOneBox, 0);
+    Game().Tap("ClaimOneByOne");
+    EXPECT_GT(money(), afterOneBox);
+
+    Game().Tap("AddNewBox");
+    Game().Tap("AddNewBox");
+    EXPECT_THAT(SeenText("SlotReadOut"), ::testing::StartsWith("2 waiting  ·  ready"));
+    Game().Tap("OpenBox");
+    EXPECT_THAT(SeenText("SlotReadOut"), ::testing::StartsWith("1 waiting  ·  not ready"));
+    Game().Tap("OpenBox");
+    EXPECT_EQ(TakeErrors().size(), 1u); // a box that is not ready cannot be opened
+    Game().Tap("DecreaseTime");
+    EXPECT_THAT(SeenText("SlotReadOut"), ::testing::StartsWith("1 waiting  ·  ready"));
+
+    const std::string pieces = SeenText("PiecesReadOut");
+    Game().Tap("ClaimPieces");
+    EXPECT_NE(SeenText("PiecesReadOut"), pieces);
+    const Product& last = *StoreExtension::SkinStore().Products().back();
+    const int level = last.GetUpgradeable()->Level();
+    Game().Tap("SelectProduct");
+    EXPECT_EQ(last.State(), ProductState::Selected);
+    Game().Tap("Upgrade");
+    EXPECT_EQ(last.GetUpgradeable()->Level(), level + 1);
 }
 
 } // namespace
