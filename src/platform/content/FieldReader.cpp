@@ -9,14 +9,13 @@
 namespace quietus {
 
 FieldReader FieldReader::Member(std::string_view key) const {
-    const Json& value = Locating([&]() -> const Json& { return _value->At(key); });
-    return Child(value, fmt::format("{}{}{}", _place, _place.empty() ? "" : ".", key));
+    return MemberChild(key, Locating([&]() -> const Json& { return _value->At(key); }));
 }
 
 std::vector<std::pair<std::string_view, FieldReader>> FieldReader::Members() const {
     std::vector<std::pair<std::string_view, FieldReader>> members;
-    for (const Json::Member& member : *Locating([&] { return &_value->AsObject(); })) {
-        members.emplace_back(member.key, Member(member.key));
+    for (const auto& [key, value] : *Locating([&] { return &_value->AsObject(); })) {
+        members.emplace_back(key, MemberChild(key, value));
     }
     return members;
 }
@@ -95,6 +94,10 @@ FieldReader FieldReader::Child(const Json& value, std::string place) const {
     child._place = std::move(place);
     child._node = _node;
     return child;
+}
+
+FieldReader FieldReader::MemberChild(std::string_view key, const Json& value) const {
+    return Child(value, fmt::format("{}{}{}", _place, _place.empty() ? "" : ".", key));
 }
 
 } // namespace quietus

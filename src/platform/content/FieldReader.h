@@ -59,6 +59,7 @@ public:
 
 private:
     FieldReader Child(const Json& value, std::string place) const;
+    FieldReader MemberChild(std::string_view key, const Json& value) const;
     Object& AsObjectInTree(const WantedType& wanted) const;
 
     const Json* _value;

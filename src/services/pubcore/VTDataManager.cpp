@@ -57,11 +57,11 @@ std::map<std::string, double> VTDataManager::GetDuskFenRevenue() const {
 }
 
 void VTDataManager::SetDuskFenRevenue(const std::map<std::string, double>& revenues) {
-    Json stored = Json::MakeObject();
+    Json::Members stored;
     for (const auto& [key, revenue] : revenues) {
-        stored[key] = revenue;
+        stored.push_back({key, revenue});
     }
-    ADataManager::SetObject(DUSKFEN_REVENUE, stored);
+    ADataManager::SetObject(DUSKFEN_REVENUE, Json::MakeObject(std::move(stored)));
 }
 
 void VTDataManager::IncrementInterstitialsNb() {

@@ -112,5 +112,55 @@ TEST(JsonText, SurvivesARoundTripAndRefusesWhatIsNotJson) {
     }
 }
 
+// Large enough that a repeated key is no longer found by comparing it with each member.
+std::string ObjectText(int keys, std::string_view repeatedKey = {}, std::string_view value = "0") {
+    std::string text = "{";
+    for (int number = 0; number < keys; ++number) {
+        text += fmt::format(R"("key{}":{},)", number, value);
+    }
+    if (!repeatedKey.empty()) {
+        text += fmt::format(R"("{}":{},)", repeatedKey, value);
+    }
+    text.back() = '}';
+    return text;
+}
+
+TEST(JsonText, KeepsTheOrderOfALargeObjectAndRefusesARepeatedKeyAnywhereInIt) {
+    const std::string large = ObjectText(100);
+    EXPECT_EQ(Json::Parse(large).Dump(), large);
+    EXPECT_EQ(Json::Parse(ObjectText(100, {}, large)).Dump(), ObjectText(100, {}, large));
+
+    const std::pair<std::string, const char*> cases[] = {
+        {ObjectText(3, "key1"), "key1"},
+        {ObjectText(16, "key2"), "key2"},
+        {ObjectText(100, "key2"), "key2"},
+        {ObjectText(100, "key99"), "key99"},
+        {ObjectText(100, {}, ObjectText(50, "key40")), "key40"},
+        {ObjectText(2, "key1", ObjectText(50, "key40")), "key40"},
+        {fmt::format("[{},{}]", large, ObjectText(100, "key0")), "key0"},
+    };
+    for (const auto& [text, key] : cases) {
+        EXPECT_THAT([&] { Json::Parse(text); },
+                    ThrowsMessage<JsonError>(fmt::format("the key \"{}\" is given twice in one object", key)))
+            << text.substr(0, 60);
+    }
+}
+
+TEST(JsonText, AnObjectBuiltWithAKeyTwiceIsWrittenAndReadWithTheLastValueInTheFirstPlace) {
+    Json::Members members;
+    for (int number = 0; number < 100; ++number) {
+        members.push_back({fmt::format("key{}", number % 60), number});
+    }
+    const Json twice = Json::MakeObject(std::move(members));
+
+    const Json written = Json::Parse(twice.Dump());
+    ASSERT_EQ(written.AsObject().size(), 60);
+    EXPECT_EQ(written.AsObject()[3].key, "key3");
+    EXPECT_EQ(written.At("key3").AsInteger(), 63);
+    EXPECT_EQ(written.At("key59").AsInteger(), 59);
+    const auto read = FieldReader(twice, "test").As<std::map<std::string, int>>();
+    EXPECT_EQ(read.at("key3"), 63);
+}
+
 } // namespace
 } // namespace quietus

@@ -5,6 +5,8 @@
 #include <fmt/core.h>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 namespace quietus {
@@ -13,6 +15,8 @@ namespace {
 using LibraryJson = nlohmann::ordered_json;
 
 constexpr std::size_t kDeepestNesting = 128;
+// Up to this many members, comparing a new key with each is quicker than keeping a set of them.
+constexpr std::size_t kMembersSearched = 16;
 
 // Builds our value straight from the parser's events.
 class JsonBuilder final : public nlohmann::json_sax<LibraryJson> {
@@ -34,10 +38,11 @@ public:
     bool end_array() override { return Close(); }
 
     bool key(string_t& name) override {
-        if (_open.back().Find(name)) {
+        OpenValue& object = _open.back();
+        if (object.Repeats(name)) {
             throw JsonError(fmt::format("the key \"{}\" is given twice in one object", name));
         }
-        _open.back().AsObject().push_back({std::move(name), nullptr});
+        object.value.AsObject().push_back({std::move(name), nullptr});
         return true;
     }
 
@@ -47,13 +52,32 @@ public:
     }
 
 private:
+    // An object or array whose end has not been read yet.
+    struct OpenValue {
+        // Whether an object already has the key that it is about to be given. A small object is searched; a large one
+        // keeps a set of its keys, so that reading it costs no more than its size.
+        bool Repeats(const std::string& key) {
+            const Json::Members& members = value.AsObject();
+            if (members.size() < kMembersSearched) {
+                return value.Find(key) != nullptr;
+            }
+            if (keys.empty()) {
+                std::ranges::transform(members, std::inserter(keys, keys.end()), &Json::Member::key);
+            }
+            return !keys.insert(key).second;
+        }
+
+        Json value;
+        std::unordered_set<std::string> keys;
+    };
+
     bool Put(Json value) {
         if (_open.empty()) {
             _root = std::move(value);
-        } else if (_open.back().IsArray()) {
-            _open.back().Append(std::move(value));
+        } else if (Json& container = _open.back().value; container.IsArray()) {
+            container.Append(std::move(value));
         } else {
-            _open.back().AsObject().back().value = std::move(value);
+            container.AsObject().back().value = std::move(value);
         }
         return true;
     }
@@ -62,25 +86,35 @@ private:
         if (_open.size() == kDeepestNesting) {
             throw JsonError("values are nested too deeply");
         }
-        _open.push_back(std::move(container));
+        _open.push_back({std::move(container), {}});
         return true;
     }
 
     bool Close() {
-        Json container = std::move(_open.back());
+        Json container = std::move(_open.back().value);
         _open.pop_back();
         return Put(std::move(container));
     }
 
     Json _root;
-    std::vector<Json> _open;
+    std::vector<OpenValue> _open;
 };
 
 LibraryJson ToLibrary(const Json& json) {
     if (json.IsObject()) {
         LibraryJson object = LibraryJson::object();
+        auto& members = object.get_ref<LibraryJson::object_t&>();
+        members.reserve(json.AsObject().size());
+        // A key given twice keeps its first place and its last value. Members go straight onto the library's list,
+        // since its own insertion compares each key with every earlier one.
+        std::unordered_map<std::string_view, std::size_t> places;
+        places.reserve(json.AsObject().size());
         for (const auto& [key, value] : json.AsObject()) {
-            object[key] = ToLibrary(value);
+            if (const auto [place, isNew] = places.try_emplace(key, members.size()); isNew) {
+                members.Container::emplace_back(key, ToLibrary(value));
+            } else {
+                std::next(members.begin(), static_cast<std::ptrdiff_t>(place->second))->second = ToLibrary(value);
+            }
         }
         return object;
     }

@@ -10,11 +10,11 @@ Json ToJson(const OptionalText& text) {
 }
 
 Json ToJson(const std::map<std::string, int>& counters) {
-    Json object = Json::MakeObject();
+    Json::Members members;
     for (const auto& [key, count] : counters) {
-        object[key] = count;
+        members.push_back({key, count});
     }
-    return object;
+    return Json::MakeObject(std::move(members));
 }
 
 Json ToJson(const GameData& game) {
