@@ -38,14 +38,20 @@ protected:
     }
 
     struct Shots {
-        std::vector<float> times; // seconds from the start of the recording
+        std::vector<float> times; // seconds from the start of the recording to the end of the frame
         std::vector<Vec3> directions;
     };
-    Shots RecordShots(float seconds) {
+    // The length of each frame, by its number from 0.
+    using FrameRate = std::function<float(int)>;
+    static float Steady(int) { return Playtest::kFrameSeconds; }
+
+    Shots RecordShots(float seconds, const FrameRate& frameSeconds = Steady) {
         Shots shots;
         std::vector<Ref<BaseProjectile>> known = Scenes::FindAll<BaseProjectile>();
-        for (float time = 0.f; time < seconds; time += Time::DeltaTime()) {
-            RunFrames();
+        float time = 0.f;
+        for (int frame = 0; time < seconds; ++frame) {
+            Game().Frame(frameSeconds(frame));
+            time += Time::DeltaTime();
             for (const Ref<BaseProjectile>& bullet : Scenes::FindAll<BaseProjectile>()) {
                 if (std::ranges::count(known, bullet) == 0) {
                     known.push_back(bullet);
@@ -271,6 +277,54 @@ TEST_F(EnemyKinds, GunguysFireLevelSweepsOnTheirTimers) {
         }
         EXPECT_NEAR(*turns.begin(), -c.sweep, c.sweep / 4.f);
         EXPECT_NEAR(*turns.rbegin(), c.sweep, c.sweep / 4.f);
+    }
+}
+
+TEST_F(EnemyKinds, GunguysFireFourShotsInEveryBurstAtTheirDefaults) {
+    // A 2 s burst has room for four shots 0.4 s apart: a fifth would fall due just as the burst ends.
+    struct Rate {
+        const char* name;
+        FrameRate frameSeconds;
+        float lateBy; // seconds: the longest frame, and so the most that a shot can come after its due time
+    };
+    const Rate rates[] = {
+        {"steady 60 fps", Steady, 1e-3f},
+        {"alternating 1/40 and 1/120 s", [](int frame) { return frame % 2 == 0 ? 1.f / 40.f : 1.f / 120.f; }, 0.026f},
+        {"jittering between 8 and 33 ms",
+         [](int frame) { return 0.008f + 0.025f * static_cast<float>(frame * 7 % 11) / 10.f; }, 0.034f}};
+    struct Kind {
+        const char* name;
+        const char* set;    // his burst at its declared 2 s
+        float firstBurstAt; // seconds after the start
+        float cycle;        // seconds from one burst to the next
+    };
+    for (const Kind& kind : {Kind{"CrazyGunguy", R"("set": {"timeToShoot": 2})", 1.f, 3.f},
+                             Kind{"MachineGunguy", R"("set": {})", 7.f, 9.f}}) {
+        for (const Rate& rate : rates) {
+            SCOPED_TRACE(fmt::format("{} at {}", kind.name, rate.name));
+            PlayYard(fmt::format(R"({{"kind": "{}", "at": [9, 9, 180], {}}})", kind.name, kind.set),
+                     {.beforeLaunch = [&kind] {
+                         const EnemyData defaults;
+                         EnemyData& data = DataOf(kind.name);
+                         data.TimeBetweenShooting = defaults.TimeBetweenShooting;
+                         data.BurstProjectilesAmount = defaults.BurstProjectilesAmount;
+                     }});
+            Game().Place(9, 11); // behind him, out of his line of fire
+            const Shots shots = RecordShots(kind.firstBurstAt + 2.f * kind.cycle + 2.5f, rate.frameSeconds);
+
+            std::vector<int> bursts{1};
+            for (std::size_t i = 1; i < shots.times.size(); ++i) {
+                const float gap = shots.times[i] - shots.times[i - 1];
+                if (gap > 1.f) {
+                    bursts.push_back(1);
+                    continue;
+                }
+                ++bursts.back();
+                EXPECT_GE(gap, 0.4f - 1e-3f);
+                EXPECT_LT(gap, 0.4f + rate.lateBy);
+            }
+            EXPECT_EQ(bursts, std::vector<int>(3, 4));
+        }
     }
 }
 

@@ -118,11 +118,11 @@ void Playtest::Run(const std::string& script) {
     Run(lines);
 }
 
-void Playtest::Frame() {
-    _clock->Advance(TimeSpan::FromSeconds(kFrameSeconds));
+void Playtest::Frame(float seconds) {
+    _clock->Advance(TimeSpan::FromSeconds(seconds));
     _didLoadScene = false;
     const Stopwatch watch;
-    App().RunFrame(kFrameSeconds);
+    App().RunFrame(seconds);
     if (_didLoadScene) {
         _loadMilliseconds = watch.Milliseconds();
     }

@@ -49,7 +49,8 @@ public:
     void Run(std::istream& script);
     void Run(const std::string& script);
 
-    void Frame();
+    // One frame of that many seconds, as a device whose frame rate wavers would run it.
+    void Frame(float seconds = kFrameSeconds);
     void Wait(float seconds);
     // `what` completes the failure's "still waiting for ...".
     void Until(const std::function<bool()>& condition, std::string_view what, float limitSeconds = kDefaultPatience);

@@ -49,17 +49,21 @@ void LoadingScreen::Activate() {
 
 void LoadingScreen::SetSliderFill(float percentage, bool isStartFromZero) {
     if (isStartFromZero) {
-        _fillSlider->SetValue(0.f);
+        SetFill(0.f);
     }
     _targetPercentage = percentage;
 }
 
 void LoadingScreen::OnFrame() {
-    const float eased = Lerp(_fillSlider->Value(), _targetPercentage, kBarEasing * Time::DeltaTime());
-    _fillSlider->SetValue(std::clamp(eased, kLeastShownFill, 1.f));
-    if (_isDeactivated && _fillSlider->Value() >= kFillBeforeFading) {
+    SetFill(std::clamp(Lerp(_fill, _targetPercentage, kBarEasing * Time::DeltaTime()), kLeastShownFill, 1.f));
+    if (_isDeactivated && _fill >= kFillBeforeFading) {
         FadeOut();
     }
+}
+
+void LoadingScreen::SetFill(float fill) {
+    _fill = fill;
+    _fillSlider->SetValue(std::max(fill, kLeastShownFill));
 }
 
 void LoadingScreen::FadeOut() {

@@ -32,13 +32,17 @@ public:
     void SetSliderFill(float percentage, bool isStartFromZero);
 
 private:
+    void OnCreate() override { SetFill(_fill); }
     void OnFrame() override;
+    // The bar shows no less than a tenth: from the frame it appears, and on a frame that starts it again from empty.
+    void SetFill(float fill);
     void FadeOut();
 
     Ref<Slider> _fillSlider;
     Ref<CanvasGroup> _canvasGroup;
     float _deactivateSpeed = 2.f; // alpha a second
     float _targetPercentage = 0.f;
+    float _fill = 0.f; // 0..1, where the bar eases from
     bool _isDeactivated = false;
 };
 

@@ -18,6 +18,7 @@
 #include "platform/content/Content.h"
 #include "platform/content/Json.h"
 #include "platform/render/Renderer.h"
+#include "platform/ui/controls/Slider.h"
 #include "platform/ui/events/EventSystem.h"
 #include "services/analytics/EventsLogger.h"
 #include "support/game/GameplayTest.h"
@@ -85,6 +86,23 @@ TEST_F(SceneFlow, AFreshInstallGoesFromTheLoadingScreenStraightIntoTheFirstLevel
     RunFrames();
     EXPECT_TRUE(CurtainShows()) << "later loads go behind the curtain";
     EXPECT_TRUE(RunUntil([] { return !CurtainShows(); }, 1.1f));
+}
+
+TEST_F(SceneFlow, TheLoadingBarShowsAtLeastATenthOnEveryFrameItIsUp) {
+    Launch();
+    int framesUp = 0;
+    for (int frame = 0; frame < 600; ++frame) {
+        RunFrames();
+        const Ref<LoadingScreen> screen = Scenes::FindFirst<LoadingScreen>();
+        if (screen && screen->GetNode().IsActive()) {
+            ++framesUp;
+            EXPECT_GE(screen->GetComponentInChildren<Slider>()->Value(), 0.1f)
+                << "frame " << frame << " in " << Scenes::ActiveName();
+        } else if (framesUp > 0) {
+            break;
+        }
+    }
+    EXPECT_GT(framesUp, 0);
 }
 
 TEST_F(SceneFlow, EachSceneWaitsTwoSecondsForAdsThatNeverStartAndThenGoesOn) {
