@@ -2,6 +2,7 @@
 #include "platform/content/Content.h"
 #include "platform/content/Json.h"
 #include "platform/content/Template.h"
+#include "platform/levels/FloorPlan.h"
 #include "platform/navigation/NavMeshSurface.h"
 #include "platform/navigation/Navigation.h"
 #include "platform/physics/Physics.h"
@@ -83,6 +84,34 @@ void FrameWithNothingMoving(benchmark::State& state) {
     }
 }
 BENCHMARK(FrameWithNothingMoving)->Unit(benchmark::kMicrosecond);
+
+// A plan of rooms 13 cells wide and 7 deep, each with a door, two pillars and a patch of grass.
+FloorPlan TallPlan(int rows) {
+    constexpr int kRoomDepth = 7;
+    std::vector<std::string> plan;
+    for (int z = rows - 1; z >= 0; --z) {
+        std::string row = "#...........#";
+        if (z % kRoomDepth == 0) {
+            row = std::string(row.size(), '#');
+            row.replace(1 + z / kRoomDepth * 5 % 9, 2, "..");
+        } else if (z % kRoomDepth == 3) {
+            row[4] = row[8] = '#';
+        } else if (z % kRoomDepth == 5) {
+            row.replace(9, 3, "ggg");
+        }
+        plan.push_back(row);
+    }
+    return FloorPlan(std::move(plan));
+}
+
+void MergeOfATallPlan(benchmark::State& state) {
+    const FloorPlan plan = TallPlan(static_cast<int>(state.range()));
+    for ([[maybe_unused]] auto round : state) {
+        benchmark::DoNotOptimize(plan.Merge([](char symbol) { return symbol == '#'; }));
+        benchmark::DoNotOptimize(plan.Merge([](char symbol) { return symbol == '.'; }));
+    }
+}
+BENCHMARK(MergeOfATallPlan)->ArgName("rows")->Arg(40)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace quietus

@@ -1,6 +1,7 @@
 #include "abuse/AbuseTest.h"
 #include "flow/progress/ProgressShortcuts.h"
 #include "platform/content/Content.h"
+#include "platform/content/Describe.h"
 #include "platform/content/FieldReader.h"
 #include "platform/content/Json.h"
 #include "platform/content/Template.h"
@@ -103,6 +104,17 @@ std::vector<std::string> TemplatesIn(const std::string& name, const Json& file) 
     return {name};
 }
 
+// The first level drawn with this kit, or none for a file that is not a kit.
+std::string LevelDrawnWith(const std::string& kit) {
+    for (const std::string& level : Content::List("levels")) {
+        const FieldReader file = Content::Document(level);
+        if (file.Has("kit") ? file.Member("kit").As<std::string>() == kit : kit == "levelkit/Kit") {
+            return level;
+        }
+    }
+    return "";
+}
+
 class MutatedContent : public AbuseTest {
 protected:
     static std::string TextOf(const std::string& name) { return ReadFile(Content::PathOf(name + ".json")); }
@@ -140,11 +152,12 @@ protected:
         const rlimit limit{kLongestTrial, kLongestTrial};
         setrlimit(RLIMIT_CPU, &limit);
         const bool isLevel = mutant.Find("plan") != nullptr;
-        PlaytestOptions options{.level = 6 + number % 50, .room = isLevel ? name : ""};
+        const std::string room = isLevel ? name : LevelDrawnWith(name);
+        PlaytestOptions options{.level = 6 + number % 50, .room = room};
         options.game.beforeFirstScene = [&, gamesOwn = options.game.beforeFirstScene] {
             Content::Add(name, mutant);
-            if (isLevel) {
-                ProgressShortcuts().AddRoom(name, "Normal");
+            if (!room.empty()) {
+                ProgressShortcuts().AddRoom(room, "Normal");
             }
             gamesOwn();
         };
@@ -175,6 +188,14 @@ TEST_P(MutatedContent, ATemplateIsRefusedByNameOrRunsWithoutACrash) {
                TemplatesIn(name, Json::Parse(TextOf(name))).empty();
     });
     TryMutantsOf(files, Size(10, 1000));
+}
+
+// The kits and their kinds, which say what a level is made of.
+TEST_P(MutatedContent, ALevelKitIsRefusedByNameOrPlaysWithoutACrash) {
+    Launch({.level = 2});
+    std::vector<std::string> files = Content::List("levelkit");
+    std::erase_if(files, [](const std::string& name) { return !TemplatesIn(name, Json::Parse(TextOf(name))).empty(); });
+    TryMutantsOf(files, Size(10, 400));
 }
 
 INSTANTIATE_TEST_SUITE_P(Abuse, MutatedContent, ::testing::Range(0, AbuseTest::Shards()));

@@ -40,6 +40,11 @@ std::vector<Curve::Key> ReadCurveKeys(const FieldReader& reader) {
     return keys;
 }
 
+template <class Value, class Lowest, class Highest>
+[[noreturn]] void FailOutside(const FieldReader& reader, Value value, Lowest lowest, Highest highest) {
+    reader.Fail(fmt::format("{} lies outside {}..{}", value, lowest, highest));
+}
+
 } // namespace
 
 void CopyMap::Add(const Object& original, Object& copy) {
@@ -74,8 +79,16 @@ void FieldList::Read(const FieldReader& object, std::initializer_list<std::strin
     }
     // In the order described, so that a field which sets several others can be refined by them.
     for (const Field& field : _fields) {
-        if (object.Has(field.key)) {
-            field.read(object.Member(field.key), field.value);
+        if (!object.Has(field.key)) {
+            continue;
+        }
+        const FieldReader member = object.Member(field.key);
+        field.read(member, field.value);
+        if (field.bounds) {
+            const double value = field.number(field.value);
+            if (!(value >= field.bounds->lowest && value <= field.bounds->highest)) {
+                FailOutside(member, member.Value().Dump(), field.bounds->lowest, field.bounds->highest);
+            }
         }
     }
 }
@@ -172,7 +185,7 @@ void ReadPlain(const FieldReader& reader, LayerMask& value) {
 std::int64_t ReadInteger(const FieldReader& reader, std::int64_t lowest, std::uint64_t highest) {
     const std::int64_t value = reader.Locating([&] { return reader.Value().AsInteger(); });
     if (value < lowest || std::cmp_greater(value, highest)) {
-        reader.Fail(fmt::format("{} lies outside {}..{}", value, lowest, highest));
+        FailOutside(reader, value, lowest, highest);
     }
     return value;
 }

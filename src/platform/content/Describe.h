@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -30,6 +31,10 @@
 // node.
 //
 // What content leaves out keeps its value. Records are read field by field; lists are replaced whole.
+//
+// A number that content could make absurd declares what it may be, and anything else is refused with the field's place:
+//
+//     fields("spacing", spacing, Within{1, 100});
 #define DESCRIBE(fields, ...) (fields).Each(#__VA_ARGS__, __VA_ARGS__)
 
 namespace quietus {
@@ -45,6 +50,12 @@ private:
     std::unordered_map<const Object*, Object*> _copies;
 };
 
+// The lowest and the highest value that content may give a number field, both allowed.
+struct Within {
+    double lowest;
+    double highest;
+};
+
 template <class T>
 void ReadField(const FieldReader& reader, T& value);
 template <class T>
@@ -55,6 +66,14 @@ public:
     template <class T>
     void operator()(std::string_view key, T& value) {
         Add(key, &value, ReadAs<T>, CopyAs<T>);
+    }
+
+    template <class T>
+        requires std::is_arithmetic_v<T> && (!std::is_same_v<T, bool>)
+    void operator()(std::string_view key, T& value, Within bounds) {
+        Add(key, &value, ReadAs<T>, CopyAs<T>);
+        _fields.back().bounds = bounds;
+        _fields.back().number = NumberOf<T>;
     }
 
     // What `DESCRIBE` calls.
@@ -72,6 +91,8 @@ protected:
         void* value;
         Reader read;
         Copier copy;
+        std::optional<Within> bounds;
+        double (*number)(const void*) = nullptr; // the value, for comparing with the bounds
     };
 
     FieldVisitor();
@@ -88,6 +109,11 @@ private:
     template <class T>
     static void CopyAs(const void* from, void* to, const CopyMap& copies) {
         CopyField(*static_cast<const T*>(from), *static_cast<T*>(to), copies);
+    }
+
+    template <class T>
+    static double NumberOf(const void* value) {
+        return static_cast<double>(*static_cast<const T*>(value));
     }
 
     static std::string_view TakeKey(std::string_view& names);

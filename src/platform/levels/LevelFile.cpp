@@ -11,6 +11,9 @@ namespace {
 
 constexpr std::string_view kDefaultKit = "levelkit/Kit";
 constexpr std::string_view kNoSurface = "none";
+// Far more than a level needs, and little enough that one loads in a moment whatever it holds.
+constexpr std::size_t kMostPlanRows = 256;
+constexpr std::size_t kMostPlanColumns = 64;
 
 struct PlanPoint {
     Vec3 position;
@@ -91,11 +94,26 @@ void AddPart(const KindPart& part, const PlanPoint& point, const PlanPoint& thin
     }
 }
 
+FloorPlan ReadPlan(const FieldReader& source) {
+    const std::vector<FieldReader> rows = source.Elements();
+    if (rows.size() > kMostPlanRows) {
+        source.Fail(fmt::format("a plan has at most {} rows, not {}", kMostPlanRows, rows.size()));
+    }
+    std::vector<std::string> text;
+    for (const FieldReader& row : rows) {
+        text.push_back(row.As<std::string>());
+        if (text.back().size() > kMostPlanColumns) {
+            row.Fail(fmt::format("a row has at most {} cells, not {}", kMostPlanColumns, text.back().size()));
+        }
+    }
+    return FloorPlan(std::move(text));
+}
+
 class LevelExpander {
 public:
     explicit LevelExpander(const FieldReader& file)
         : _file(file),
-          _plan(file.Member("plan").As<std::vector<std::string>>()),
+          _plan(ReadPlan(file.Member("plan"))),
           _kit(file.Has("kit") ? *file.Member("kit").As<Ref<LevelKit>>() : *Content::Load<LevelKit>(kDefaultKit)) {}
 
     Json Expand() {

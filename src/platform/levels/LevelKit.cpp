@@ -16,11 +16,22 @@ void LevelKind::Describe(FieldVisitor& fields) {
 }
 
 void LevelKit::Surface::Describe(FieldVisitor& fields) {
-    DESCRIBE(fields, piece, container, top, bottom);
+    // The physics and the navigation mesh are built for blocks no taller than a few storeys.
+    constexpr Within kHeight{-20, 20}; // world units
+    DESCRIBE(fields, piece, container);
+    fields("top", top, kHeight);
+    fields("bottom", bottom, kHeight);
 }
 
 void LevelKit::Backdrop::Describe(FieldVisitor& fields) {
-    DESCRIBE(fields, pieces, container, spacing, gap, width, top, bottom, skylineRows, skylineRise);
+    // Closer pieces, or more rows of them, would make a level of more nodes than it can build in good time.
+    constexpr Within kSpacing{1, 100}; // world units
+    constexpr Within kSkylineRows{0, 20};
+    DESCRIBE(fields, pieces, container);
+    fields("spacing", spacing, kSpacing);
+    DESCRIBE(fields, gap, width, top, bottom);
+    fields("skylineRows", skylineRows, kSkylineRows);
+    DESCRIBE(fields, skylineRise);
 }
 
 void LevelKit::Legend::Read(const FieldReader& reader) {
@@ -36,9 +47,6 @@ void LevelKit::Describe(FieldVisitor& fields) {
 }
 
 void LevelKit::OnLoaded() {
-    if (backdrop.spacing <= 0.f) {
-        throw std::invalid_argument("the backdrop's spacing must be above 0");
-    }
     _kindLibraries = Content::List(_kindsFolder);
 }
 

@@ -54,7 +54,7 @@ public:
 
         Template<> piece;
         std::string container;
-        float top = 0.f;
+        float top = 0.f; // world units, -20 to 20
         float bottom = 0.f;
     };
 
@@ -64,12 +64,12 @@ public:
 
         std::vector<Template<>> pieces; // unit cubes
         std::string container;
-        float spacing = 6.f;
+        float spacing = 6.f; // world units, 1 to 100
         Vec2 gap{1.5f, 4.f}; // from the plan's edge; these three are ranges
         Vec2 width{2.f, 4.f};
         Vec2 top{-3.f, -1.6f};
         float bottom = -5.f;
-        int skylineRows = 0; // further rows beyond the far edge
+        int skylineRows = 0; // further rows beyond the far edge, up to 20
         float skylineRise = 0.f;
     };
 

@@ -105,5 +105,58 @@ TEST_F(LevelFile, SaysWhatIsWrongAndWhere) {
     }
 }
 
+// Walls round a floor, with the player's start near the bottom left.
+Json WalledPlan(int columns, int rows) {
+    Json plan;
+    for (int z = rows - 1; z >= 0; --z) {
+        std::string row(static_cast<std::size_t>(columns), '#');
+        if (z > 0 && z < rows - 1) {
+            row.replace(1, row.size() - 2, row.size() - 2, z == 1 ? 'P' : '.');
+        }
+        plan.Append(row);
+    }
+    return plan;
+}
+
+TEST_F(LevelFile, RefusesAbsurdSizesByTheirFieldAndTakesTheLargestSaneOnes) {
+    struct Case {
+        std::string kit; // its own fields, over the default kit's
+        int columns = 3;
+        int rows = 3;
+        std::string complaint; // none for a level that loads
+    };
+    int count = 0;
+    for (const auto& [fields, columns, rows, complaint] : std::vector<Case>{
+             {R"("backdrop": {"spacing": 1, "skylineRows": 20}, "surfaces": {"wall": {"top": 20, "bottom": -20}})", 64,
+              256, ""},
+             {R"("backdrop": {"spacing": 100, "skylineRows": 0})"},
+             {R"("backdrop": {"spacing": 0.99})", 3, 3,
+              "levelkit/Sized3.json: backdrop.spacing: 0.99 lies outside 1..100"},
+             {R"("backdrop": {"spacing": 1e-06})", 3, 3,
+              "levelkit/Sized4.json: backdrop.spacing: 1e-06 lies outside 1..100"},
+             {R"("backdrop": {"spacing": 101})", 3, 3,
+              "levelkit/Sized5.json: backdrop.spacing: 101 lies outside 1..100"},
+             {R"("backdrop": {"skylineRows": 21})", 3, 3,
+              "levelkit/Sized6.json: backdrop.skylineRows: 21 lies outside 0..20"},
+             {R"("backdrop": {"skylineRows": -1})", 3, 3,
+              "levelkit/Sized7.json: backdrop.skylineRows: -1 lies outside 0..20"},
+             {R"("surfaces": {"floor": {"bottom": -20.5}})", 3, 3,
+              "levelkit/Sized8.json: surfaces.floor.bottom: -20.5 lies outside -20..20"},
+             {"", 65, 3, "levels/Sized9.json: plan[0]: a row has at most 64 cells, not 65"},
+             {"", 3, 257, "levels/Sized10.json: plan: a plan has at most 256 rows, not 257"},
+         }) {
+        const std::string kit = fmt::format("levelkit/Sized{}", ++count);
+        const std::string name = fmt::format("levels/Sized{}", count);
+        AddContent(kit, fmt::format(R"({{"extends": "levelkit/Kit"{}{}}})", fields.empty() ? "" : ", ", fields));
+        AddContent(name, Json::MakeObject({{"kit", kit}, {"plan", WalledPlan(columns, rows)}}).Dump());
+        if (complaint.empty()) {
+            EXPECT_NO_THROW(Content::Check(name)) << fields;
+        } else {
+            EXPECT_THAT([&] { Content::Check(name); },
+                        testing::ThrowsMessage<ContentError>(testing::HasSubstr(complaint)));
+        }
+    }
+}
+
 } // namespace
 } // namespace quietus

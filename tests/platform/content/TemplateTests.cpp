@@ -23,7 +23,10 @@ struct Gadget final : Component {
         float low = 1.f;
         float high = 2.f;
 
-        void Describe(FieldVisitor& fields) { DESCRIBE(fields, low, high); }
+        void Describe(FieldVisitor& fields) {
+            DESCRIBE(fields, low);
+            fields("high", high, Within{0, 10});
+        }
     };
 
     Limits limits;
@@ -93,6 +96,7 @@ TEST_F(Templating, BrokenContentNamesItsFileAndPlace) {
         {R"({"position": [1, 2]})", "position: expected 3 values"},
         {R"({"overrides": {"Nose": {}}})", "overrides.Nose: there is no such node"},
         {R"({"children": [{"template": "test/Broken10"}]})", "children[0].template: the template"},
+        {R"({"Gadget": {"limits": {"high": 10.5}}})", "Gadget.limits.high: 10.5 lies outside 0..10"},
     };
     int number = 0;
     for (const auto& [json, message] : cases) {
