@@ -13,6 +13,7 @@ namespace {
 
 struct OpenStorage {
     std::filesystem::path folder;
+    std::shared_ptr<const DataFolderHold> hold;
     std::shared_ptr<FileOperations> files = std::make_shared<FileOperations>();
     std::map<std::filesystem::path, SaveFile> saves;
 };
@@ -26,11 +27,32 @@ std::filesystem::path InsideStorage(const std::filesystem::path& path) {
     return whole;
 }
 
+// As the folder is named everywhere: whole, and without a trailing separator.
+std::filesystem::path Normalised(const std::filesystem::path& folder) {
+    return std::filesystem::absolute(folder / ".").lexically_normal().parent_path();
+}
+
 } // namespace
 
-void Storage::Open(std::filesystem::path folder, std::shared_ptr<FileOperations> files) {
+std::shared_ptr<const DataFolderHold> Storage::Hold(const std::filesystem::path& folder) {
+    auto hold = std::make_shared<DataFolderHold>(DataFolderHold{.folder = Normalised(folder)});
+    try {
+        hold->lock = FolderLock::TryHold(hold->folder);
+        if (!hold->lock) {
+            throw DataFolderInUse(
+                fmt::format("the data folder {} is in use by another running copy", hold->folder.string()));
+        }
+    } catch (const std::system_error& error) {
+        Log::Warning("Cannot lock {}: {}", hold->folder.string(), error.what());
+    }
+    return hold;
+}
+
+void Storage::Open(std::filesystem::path folder, std::shared_ptr<FileOperations> files,
+                   std::shared_ptr<const DataFolderHold> hold) {
     OpenStorage& storage = Statics::Get<OpenStorage>() = {};
-    storage.folder = std::filesystem::absolute(folder / ".").lexically_normal().parent_path();
+    storage.folder = Normalised(folder);
+    storage.hold = hold && hold->folder == storage.folder ? std::move(hold) : Hold(storage.folder);
     if (files) {
         storage.files = std::move(files);
     }

@@ -127,6 +127,14 @@ TEST_F(Saves, CannotLeaveTheDataFolder) {
     EXPECT_THROW(Storage::File("/etc/save.json"), std::invalid_argument);
 }
 
+TEST_F(Saves, HoldTheirFolderUntilTheApplicationEndsAndAgainAfterARelaunch) {
+    EXPECT_THROW(Storage::Hold(DataFolder()), DataFolderInUse);
+    Relaunch();
+    EXPECT_THROW(Storage::Hold(DataFolder()), DataFolderInUse);
+    Quit();
+    EXPECT_TRUE(Storage::Hold(DataFolder())->lock);
+}
+
 TEST_F(Saves, PreferencesOutlastARelaunch) {
     Preferences::SetFloat("health", 0.1f);
     Preferences::SetString("name", "Zoë \"Z\"");
