@@ -16,6 +16,8 @@ struct OpenStorage {
     std::shared_ptr<const DataFolderHold> hold;
     std::shared_ptr<FileOperations> files = std::make_shared<FileOperations>();
     std::map<std::filesystem::path, SaveFile> saves;
+    Signal<const std::filesystem::path&> onSaveFailed;
+    bool hasSaveFailed = false;
 };
 
 std::filesystem::path InsideStorage(const std::filesystem::path& path) {
@@ -30,6 +32,12 @@ std::filesystem::path InsideStorage(const std::filesystem::path& path) {
 // As the folder is named everywhere: whole, and without a trailing separator.
 std::filesystem::path Normalised(const std::filesystem::path& folder) {
     return std::filesystem::absolute(folder / ".").lexically_normal().parent_path();
+}
+
+void ReportFailedSave(const std::filesystem::path& file) {
+    OpenStorage& storage = Statics::Get<OpenStorage>();
+    storage.hasSaveFailed = true;
+    storage.onSaveFailed.Raise(file);
 }
 
 } // namespace
@@ -65,7 +73,9 @@ const std::filesystem::path& Storage::Folder() {
 SaveFile& Storage::File(const std::filesystem::path& file) {
     OpenStorage& storage = Statics::Get<OpenStorage>();
     const std::filesystem::path path = InsideStorage(file);
-    return storage.saves.try_emplace(path, path, *storage.files).first->second;
+    return storage.saves
+        .try_emplace(path, path, *storage.files, Callback<>(Owner::Forever(), [path] { ReportFailedSave(path); }))
+        .first->second;
 }
 
 void Storage::EnsureFolder(const std::filesystem::path& folder) {
@@ -75,6 +85,14 @@ void Storage::EnsureFolder(const std::filesystem::path& folder) {
     } catch (const std::exception& error) {
         Log::Warning("Cannot create {}: {}", path.string(), error.what());
     }
+}
+
+Signal<const std::filesystem::path&>& Storage::OnSaveFailed() {
+    return Statics::Get<OpenStorage>().onSaveFailed;
+}
+
+bool Storage::HasSaveFailed() {
+    return Statics::Get<OpenStorage>().hasSaveFailed;
 }
 
 } // namespace quietus

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/object/Signal.h"
 #include "platform/storage/FolderLock.h"
 
 #include <filesystem>
@@ -42,6 +43,11 @@ public:
     static SaveFile& File(const std::filesystem::path& file);
     // Makes a folder inside ours if it is missing. A failure shows when something is saved there.
     static void EnsureFolder(const std::filesystem::path& folder);
+
+    // Raised with the file each time a save fails: the change is lost should the game end before a write succeeds.
+    static Signal<const std::filesystem::path&>& OnSaveFailed();
+    // Whether any save has failed since the launch.
+    static bool HasSaveFailed();
 };
 
 } // namespace quietus
