@@ -2,6 +2,7 @@
 #include "platform/device/LinuxFacts.h"
 #include "platform/device/SdlHost.h"
 #include "platform/render/Graphics.h"
+#include "platform/storage/Storage.h"
 
 #include <CLI/CLI.hpp>
 
@@ -31,6 +32,7 @@ void DeclareOptions(CLI::App& parser, LaunchOptions& launch, WindowOptions& wind
 }
 
 void Play(LaunchOptions launch, const WindowOptions& window) {
+    launch.dataFolderHold = Storage::Hold(launch.dataFolder); // before the window, which already writes there
     SdlHost host(window, launch.dataFolder);
     const std::unique_ptr<Graphics> graphics = Graphics::ForCurrentContext();
     launch.host = &host;

@@ -2,13 +2,17 @@
 #include "economy/store/StoreExtension.h"
 #include "flow/config/Configs.h"
 #include "flow/config/FreePacksConfig.h"
+#include "flow/gameplay/GameManager.h"
 #include "flow/gameplay/WinLoseController.h"
 #include "flow/network/InternetCheckService.h"
 #include "flow/root/ProjectContext.h"
 #include "menus/MenuTest.h"
 #include "platform/device/Settings.h"
+#include "platform/device/TemporaryFolder.h"
 #include "platform/time/Time.h"
 #include "services/ads/ADSManager.h"
+#include "support/FailingDisk.h"
+#include "support/FilesUnder.h"
 #include "ui/screens/canvases/MenuCanvas.h"
 #include "ui/screens/canvases/MetaCanvas.h"
 #include "ui/screens/panels/PanelManager.h"
@@ -16,10 +20,19 @@
 #include "ui/screens/popups/FirstInterstitialPanel.h"
 #include "ui/screens/popups/FreePackPanel.h"
 #include "ui/screens/popups/NoInternetPanel.h"
+#include "ui/screens/popups/NotSavingPanel.h"
 #include "ui/screens/popups/RateUsPanel.h"
 
 namespace quietus {
 namespace {
+
+using ::testing::Each;
+using ::testing::HasSubstr;
+
+// Saves and their last good copies.
+bool IsSave(const std::filesystem::path& file) {
+    return file.extension() == ".json" || file.extension() == ".bak";
+}
 
 class Popups : public MenuTest {
 protected:
@@ -69,6 +82,35 @@ TEST_F(Popups, AnExchangeTakesWhatItShowsAndNothingWhenClosedOrShort) {
     EXPECT_EQ(Money(), 0);
     EXPECT_EQ(Diamonds(), 7 - price);
     EXPECT_FALSE(Find<ExchangePanel>().IsVisible());
+}
+
+TEST_F(Popups, AFullDiskIsToldOnceALaunchWhileTheGamePlaysOnAndTheSavesStayWhole) {
+    const TemporaryFolder data;
+    LaunchMenu({.dataFolder = data.Path(), .level = kOrdinaryLevel});
+    Game().Quit();
+    const auto saves = FilesUnder(data.Path(), IsSave);
+
+    Launch({.dataFolder = data.Path(), .files = std::make_shared<FailingDisk>(0)});
+    for (int launch = 0; launch < 2; ++launch) {
+        SCOPED_TRACE(launch);
+        GameStates::Get().IsStartupPopupsShowed = true;
+        Game().Run("until scene Menu\nwait 2");
+        ASSERT_TRUE(Find<NotSavingPanel>().IsVisible());
+        EXPECT_THAT(TextsUnder(Find<NotSavingPanel>()),
+                    ::testing::Contains(
+                        ::testing::AllOf(HasSubstr("progress is not being saved"), HasSubstr(data.Path().string()))));
+        Tap("PlayOn");
+        EXPECT_FALSE(Find<NotSavingPanel>().IsVisible());
+
+        Game().Run("onward to level");
+        WinLevel();
+        EXPECT_TRUE(GameManager::Status().isCompleted);
+        EXPECT_FALSE(Find<NotSavingPanel>().IsVisible()) << "once a launch";
+        EXPECT_THAT(TakeErrors(), Each(HasSubstr("Cannot save")));
+        Game().Relaunch();
+    }
+    Game().Quit();
+    EXPECT_EQ(FilesUnder(data.Path(), IsSave), saves);
 }
 
 TEST_F(Popups, OfflineTheMissionStartsOnlyForTwentyFiveDiamonds) {

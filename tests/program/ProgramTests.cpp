@@ -5,6 +5,7 @@
 #include "platform/device/SdlHost.h"
 #include "platform/input/Input.h"
 #include "platform/render/Graphics.h"
+#include "support/FilesUnder.h"
 #include "support/PlatformTest.h"
 #include "support/Shell.h"
 
@@ -39,6 +40,31 @@ TEST(Programs, AnswerBadInputWithAReasonAndAnExitCode) {
         EXPECT_EQ(shell.Finish(), test.exitCode) << test.command;
         EXPECT_THAT(shell.printed, HasSubstr(test.says)) << test.command;
     }
+}
+
+TEST(Programs, RefuseADataFolderThatARunningCopyHoldsUntilThatCopyIsKilled) {
+    const VirtualDisplay display;
+    const TemporaryFolder data;
+    Shell holder(fmt::format("echo $$; exec ./quietus --size 180x320 --data-dir {}", data.Path().c_str()));
+    const pid_t holderProcess = std::stoi(holder.ReadLine());
+    ASSERT_FALSE(holder.ReadLine().empty()) << "the game logs as soon as it has launched";
+    kill(holderProcess, SIGSTOP); // so that all it has written stays as it is
+    const auto files = FilesUnder(data.Path());
+
+    const std::string refusal =
+        fmt::format("the data folder {} is in use by another running copy\n", data.Path().c_str());
+    for (const auto& [program, script] : {std::pair{"quietus", ""}, std::pair{"playtest", " - </dev/null"}}) {
+        Shell second(fmt::format("timeout 60 ./{} --data-dir {}{}", program, data.Path().c_str(), script));
+        EXPECT_EQ(second.Finish(), 1) << program;
+        EXPECT_EQ(second.printed, program + (": " + refusal));
+    }
+    EXPECT_EQ(FilesUnder(data.Path()), files) << "the second copies wrote nothing";
+
+    kill(holderProcess, SIGKILL);
+    holder.Finish();
+    Shell next(fmt::format("echo ui | ./playtest --data-dir {} -", data.Path().c_str()));
+    EXPECT_EQ(next.Finish(), 0);
+    EXPECT_THAT(next.printed, HasSubstr("{\"ui\":["));
 }
 
 TEST(Programs, ARealMouseDragMovesTheJoystickAndRealKeysSteer) {

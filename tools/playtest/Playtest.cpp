@@ -39,6 +39,9 @@ Playtest::Playtest(PlaytestOptions options)
     if (_options.dataFolder.empty()) {
         _options.dataFolder = _scratch.emplace().Path();
     }
+    if (!_options.files) {
+        _options.files = std::make_shared<FileOperations>(/*flushToDisk=*/false);
+    }
     _host.size = _options.size;
     Launch();
 }
@@ -69,7 +72,7 @@ void Playtest::Launch() {
                                        .developer = _options.developer,
                                        .clock = _clock,
                                        .seed = _options.seed + _launches++,
-                                       .files = std::make_shared<FileOperations>(false)},
+                                       .files = _options.files},
                          game);
     Scenes::OnLoaded().Connect(Owner::Forever(), [this] { _didLoadScene = true; });
     if (!badShortcut.empty()) {

@@ -15,12 +15,14 @@
 
 namespace quietus {
 
+class FileOperations;
 class Graphics;
 class Json;
 
 struct PlaytestOptions {
-    std::filesystem::path contentFolder; // none: the one above the program
-    std::filesystem::path dataFolder;    // none: a fresh one, removed afterwards
+    std::filesystem::path contentFolder;   // none: the one above the program
+    std::filesystem::path dataFolder;      // none: a fresh one, removed afterwards
+    std::shared_ptr<FileOperations> files; // none: the real disk, unflushed
     unsigned seed = 1;
     IntVec2 size = Surface::kDefaultSize;
     DateTime date{2026, 3, 10, 10};

@@ -58,9 +58,9 @@ Application::Application(LaunchOptions options, const GameDefinition& game) {
     Statics::Reset();
     Host::SetCurrent(options.host);
     Log::SetSink(options.logSink);
+    Storage::Open(options.dataFolder, options.files, options.dataFolderHold);
     Settings::Load(options.settingsFile);
     Content::SetRoot(options.contentFolder);
-    Storage::Open(options.dataFolder, options.files);
     Calendar::SetClock(options.clock);
     Random::Seed(options.seed.value_or(Calendar::UtcNow().Ticks()));
     Statics::Get<LaunchOptions>() = std::move(options);

@@ -11,6 +11,7 @@
 
 namespace quietus {
 
+struct DataFolderHold;
 class Host;
 class FileOperations;
 class IClock;
@@ -36,6 +37,10 @@ struct LaunchOptions {
     std::shared_ptr<const IClock> clock;
     std::optional<std::uint64_t> seed;
     std::shared_ptr<FileOperations> files;
+
+    // For whoever writes to the data folder before the launch: a hold taken first, from `Storage::Hold`. Else the
+    // launch takes one, and throws `DataFolderInUse` as that does.
+    std::shared_ptr<const DataFolderHold> dataFolderHold;
 };
 
 // One run of the game, from launch to quit. It owns the order of a frame, and leaves nothing behind: a process can run

@@ -21,7 +21,8 @@ bool HoldsValue(const std::string& text, std::string_view key, const Json* value
 
 } // namespace
 
-SaveFile::SaveFile(std::filesystem::path path, FileOperations& files) : _path(std::move(path)), _files(&files) {
+SaveFile::SaveFile(std::filesystem::path path, FileOperations& files, Callback<> onWriteFailed)
+    : _path(std::move(path)), _files(&files), _onWriteFailed(std::move(onWriteFailed)) {
     const Reading reading = ReadFrom(_path);
     _mustSetAside = reading == Reading::Damaged;
     // A file can also be missing because the last run set it aside and then could not write.
@@ -119,6 +120,7 @@ void SaveFile::WriteIfChanged() {
         _hasUnsavedChanges = false;
     } catch (const std::exception& error) {
         Log::Error("Cannot save {}: {}", _path.string(), error.what());
+        _onWriteFailed();
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/object/Callback.h"
 #include "platform/storage/StoredValue.h"
 
 #include <filesystem>
@@ -17,7 +18,8 @@ class FileOperations;
 // file that cannot be read is set aside as "<file>.damaged", and the last good copy is used.
 class SaveFile {
 public:
-    SaveFile(std::filesystem::path path, FileOperations& files);
+    // `onWriteFailed` runs after each failed write, the one that the constructor may make included.
+    SaveFile(std::filesystem::path path, FileOperations& files, Callback<> onWriteFailed = {});
 
     bool KeyExists(std::string_view key) const { return _values.Find(key) != nullptr; }
 
@@ -63,6 +65,7 @@ private:
 
     std::filesystem::path _path;
     FileOperations* _files;
+    Callback<> _onWriteFailed;
     Json _values = Json::MakeObject();
     std::string _lastGoodText;
     mutable std::string _textAsFound; // until a copy of it has been kept

@@ -13,8 +13,11 @@ namespace {
 
 struct OpenStorage {
     std::filesystem::path folder;
+    std::shared_ptr<const DataFolderHold> hold;
     std::shared_ptr<FileOperations> files = std::make_shared<FileOperations>();
     std::map<std::filesystem::path, SaveFile> saves;
+    Signal<const std::filesystem::path&> onSaveFailed;
+    bool hasSaveFailed = false;
 };
 
 std::filesystem::path InsideStorage(const std::filesystem::path& path) {
@@ -26,11 +29,38 @@ std::filesystem::path InsideStorage(const std::filesystem::path& path) {
     return whole;
 }
 
+// As the folder is named everywhere: whole, and without a trailing separator.
+std::filesystem::path Normalised(const std::filesystem::path& folder) {
+    return std::filesystem::absolute(folder / ".").lexically_normal().parent_path();
+}
+
+void ReportFailedSave(const std::filesystem::path& file) {
+    OpenStorage& storage = Statics::Get<OpenStorage>();
+    storage.hasSaveFailed = true;
+    storage.onSaveFailed.Raise(file);
+}
+
 } // namespace
 
-void Storage::Open(std::filesystem::path folder, std::shared_ptr<FileOperations> files) {
+std::shared_ptr<const DataFolderHold> Storage::Hold(const std::filesystem::path& folder) {
+    auto hold = std::make_shared<DataFolderHold>(DataFolderHold{.folder = Normalised(folder)});
+    try {
+        hold->lock = FolderLock::TryHold(hold->folder);
+        if (!hold->lock) {
+            throw DataFolderInUse(
+                fmt::format("the data folder {} is in use by another running copy", hold->folder.string()));
+        }
+    } catch (const std::system_error& error) {
+        Log::Warning("Cannot lock {}: {}", hold->folder.string(), error.what());
+    }
+    return hold;
+}
+
+void Storage::Open(std::filesystem::path folder, std::shared_ptr<FileOperations> files,
+                   std::shared_ptr<const DataFolderHold> hold) {
     OpenStorage& storage = Statics::Get<OpenStorage>() = {};
-    storage.folder = std::filesystem::absolute(folder / ".").lexically_normal().parent_path();
+    storage.folder = Normalised(folder);
+    storage.hold = hold && hold->folder == storage.folder ? std::move(hold) : Hold(storage.folder);
     if (files) {
         storage.files = std::move(files);
     }
@@ -43,7 +73,9 @@ const std::filesystem::path& Storage::Folder() {
 SaveFile& Storage::File(const std::filesystem::path& file) {
     OpenStorage& storage = Statics::Get<OpenStorage>();
     const std::filesystem::path path = InsideStorage(file);
-    return storage.saves.try_emplace(path, path, *storage.files).first->second;
+    return storage.saves
+        .try_emplace(path, path, *storage.files, Callback<>(Owner::Forever(), [path] { ReportFailedSave(path); }))
+        .first->second;
 }
 
 void Storage::EnsureFolder(const std::filesystem::path& folder) {
@@ -53,6 +85,14 @@ void Storage::EnsureFolder(const std::filesystem::path& folder) {
     } catch (const std::exception& error) {
         Log::Warning("Cannot create {}: {}", path.string(), error.what());
     }
+}
+
+Signal<const std::filesystem::path&>& Storage::OnSaveFailed() {
+    return Statics::Get<OpenStorage>().onSaveFailed;
+}
+
+bool Storage::HasSaveFailed() {
+    return Statics::Get<OpenStorage>().hasSaveFailed;
 }
 
 } // namespace quietus

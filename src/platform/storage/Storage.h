@@ -1,24 +1,53 @@
 #pragma once
 
+#include "platform/object/Signal.h"
+#include "platform/storage/FolderLock.h"
+
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <stdexcept>
 
 namespace quietus {
 
 class FileOperations;
 class SaveFile;
 
+// Thrown by `Storage::Hold` for a folder that another running copy holds. Its message names the folder.
+class DataFolderInUse final : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// A process's hold on its data folder, so that no other copy writes the same saves.
+struct DataFolderHold {
+    std::filesystem::path folder;
+    std::optional<FolderLock> lock; // none for a folder that cannot be written to, where nobody's saves go through
+};
+
 // The folder that holds all that the game keeps between launches, and the save files in it.
 class Storage {
 public:
-    // Null `files` means the real disk.
-    static void Open(std::filesystem::path folder, std::shared_ptr<FileOperations> files = nullptr);
+    // Throws `DataFolderInUse` while another process holds the folder. One that cannot be written to is logged, and
+    // answered with a hold of nothing.
+    static std::shared_ptr<const DataFolderHold> Hold(const std::filesystem::path& folder);
+
+    // Null `files` means the real disk. The folder is held until the application ends: by `hold` if it is one of this
+    // folder, which whoever writes to the folder before the launch takes first, else by a hold of its own that a
+    // relaunch takes anew. A folder that cannot be written to is used all the same, with each save failing.
+    static void Open(std::filesystem::path folder, std::shared_ptr<FileOperations> files = nullptr,
+                     std::shared_ptr<const DataFolderHold> hold = nullptr);
     static const std::filesystem::path& Folder();
 
     // The one object for that file, whether or not it exists yet. Throws for a path that leads out of the folder.
     static SaveFile& File(const std::filesystem::path& file);
     // Makes a folder inside ours if it is missing. A failure shows when something is saved there.
     static void EnsureFolder(const std::filesystem::path& folder);
+
+    // Raised with the file each time a save fails: the change is lost should the game end before a write succeeds.
+    static Signal<const std::filesystem::path&>& OnSaveFailed();
+    // Whether any save has failed since the launch.
+    static bool HasSaveFailed();
 };
 
 } // namespace quietus

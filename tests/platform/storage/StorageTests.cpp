@@ -2,6 +2,7 @@
 #include "platform/storage/Preferences.h"
 #include "platform/storage/SaveFile.h"
 #include "platform/storage/Storage.h"
+#include "support/FailingDisk.h"
 #include "support/PlatformTest.h"
 
 #include <fstream>
@@ -12,38 +13,6 @@ namespace {
 
 using ::testing::HasSubstr;
 using Path = std::filesystem::path;
-
-// A disk that works for a number of operations and then fails for good, leaving half of what it was writing.
-class FailingDisk final : public FileOperations {
-public:
-    explicit FailingDisk(int operationsLeft) : FileOperations(false), _operationsLeft(operationsLeft) {}
-
-    bool HasFailed() const { return _operationsLeft < 0; }
-    void Mend() { _operationsLeft = 1000; }
-
-    void Write(const Path& file, std::string_view contents) override {
-        FileOperations::Write(file, _operationsLeft > 0 ? contents : contents.substr(0, contents.size() / 2));
-        Spend();
-    }
-    void Flush(const Path&) override { Spend(); }
-    void Rename(const Path& from, const Path& to) override {
-        Spend();
-        FileOperations::Rename(from, to);
-    }
-    void CreateDirectories(const Path& directory) override {
-        Spend();
-        FileOperations::CreateDirectories(directory);
-    }
-
-private:
-    void Spend() {
-        if (--_operationsLeft < 0) {
-            throw std::system_error(std::make_error_code(std::errc::no_space_on_device));
-        }
-    }
-
-    int _operationsLeft;
-};
 
 std::string ContentsOf(const Path& file) {
     std::ostringstream text;
@@ -100,11 +69,14 @@ TEST_F(Saves, ThatAreDamagedAreSetAsideAndTheLastGoodCopyIsUsed) {
     }
 }
 
-TEST_F(Saves, ThatCannotBeSetAsideAreNotOverwritten) {
+TEST_F(Saves, ThatCannotBeSetAsideAreNotOverwrittenAndEachFailedWriteIsReported) {
     std::ofstream(File()) << "garbage";
     FailingDisk disk(0);
-    SaveFile save(File(), disk);
+    int failures = 0;
+    SaveFile save(File(), disk, {this, [&failures] { ++failures; }});
+    EXPECT_EQ(failures, 1) << "setting it aside";
     save.Save("level", 2);
+    EXPECT_EQ(failures, 2);
     EXPECT_EQ(ContentsOf(File()), "garbage");
     EXPECT_EQ(save.Load("level", 0), 2);
     EXPECT_FALSE(TakeErrors().empty());
@@ -125,6 +97,14 @@ TEST_F(Saves, CannotLeaveTheDataFolder) {
     EXPECT_THROW(Storage::File("../save.json"), std::invalid_argument);
     EXPECT_THROW(Storage::File("data/../../save.json"), std::invalid_argument);
     EXPECT_THROW(Storage::File("/etc/save.json"), std::invalid_argument);
+}
+
+TEST_F(Saves, HoldTheirFolderUntilTheApplicationEndsAndAgainAfterARelaunch) {
+    EXPECT_THROW(Storage::Hold(DataFolder()), DataFolderInUse);
+    Relaunch();
+    EXPECT_THROW(Storage::Hold(DataFolder()), DataFolderInUse);
+    Quit();
+    EXPECT_TRUE(Storage::Hold(DataFolder())->lock);
 }
 
 TEST_F(Saves, PreferencesOutlastARelaunch) {

@@ -4,6 +4,7 @@
 #include "economy/offers/OffersResolver.h"
 #include "flow/config/Configs.h"
 #include "platform/content/Describe.h"
+#include "platform/storage/Storage.h"
 #include "platform/time/Time.h"
 #include "platform/time/Tweens.h"
 #include "platform/ui/Image.h"
@@ -11,6 +12,7 @@
 #include "ui/meta/boxes/BoxOpenPanel.h"
 #include "ui/meta/rewards/FlyingRewardsPanel.h"
 #include "ui/screens/hud/TotalCoinsText.h"
+#include "ui/screens/popups/NotSavingPanel.h"
 #include "ui/screens/popups/RateUsPanel.h"
 #include "ui/screens/shop/LimitedSkinOffer.h"
 #include "ui/screens/shop/VipView.h"
@@ -34,7 +36,7 @@ bool IsStillToBuy(const Template<ClosableOffer>& offer) {
 
 void MetaCanvas::Describe(FieldVisitor& fields) {
     DESCRIBE(fields, _moneyPanel, _diamondsPanel, _likesPanel, _moneyPoint, _diamondsPoint, _flyingRewardsPanel,
-             _boxOpenPanel, _rateUs, _joystick, _raycastsBlocker, _allPanels, _mostUpperPanel, _offersPanel,
+             _boxOpenPanel, _rateUs, _notSaving, _joystick, _raycastsBlocker, _allPanels, _mostUpperPanel, _offersPanel,
              _offersToShowOnStartup, _offersBG, _offersBGAlpha);
 }
 
@@ -46,6 +48,11 @@ void MetaCanvas::Inject() {
 void MetaCanvas::OnStart() {
     for (const Ref<TotalCoinsText>& counter : {_moneyPanel, _diamondsPanel, _likesPanel}) {
         counter->Init();
+    }
+    // Saves fail from the start in a folder that cannot be written to, and this canvas comes with the menu.
+    Storage::OnSaveFailed().Connect(this, [this] { _notSaving->Announce(Storage::Folder()); });
+    if (Storage::HasSaveFailed()) {
+        _notSaving->Announce(Storage::Folder());
     }
 }
 

@@ -13,11 +13,12 @@ class Configs;
 class FlyingRewardsPanel;
 class Image;
 class Joystick;
+class NotSavingPanel;
 class RateUsPanel;
 class TotalCoinsText;
 
 // The one canvas that outlives scenes, with all that the menu and the levels share: the counters and the rewards that
-// fly to them, the box opening, rate-us, the joystick, and the offers shown at start-up.
+// fly to them, the box opening, rate-us, the joystick, the offers shown at start-up, and the notice that saves fail.
 class MetaCanvas final : public GameCanvas, public IDependency, public IRewardsPresenter {
 public:
     void Describe(FieldVisitor& fields) override;
@@ -69,6 +70,7 @@ private:
     Ref<FlyingRewardsPanel> _flyingRewardsPanel;
     Ref<BoxOpenPanel> _boxOpenPanel;
     Ref<RateUsPanel> _rateUs;
+    Ref<NotSavingPanel> _notSaving;
     Ref<Joystick> _joystick;
     Ref<Node> _raycastsBlocker;
     Ref<Node> _allPanels;

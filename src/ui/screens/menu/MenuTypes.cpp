@@ -11,6 +11,7 @@
 #include "ui/screens/popups/FirstInterstitialPanel.h"
 #include "ui/screens/popups/FreePackPanel.h"
 #include "ui/screens/popups/NoInternetPanel.h"
+#include "ui/screens/popups/NotSavingPanel.h"
 #include "ui/screens/popups/RateUsPanel.h"
 #include "ui/screens/popups/SpringIn.h"
 #include "ui/screens/shop/DailyOfferView.h"
@@ -30,7 +31,7 @@ void RegisterMenuTypes(TypeRegistry& types) {
     types.Add<EnvironmentDataPanel, MissionsCounter, LevelmapPoint, LevelsMapController>();
     types.Add<PanelShop, StoreWithInApp, DiamondOffer, DiamondsOffers, MoneyOffer, MoneyOffers>();
     types.Add<VipView, LimitedSkinOffer, FreeAndAdsWithCooldown, DailyOfferView>();
-    types.Add<RateStar, RateUsPanel, FirstInterstitialPanel, NoInternetPanel, SpringIn>();
+    types.Add<RateStar, RateUsPanel, FirstInterstitialPanel, NoInternetPanel, NotSavingPanel, SpringIn>();
     types.Add<ExchangePanel, ExchangePanelCurrencyView, FreePackPanel, FreeMegaPackPanel, FreePackRewardView>();
     types.Add<FingerMovement>();
 }
