@@ -113,6 +113,28 @@ TEST_F(Popups, AFullDiskIsToldOnceALaunchWhileTheGamePlaysOnAndTheSavesStayWhole
     EXPECT_EQ(FilesUnder(data.Path(), IsSave), saves);
 }
 
+// Behind the notice the stick cannot be reached, so a level waits there, as behind the pause menu.
+TEST_F(Popups, ADiskThatFillsDuringALevelHoldsTheLevelBehindTheNoticeUntilThePlayerPlaysOn) {
+    const TemporaryFolder data;
+    const auto disk = std::make_shared<FailingDisk>(1000);
+    LaunchMenu({.dataFolder = data.Path(), .files = disk, .level = kOrdinaryLevel});
+    disk->Mend();
+    Game().Run("onward to level");
+    Start();
+    RunSeconds(1.f);
+    disk->Fill();
+    Service<CurrencyInterlayer>().AddCurrency(CurrencyType::Money, 10, /*withSave=*/true);
+    RunSeconds(1.f);
+    ASSERT_TRUE(Find<NotSavingPanel>().IsVisible());
+    EXPECT_EQ(Time::Scale(), 0.f);
+
+    Tap("PlayOn");
+    EXPECT_FALSE(Find<NotSavingPanel>().IsVisible());
+    EXPECT_EQ(Time::Scale(), 1.f);
+    EXPECT_TRUE(GameManager::Status().IsPlaying());
+    EXPECT_THAT(TakeErrors(), Each(HasSubstr("Cannot save")));
+}
+
 TEST_F(Popups, OfflineTheMissionStartsOnlyForTwentyFiveDiamonds) {
     LaunchMenu();
     SetBalance(CurrencyType::Diamonds, 24);

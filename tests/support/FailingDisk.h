@@ -14,6 +14,7 @@ public:
 
     bool HasFailed() const { return _operationsLeft < 0; }
     void Mend() { _operationsLeft = 1000; }
+    void Fill() { _operationsLeft = 0; }
 
     void Write(const std::filesystem::path& file, std::string_view contents) override {
         FileOperations::Write(file, _operationsLeft > 0 ? contents : contents.substr(0, contents.size() / 2));

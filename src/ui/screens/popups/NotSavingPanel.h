@@ -3,6 +3,7 @@
 #include "ui/screens/panels/Panel.h"
 
 #include <filesystem>
+#include <optional>
 
 namespace quietus {
 
@@ -10,14 +11,15 @@ class ButtonWrapper;
 class Text;
 
 // Tells the player that progress is not being kept, since the data folder cannot be written to. It comes once a
-// launch, at the first failed save, and the game goes on behind it.
+// launch, at the first failed save. A level being played waits behind it, as behind the pause menu, so that nobody is
+// caught while the notice keeps the stick from them; elsewhere the game goes on.
 class NotSavingPanel final : public Panel {
 public:
     void Describe(FieldVisitor& fields) override;
 
     // Shows the notice, unless it has been shown this launch.
     void Announce(const std::filesystem::path& folder);
-    void CloseButtonClicked() { Hide(); }
+    void CloseButtonClicked();
 
 private:
     void OnCreate() override;
@@ -25,6 +27,7 @@ private:
     Ref<Text> _message;
     Ref<ButtonWrapper> _closeButton;
     bool _isAnnounced = false;
+    std::optional<float> _pausedScale; // the game speed to go back to, while a level waits behind the notice
 };
 
 } // namespace quietus
