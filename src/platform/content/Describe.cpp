@@ -84,11 +84,8 @@ void FieldList::Read(const FieldReader& object, std::initializer_list<std::strin
         }
         const FieldReader member = object.Member(field.key);
         field.read(member, field.value);
-        if (field.bounds) {
-            const double value = field.number(field.value);
-            if (!(value >= field.bounds->lowest && value <= field.bounds->highest)) {
-                FailOutside(member, member.Value().Dump(), field.bounds->lowest, field.bounds->highest);
-            }
+        if (field.bounds && !field.fits(field.value, *field.bounds)) {
+            FailOutside(member, member.Value().Dump(), field.bounds->lowest, field.bounds->highest);
         }
     }
 }

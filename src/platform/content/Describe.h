@@ -35,6 +35,8 @@
 // A number that content could make absurd declares what it may be, and anything else is refused with the field's place:
 //
 //     fields("spacing", spacing, Within{1, 100});
+//
+// A vector's range holds for each of its components.
 #define DESCRIBE(fields, ...) (fields).Each(#__VA_ARGS__, __VA_ARGS__)
 
 namespace quietus {
@@ -73,7 +75,14 @@ public:
     void operator()(std::string_view key, T& value, Within bounds) {
         Add(key, &value, ReadAs<T>, CopyAs<T>);
         _fields.back().bounds = bounds;
-        _fields.back().number = NumberOf<T>;
+        _fields.back().fits = Fits<T>;
+    }
+
+    template <glm::length_t N, class T>
+    void operator()(std::string_view key, glm::vec<N, T>& value, Within bounds) {
+        Add(key, &value, ReadAs<glm::vec<N, T>>, CopyAs<glm::vec<N, T>>);
+        _fields.back().bounds = bounds;
+        _fields.back().fits = FitsEach<N, T>;
     }
 
     // What `DESCRIBE` calls.
@@ -92,7 +101,7 @@ protected:
         Reader read;
         Copier copy;
         std::optional<Within> bounds;
-        double (*number)(const void*) = nullptr; // the value, for comparing with the bounds
+        bool (*fits)(const void* value, const Within& bounds) = nullptr;
     };
 
     FieldVisitor();
@@ -112,8 +121,20 @@ private:
     }
 
     template <class T>
-    static double NumberOf(const void* value) {
-        return static_cast<double>(*static_cast<const T*>(value));
+    static bool Fits(const void* value, const Within& bounds) {
+        const auto number = static_cast<double>(*static_cast<const T*>(value));
+        return number >= bounds.lowest && number <= bounds.highest; // false for NaN
+    }
+
+    template <glm::length_t N, class T>
+    static bool FitsEach(const void* value, const Within& bounds) {
+        const auto& vector = *static_cast<const glm::vec<N, T>*>(value);
+        for (glm::length_t axis = 0; axis < N; ++axis) {
+            if (!Fits<T>(&vector[axis], bounds)) {
+                return false;
+            }
+        }
+        return true;
     }
 
     static std::string_view TakeKey(std::string_view& names);

@@ -7,6 +7,8 @@
 #include "platform/time/Time.h"
 #include "support/PlatformTest.h"
 
+#include <fmt/core.h>
+
 namespace quietus {
 namespace {
 
@@ -57,10 +59,33 @@ TEST_F(Models, MirroredPiecesFollowTheOppositeBone) {
     EXPECT_LT(Distance(body->WorldBounds().max, Vec3(0.5f, 1.f, 0.5f)), 1e-4f);
 }
 
+// A shape of that many points along an arc.
+std::string ModelOfPoints(const char* shape, int points) {
+    std::string list;
+    for (int i = 0; i < points; ++i) {
+        list += fmt::format("{}[{}, {}]", i == 0 ? "" : ", ", std::cos(i * 0.01f), std::sin(i * 0.01f));
+    }
+    return fmt::format(R"({{"{}": [{}]}})", shape, list);
+}
+
 TEST_F(Models, AuthoringMistakesAreReported) {
     for (const char* model : {"{}", R"({"box": 1, "sphere": 1})", R"({"pieces": [{"cone": [1]}]})",
                               R"({"box": 1, "to": 1})", R"({"box": 1, "mirror": "w"})"}) {
         EXPECT_THROW(SpawnModel(model), ContentError) << model;
+    }
+    for (const auto& [model, complaint] : std::vector<std::pair<std::string, std::string>>{
+             {R"({"box": 1, "mirror": "xzx"})", "each at most once"},
+             {ModelOfPoints("extrude", 257), "at most 256 points"},
+             {ModelOfPoints("lathe", 257), "at most 256 points"},
+             {R"({"box": 1, "repeat": 64, "around": 64, "mirror": "x"})", "at most 4096 shapes, not 8192"},
+             {R"({"repeat": 256, "pieces": [{"box": 1, "around": 256}]})", "at most 4096 shapes, not 65536"},
+         }) {
+        EXPECT_THAT([&] { SpawnModel(model); }, testing::ThrowsMessage<ContentError>(testing::HasSubstr(complaint)))
+            << model.substr(0, 60);
+    }
+    for (const std::string& largest : {ModelOfPoints("extrude", 256), ModelOfPoints("lathe", 256),
+                                       std::string(R"({"box": 1, "repeat": 32, "around": 64, "mirror": "x"})")}) {
+        EXPECT_NO_THROW(SpawnModel(largest)) << largest.substr(0, 60);
     }
     AddContent("Endless", R"({"type": "Model", "include": "Endless"})");
     EXPECT_THROW(Content::Load<Model>("Endless"), ContentError);

@@ -3,6 +3,7 @@
 #include "platform/content/Describe.h"
 #include "platform/render/flat/DrawList.h"
 
+#include <fmt/core.h>
 #include <glm/gtc/matrix_inverse.hpp>
 
 namespace quietus {
@@ -50,6 +51,8 @@ void Model::OnLoaded() {
 
 std::vector<Model::PlacedShape> Model::Expand(const ModelPiece& piece, const PieceFinish& outer, int depth) {
     constexpr int kDeepestNesting = 16;
+    // Counts that are each sane can still multiply through a few groups into millions of triangles.
+    constexpr std::size_t kMostShapes = 4096;
     if (depth > kDeepestNesting) {
         throw std::invalid_argument("it includes itself");
     }
@@ -65,8 +68,13 @@ std::vector<Model::PlacedShape> Model::Expand(const ModelPiece& piece, const Pie
         std::ranges::move(Expand(inner, finish, depth + 1), std::back_inserter(one));
     }
 
+    const std::vector<Mat4> placements = piece.Placements();
+    const std::size_t count = placements.size() * one.size() << piece.mirror.size();
+    if (count > kMostShapes) {
+        throw std::invalid_argument(fmt::format("a model places at most {} shapes, not {}", kMostShapes, count));
+    }
     std::vector<PlacedShape> all;
-    for (const Mat4& placement : piece.Placements()) {
+    for (const Mat4& placement : placements) {
         for (const PlacedShape& shape : one) {
             all.push_back({shape.piece, placement * shape.matrix, shape.finish});
         }

@@ -83,8 +83,18 @@ PieceFinish PieceFinish::Within(const PieceFinish& outer) const {
 }
 
 void ModelPiece::Describe(FieldVisitor& fields) {
-    DESCRIBE(fields, box, sphere, dome, capsule, cylinder, cone, torus, disc, ring, quad, lathe, extrude, height, sides,
-             arc, pieces, include, at, on, to, turn, scale, repeat, step, around, mirror);
+    // Each of these multiplies a model's triangles, so that a slip of a few digits would take minutes and gigabytes.
+    constexpr Within kCopies{1, 256};
+    constexpr Within kSides{0, 256};
+    constexpr Within kArc{1, 360}; // degrees
+    DESCRIBE(fields, box, sphere, dome, capsule, cylinder, cone, torus, disc, ring, quad, lathe, extrude, height);
+    fields("sides", sides, kSides);
+    fields("arc", arc, kArc);
+    DESCRIBE(fields, pieces, include, at, on, to, turn, scale);
+    fields("repeat", repeat, kCopies);
+    DESCRIBE(fields, step);
+    fields("around", around, kCopies);
+    DESCRIBE(fields, mirror);
     auto& [color, colorTop, bevel, glow, gloss, shadow, slot, bone] = finish;
     DESCRIBE(fields, color, colorTop, bevel, glow, gloss, shadow, slot, bone);
 }
@@ -96,6 +106,7 @@ void ModelPiece::Read(const FieldReader& reader) {
 
 void ModelPiece::Validate() const {
     constexpr int kMostSlots = 8;
+    constexpr std::size_t kMostPoints = 256;
     const size_t sizes = to ? 1 : 2;
     RequireOfPiece(ShapeCount() + (pieces.empty() && !include ? 0 : 1) == 1,
                    "a piece is one shape, or else a group with \"pieces\" or \"include\"");
@@ -106,9 +117,12 @@ void ModelPiece::Validate() const {
     RequireOfPiece(!to || !capsule.empty() || !cylinder.empty() || !cone.empty(),
                    "only a capsule, cylinder or cone can have \"to\"");
     RequireOfPiece(lathe.size() != 1 && (extrude.empty() || extrude.size() >= 3), "it has too few points");
+    RequireOfPiece(lathe.size() <= kMostPoints && extrude.size() <= kMostPoints,
+                   "a lathe or an extrusion has at most 256 points");
     RequireOfPiece(repeat >= 1 && around >= 1 && sides >= 0 && arc > 0.f, "a count or arc is out of range");
-    RequireOfPiece(mirror.find_first_not_of("xyz") == std::string::npos,
-                   "\"mirror\" lists axes, such as \"x\" or \"xz\"");
+    const auto isAxisOnce = [&](char axis) { return std::ranges::count(mirror, axis) == 1; };
+    RequireOfPiece(mirror.find_first_not_of("xyz") == std::string::npos && std::ranges::all_of(mirror, isAxisOnce),
+                   "\"mirror\" lists axes, each at most once, such as \"x\" or \"xz\"");
     RequireOfPiece(finish.slot.value_or(0) >= 0 && finish.slot.value_or(0) < kMostSlots, "\"slot\" runs from 0 to 7");
 }
 
