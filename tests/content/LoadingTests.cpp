@@ -2,6 +2,10 @@
 #include "platform/content/Content.h"
 #include "support/PlatformTest.h"
 
+#include <fmt/core.h>
+#include <fstream>
+#include <sstream>
+
 namespace quietus {
 namespace {
 
@@ -28,6 +32,84 @@ TEST_F(AllContent, Loads) {
             ADD_FAILURE() << file << ": " << error.what();
         }
     }
+}
+
+// A count that multiplies what is built or spawned, each at the edges of its range: given as `$` in the file's text.
+struct Bounded {
+    std::string text; // a template's or an asset's
+    std::string place;
+    double lowest;
+    double highest;
+    double step = 1; // past either edge
+};
+
+TEST_F(AllContent, RefusesCountsThatMultiplyWorkPastTheirRangeByTheirField) {
+    int count = 0;
+    for (const auto& [text, place, lowest, highest, step] : std::vector<Bounded>{
+             {R"({"MeshRenderer": {"model": {"box": 1, "repeat": $}}})", "MeshRenderer.model.repeat", 1, 256},
+             {R"({"MeshRenderer": {"model": {"box": 1, "around": $}}})", "MeshRenderer.model.around", 1, 256},
+             {R"({"MeshRenderer": {"model": {"cylinder": [1, 1], "sides": $}}})", "MeshRenderer.model.sides", 0, 256},
+             {R"({"MeshRenderer": {"model": {"torus": [1, 0.2], "arc": $}}})", "MeshRenderer.model.arc", 1, 360, 0.5},
+             {R"({"ParticleSystem": {"burst": $}})", "ParticleSystem.burst", 0, 400},
+             {R"({"ParticleSystem": {"rate": $}})", "ParticleSystem.rate", 0, 10'000, 0.5},
+             {R"({"ParticleSystem": {"ratePerDistance": $}})", "ParticleSystem.ratePerDistance", 0, 1'000, 0.5},
+             {R"({"TrailRenderer": {"time": $}})", "TrailRenderer.time", 0, 10, 0.5},
+             {R"({"Camera": {"pictureSize": $}})", "Camera.pictureSize", 0, 4096}, // both sides
+             {R"({"NavMeshSurface": {"settings": {"cellSize": $}}})", "NavMeshSurface.settings.cellSize", 0.0625, 1,
+              0.0005},
+             {R"({"FieldOfView": {"frameSkip": $}})", "FieldOfView.frameSkip", 1, 60},
+             {R"({"FieldOfView": {"meshResolution": $}})", "FieldOfView.meshResolution", 0, 4, 0.5},
+             {R"({"FieldOfView": {"edgeResolveIterations": $}})", "FieldOfView.edgeResolveIterations", 0, 32},
+             {R"({"SparkleBurst": {"count": $}})", "SparkleBurst.count", 0, 400},
+             {R"({"RewardsSpinPanel": {"spinsRounders": $}})", "RewardsSpinPanel.spinsRounders", 0, 100},
+             {R"({"FlyingRewardsPanel": {"flyingSettings": {"MaxObjects": $}}})",
+              "FlyingRewardsPanel.flyingSettings.MaxObjects", 0, 200},
+             {R"({"FlyingRewardsPanel": {"flyingSettings": {"MaxObjectsForSpecialRewardsMultiplier": $}}})",
+              "FlyingRewardsPanel.flyingSettings.MaxObjectsForSpecialRewardsMultiplier", 0, 10, 0.5},
+             {R"({"FlyingRewardsPanel": {"flyingSettings": {"CountByOneObject": $}}})",
+              "FlyingRewardsPanel.flyingSettings.CountByOneObject", 1, 1'000'000},
+             {R"({"type": "EnemyData", "ProjectilesSequenceAmount": $})", "ProjectilesSequenceAmount", 1, 100},
+             {R"({"type": "EnemyData", "BurstProjectilesAmount": $})", "BurstProjectilesAmount", 1, 100},
+             {R"({"type": "Configs", "MoneySpawnSettings": {"MoneyPrefabsAmountHide": $}})",
+              "MoneySpawnSettings.MoneyPrefabsAmountHide", 0, 100},
+             {R"({"type": "Configs", "MoneySpawnSettings": {"MoneyPrefabsAmountDefalut": $}})",
+              "MoneySpawnSettings.MoneyPrefabsAmountDefalut", 0, 100},
+             {R"({"type": "Configs", "DropableConfigs": {"BoxDropCapacity": $}})", "DropableConfigs.BoxDropCapacity", 0,
+              100},
+             {R"({"type": "Configs", "DropableConfigs": {"DropablePrefabs": [{"DropsAmount": $}]}})",
+              "DropableConfigs.DropablePrefabs[0].DropsAmount", 0, 100},
+             {R"({"type": "BoxInfo", "RewardsCount": $})", "RewardsCount", 0, 100},
+             {R"({"type": "AbilititesShopConfigs", "Randoms": $})", "Randoms", 0, 200},
+         }) {
+        for (const double value : {lowest, highest, lowest - step, highest + step}) {
+            const std::string name = fmt::format("bounded/Count{}", ++count);
+            std::string file = text;
+            file.replace(file.find('$'), 1, fmt::format("{}", value));
+            AddContent(name, file);
+            if (value >= lowest && value <= highest) {
+                ASSERT_NO_THROW(Content::Check(name)) << place << " = " << value;
+            } else {
+                ASSERT_THAT([&] { Content::Check(name); },
+                            testing::ThrowsMessage<ContentError>(testing::HasSubstr(fmt::format(
+                                "{}.json: {}: {} lies outside {}..{}", name, place, value, lowest, highest))));
+            }
+        }
+    }
+}
+
+// The slip that once made two billion placements and took gigabytes before anything failed.
+TEST_F(AllContent, RefusesAPropWithTwoBillionCopiesByItsFileAndField) {
+    const std::string name = "level/props/Pushables";
+    std::stringstream text;
+    text << std::ifstream(Content::PathOf(name + ".json")).rdbuf();
+    std::string mutant = text.str();
+    const std::string around = R"("around": 4)";
+    mutant.replace(mutant.find(around), around.size(), R"("around": 2147483647)");
+    AddContent(name, mutant);
+    EXPECT_THAT([&] { Content::Check(name); },
+                testing::ThrowsMessage<ContentError>(testing::HasSubstr(
+                    "level/props/Pushables.json: templates.Crate.MeshRenderer.model.pieces[2].around: "
+                    "2147483647 lies outside 1..256")));
 }
 
 } // namespace

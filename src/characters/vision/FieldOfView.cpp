@@ -45,7 +45,9 @@ struct ConeCounter {
 void FieldOfView::Describe(FieldVisitor& fields) {
     _fan.Describe(fields);
     DESCRIBE(fields, _targetMask, _defalutColor, _aggroColor, _childTransform, _changeColorSpeed, _angleScaleKoeff,
-             _radiusScaleKoeff, _shaderRangeVisualKoeff, _frameSkip, _maxDistance);
+             _radiusScaleKoeff, _shaderRangeVisualKoeff);
+    fields("frameSkip", _frameSkip, Within{1, 60});
+    DESCRIBE(fields, _maxDistance);
 }
 
 void FieldOfView::Init(Ref<AbstractCharacter> parent, const Configs& configs, Ref<const EnemyData> enemyData) {

@@ -8,8 +8,12 @@
 namespace quietus {
 
 void ViewFan::Describe(FieldVisitor& fields) {
-    DESCRIBE(fields, _obstacleMask, _viewMeshHolder, _meshResolution, _edgeDstThreshold, _edgeResolveIterations,
-             _maskCutawayDst);
+    // Every cone casts this many rays a degree, and searches each edge this many times, in every frame it is drawn.
+    DESCRIBE(fields, _obstacleMask, _viewMeshHolder);
+    fields("meshResolution", _meshResolution, Within{0, 4});
+    DESCRIBE(fields, _edgeDstThreshold);
+    fields("edgeResolveIterations", _edgeResolveIterations, Within{0, 32});
+    DESCRIBE(fields, _maskCutawayDst);
 }
 
 Material& ViewFan::GetMaterial() const {

@@ -11,7 +11,9 @@ void RewardRarityConfig::Describe(FieldVisitor& fields) {
 }
 
 void BoxInfo::Describe(FieldVisitor& fields) {
-    DESCRIBE(fields, Type, RewardsCount, ToOpenDiamondsCost, StoreBackground, IsRepeatable, HasSpins, Configs);
+    DESCRIBE(fields, Type);
+    fields("RewardsCount", RewardsCount, Within{0, 100}); // each drawn, then shown card by card
+    DESCRIBE(fields, ToOpenDiamondsCost, StoreBackground, IsRepeatable, HasSpins, Configs);
 }
 
 } // namespace quietus

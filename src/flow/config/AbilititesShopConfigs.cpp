@@ -5,7 +5,9 @@
 namespace quietus {
 
 void AbilititesShopConfigs::Describe(FieldVisitor& fields) {
-    DESCRIBE(fields, MoneyByAbilitiesReward, RandomizationSpeed, Randoms, LevelIDOfFreeAbilities);
+    DESCRIBE(fields, MoneyByAbilitiesReward, RandomizationSpeed);
+    fields("Randoms", Randoms, Within{0, 200}); // the panel waits for all of them
+    DESCRIBE(fields, LevelIDOfFreeAbilities);
 }
 
 } // namespace quietus

@@ -10,10 +10,14 @@ void EnemyData::Describe(FieldVisitor& fields) {
     DESCRIBE(fields, Weapon, IsDoubleWeapon, PatrolSpeed, ChaseSpeed, WaitingOnLookPoint, IsPushable, IsLiquidatable,
              IsAutomaticLiquidatable, OnAnglesRotationSpeed, IdleRotationSpeed, FOVAngle, MinFOVAngle, ViewRange,
              ChangeViewRangeSpeed, DefaultDamage, ExplosionDamage, TimeBetweenShooting, DistanceToShoot,
-             DistanceToExplode, DistanceToKeep, ShootingType, ProjectileType, ProjectilesSequenceTimer,
-             ProjectilesSequenceAmount, BurstProjectilesAmount, BurstAngle, RotationCurve, ReverseShooting, Health,
-             IgnoreDamageMap, IsActivateHelperSlowmo, ChanceToDrop, DropData, DefendRadius, DefendPushSpeed,
-             DefendPushTime, IsAttackOnDefend, DefendAttackDamage);
+             DistanceToExplode, DistanceToKeep, ShootingType, ProjectileType, ProjectilesSequenceTimer);
+    // Bullets fired at once, each a node with a collider.
+    constexpr Within kBullets{1, 100};
+    fields("ProjectilesSequenceAmount", ProjectilesSequenceAmount, kBullets);
+    fields("BurstProjectilesAmount", BurstProjectilesAmount, kBullets);
+    DESCRIBE(fields, BurstAngle, RotationCurve, ReverseShooting, Health, IgnoreDamageMap, IsActivateHelperSlowmo,
+             ChanceToDrop, DropData, DefendRadius, DefendPushSpeed, DefendPushTime, IsAttackOnDefend,
+             DefendAttackDamage);
 }
 
 } // namespace quietus

@@ -5,6 +5,12 @@
 #include "platform/object/Log.h"
 
 namespace quietus {
+namespace {
+
+// Coins and drops that one enemy or box throws out, each a node with a body.
+constexpr Within kMostDrops{0, 100};
+
+} // namespace
 
 Template<Dropable> DropableConfigs::GetDropableOfType(RewardableType type) const {
     const DropableTypeMap* entry = GetDropableDataOfType(type);
@@ -25,8 +31,9 @@ void BonusLevelSettings::Describe(FieldVisitor& fields) {
 }
 
 void MoneySpawnSettings::Describe(FieldVisitor& fields) {
-    DESCRIBE(fields, StartFlyingCurve, DelayBeforeFlyToPlayer, FlyingToPlayerSpeed, StartFlyingAwayRange,
-             MoneyPrefabsAmountDefalut, MoneyPrefabsAmountHide);
+    DESCRIBE(fields, StartFlyingCurve, DelayBeforeFlyToPlayer, FlyingToPlayerSpeed, StartFlyingAwayRange);
+    fields("MoneyPrefabsAmountDefalut", MoneyPrefabsAmountDefalut, kMostDrops);
+    fields("MoneyPrefabsAmountHide", MoneyPrefabsAmountHide, kMostDrops);
 }
 
 void LevelRewardsData::Describe(FieldVisitor& fields) {
@@ -43,7 +50,8 @@ void InAppsConfigs::Describe(FieldVisitor& fields) {
 }
 
 void DropableTypeMap::Describe(FieldVisitor& fields) {
-    DESCRIBE(fields, Type, DropablePrefab, DropsAmount);
+    DESCRIBE(fields, Type, DropablePrefab);
+    fields("DropsAmount", DropsAmount, kMostDrops);
 }
 
 void RewardLevelFilter::Describe(FieldVisitor& fields) {
@@ -51,8 +59,9 @@ void RewardLevelFilter::Describe(FieldVisitor& fields) {
 }
 
 void DropableConfigs::Describe(FieldVisitor& fields) {
-    DESCRIBE(fields, DistanceToOpenBox, TimerToOpenBox, DropablePrefabs, EnemyDropFilters, BoxDropCapacity,
-             DistanceToCollectDropable, ForceOfThrowingEnemies, ForceOfThrowingBoxes, ForceOfThrowingUp,
+    DESCRIBE(fields, DistanceToOpenBox, TimerToOpenBox, DropablePrefabs, EnemyDropFilters);
+    fields("BoxDropCapacity", BoxDropCapacity, kMostDrops);
+    DESCRIBE(fields, DistanceToCollectDropable, ForceOfThrowingEnemies, ForceOfThrowingBoxes, ForceOfThrowingUp,
              CollectingDistance, ForceRandomizeAngle, DropOnAwake);
 }
 

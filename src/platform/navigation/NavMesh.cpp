@@ -83,7 +83,9 @@ dtTileCacheLayerHeader HeaderOf(const WalkableGrid& grid) {
 } // namespace
 
 void NavMeshSettings::Describe(FieldVisitor& fields) {
-    DESCRIBE(fields, agentRadius, agentHeight, stepHeight, cellSize);
+    DESCRIBE(fields, agentRadius, agentHeight, stepHeight);
+    // A mesh's cells grow with the square of one over this.
+    fields("cellSize", cellSize, Within{0.0625, 1}); // world units
 }
 
 struct NavMesh::Tiles {

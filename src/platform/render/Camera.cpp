@@ -25,8 +25,9 @@ Ref<Camera> Camera::Main() {
 
 void Camera::Describe(FieldVisitor& fields) {
     auto& [fieldOfView, orthographicSize, nearPlane, farPlane] = _lens;
-    DESCRIBE(fields, fieldOfView, orthographicSize, nearPlane, farPlane, _cullingMask, _clearColor, _clearColorTop,
-             _pictureSize);
+    DESCRIBE(fields, fieldOfView, orthographicSize, nearPlane, farPlane, _cullingMask, _clearColor, _clearColorTop);
+    // A picture takes memory for every pixel of it.
+    fields("pictureSize", _pictureSize, Within{0, 4096}); // canvas units
 }
 
 void Camera::SetClearColor(const Color& color) {

@@ -6,8 +6,9 @@
 namespace quietus {
 namespace {
 
-constexpr float kDashShare = 0.58f; // of the distance from one dash to the next
-constexpr float kFewestCuts = 12.f; // a line is cut at least this often, so that its width can follow a curve
+constexpr float kDashShare = 0.58f;   // of the distance from one dash to the next
+constexpr float kFewestCuts = 12.f;   // a line is cut at least this often, so that its width can follow a curve
+constexpr float kMostDashes = 1000.f; // a finer dash than that is drawn only along the start of the line
 
 // Points with the distance walked to each.
 class Polyline {
@@ -64,7 +65,8 @@ void LineRenderer::Submit(DrawQueue& queue) const {
     };
     if (_dash > 0.f) {
         const float first = Repeat(queue.atmosphere.time * _dashSpeed, _dash) - _dash;
-        for (int dash = 0; dash < CeilToInt((length - first) / _dash); ++dash) {
+        const int dashes = static_cast<int>(std::min(std::ceil((length - first) / _dash), kMostDashes));
+        for (int dash = 0; dash < dashes; ++dash) {
             const float start = first + static_cast<float>(dash) * _dash;
             addStretch(std::max(start, 0.f), std::min(start + _dash * kDashShare, length));
         }

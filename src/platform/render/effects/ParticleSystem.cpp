@@ -30,7 +30,11 @@ float Between(const Vec2& range) {
 
 void ParticleSystem::Describe(FieldVisitor& fields) {
     FlatRenderer::Describe(fields);
-    DESCRIBE(fields, _autoPlay, _loop, _selfDestroy, _unscaledTime, _delay, _duration, _burst, _rate, _ratePerDistance);
+    DESCRIBE(fields, _autoPlay, _loop, _selfDestroy, _unscaledTime, _delay, _duration);
+    // No system holds more than kMostParticles; these leave room for short-lived particles that come and go.
+    fields("burst", _burst, Within{0, kMostParticles});
+    fields("rate", _rate, Within{0, 10'000});                      // a second
+    fields("ratePerDistance", _ratePerDistance, Within{0, 1'000}); // a unit moved
     DESCRIBE(fields, _radius, _box, _direction, _spread, _speed, _gravity, _drag, _lands, _local);
     DESCRIBE(fields, _life, _size, _angle, _spin, _grow, _fade, _colors, _endColor, _stamp, _sprite, _model, _facing,
              _stretch);

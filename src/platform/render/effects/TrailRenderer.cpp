@@ -10,7 +10,9 @@ namespace quietus {
 
 void TrailRenderer::Describe(FieldVisitor& fields) {
     RibbonRenderer::Describe(fields);
-    DESCRIBE(fields, _time, _leastSpeed, _emitting, _selfDestroy);
+    // A trail keeps a mark for every few centimetres it moved during this time.
+    fields("time", _time, Within{0, 10}); // seconds
+    DESCRIBE(fields, _leastSpeed, _emitting, _selfDestroy);
 }
 
 void TrailRenderer::OnDisable() {

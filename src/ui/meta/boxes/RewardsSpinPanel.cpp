@@ -27,7 +27,8 @@ constexpr float kSpinnerGrowSeconds = 0.3f;
 
 void RewardsSpinPanel::Describe(FieldVisitor& fields) {
     DESCRIBE(fields, _spinLayout, _rewardIconPrefab, _spinner, _speedCurve, _maxDuration, _minDuration,
-             _idleSpinnerTimer, _spinsRounders);
+             _idleSpinnerTimer);
+    fields("spinsRounders", _spinsRounders, Within{0, 100}); // laps of every tile before it lands
 }
 
 void RewardsSpinPanel::Init(BoxType spinType, float startDelay, bool isShowFlyingIcons) {

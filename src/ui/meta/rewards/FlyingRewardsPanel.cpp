@@ -26,8 +26,12 @@ constexpr float kSpreadFactor = 0.75f;
 } // namespace
 
 void FlyingObjectSettings::Describe(FieldVisitor& fields) {
-    DESCRIBE(fields, MaxObjects, MaxObjectsForSpecialRewardsMultiplier, CountByOneObject, StartPositionCircelOffset,
-             FlyingDuration, FlyingRandomization, MaxScale, ScaleCurve, MovementCurve);
+    // Icons for one reward, each a node that flies.
+    fields("MaxObjects", MaxObjects, Within{0, 200});
+    fields("MaxObjectsForSpecialRewardsMultiplier", MaxObjectsForSpecialRewardsMultiplier, Within{0, 10});
+    fields("CountByOneObject", CountByOneObject, Within{1, 1'000'000});
+    DESCRIBE(fields, StartPositionCircelOffset, FlyingDuration, FlyingRandomization, MaxScale, ScaleCurve,
+             MovementCurve);
 }
 
 void FlyingRewardsPanel::Describe(FieldVisitor& fields) {

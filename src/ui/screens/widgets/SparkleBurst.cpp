@@ -17,7 +17,9 @@ constexpr float kMostSparkSpin = 200.f; // degrees
 } // namespace
 
 void SparkleBurst::Describe(FieldVisitor& fields) {
-    DESCRIBE(fields, _flash, _spark, _count, _reach, _seconds, _sound);
+    DESCRIBE(fields, _flash, _spark);
+    fields("count", _count, Within{0, 400}); // each one a node of its own
+    DESCRIBE(fields, _reach, _seconds, _sound);
 }
 
 void SparkleBurst::Play() {
