@@ -109,6 +109,21 @@ TEST_F(Boss, ASecondHitSkipsAPointAndALethalOneCancelsTheRun) {
     EXPECT_EQ(TheBoss().StateMachine().ActiveStateName(), "BossRunnerDeathState");
 }
 
+// A run counts as arrived within 0.2 of its point: from further off the boss runs on, from nearer it only turns.
+TEST_F(Boss, ARunArrivesWithinAFifthOfAUnitOfItsPoint) {
+    for (const float offset : {0.22f, 0.18f}) {
+        SCOPED_TRACE(offset);
+        PlayBoss("BossRunner");
+        Hit(TheBoss(), 1.f);
+        TheBoss().Mover().SetExactPoint({3.f + offset, 0.f, 9.f});
+        ASSERT_TRUE(ResumesWork());
+        EXPECT_LT(DistanceTo(TheBoss(), 3, 9), 0.2f);
+        if (offset < 0.2f) {
+            EXPECT_NEAR(DistanceTo(TheBoss(), 3, 9), offset, 0.001f);
+        }
+    }
+}
+
 TEST_F(Boss, AHitCancelsAThrowButNotABurst) {
     for (const char* kind : {"BossThrower", "BossBomber"}) {
         SCOPED_TRACE(kind);

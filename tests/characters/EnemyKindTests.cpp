@@ -355,6 +355,20 @@ TEST_F(EnemyKinds, AWoundedMachineGunguyFallsBackToHisPostAndDrinksAgain) {
     EXPECT_NEAR(SecondsUntil([] { return !Part("Bottle").IsActive(); }), 7.f, 0.05f);
 }
 
+TEST_F(EnemyKinds, AWoundedMachineGunguyArrivesWithinAFifthOfAUnitOfHisPost) {
+    for (const float offset : {0.22f, 0.18f}) {
+        SCOPED_TRACE(offset);
+        PlayYard(R"({"kind": "MachineGunguy", "at": [9, 9, 180], "post": [[3, 10, 90]]})");
+        Hit(Subject(), 30.f);
+        Subject().Mover().SetExactPoint({3.f + offset, 0.f, 10.f});
+        ASSERT_TRUE(RunUntil([] { return Subject().IsCanBeAttacked(); }, 4.f));
+        EXPECT_LT(DistanceTo(Subject(), 3, 10), 0.2f);
+        if (offset < 0.2f) {
+            EXPECT_NEAR(DistanceTo(Subject(), 3, 10), offset, 0.001f);
+        }
+    }
+}
+
 TEST_F(EnemyKinds, ABonusEnemyPaysEachThrowExactlyOnce) {
     const auto hide = [] { Subject().SetEnteredToHidePlace(true, HidePlaceType::Grass); };
     const auto killAndHide = [&] {

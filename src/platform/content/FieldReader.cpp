@@ -14,8 +14,8 @@ FieldReader FieldReader::Member(std::string_view key) const {
 
 std::vector<std::pair<std::string_view, FieldReader>> FieldReader::Members() const {
     std::vector<std::pair<std::string_view, FieldReader>> members;
-    for (const auto& [key, value] : *Locating([&] { return &_value->AsObject(); })) {
-        members.emplace_back(key, MemberChild(key, value));
+    for (const auto& [key, value] : Locating([&] { return _value->Entries(); })) {
+        members.emplace_back(key, MemberChild(key, *value));
     }
     return members;
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -16,12 +17,15 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// A JSON value. Objects keep their members in order, and whole numbers keep all their 64 bits.
+// A JSON value. Objects keep their members in order, and whole numbers keep all their 64 bits. Text may not give a key
+// twice, but code may: then the key is read, written and compared as if it stood once, in its first place, with the
+// value that it was given last, so that a member appended to a list of defaults overrides the default.
 class Json {
 public:
     struct Member;
     using Array = std::vector<Json>;
     using Members = std::vector<Member>;
+    using Entry = std::pair<std::string_view, const Json*>;
 
     Json();
     Json(std::nullptr_t);
@@ -73,6 +77,8 @@ public:
     Array& AsArray();
     const Members& AsObject() const;
     Members& AsObject();
+    // The members as they are read: each key once, in its first place, with its last value.
+    std::vector<Entry> Entries() const;
 
     // Null when there is no such member, or this is not an object.
     const Json* Find(std::string_view key) const;

@@ -26,8 +26,8 @@ void MergeInto(Json& target, const Json& changes) {
         target = changes;
         return;
     }
-    for (const auto& [key, value] : changes.AsObject()) {
-        MergeInto(target[key], value);
+    for (const auto& [key, value] : changes.Entries()) {
+        MergeInto(target[key], *value);
     }
 }
 

@@ -149,10 +149,11 @@ TEST_F(LevelFile, RefusesAbsurdSizesByTheirFieldAndTakesTheLargestSaneOnes) {
         const std::string name = fmt::format("levels/Sized{}", count);
         AddContent(kit, fmt::format(R"({{"extends": "levelkit/Kit"{}{}}})", fields.empty() ? "" : ", ", fields));
         AddContent(name, Json::MakeObject({{"kit", kit}, {"plan", WalledPlan(columns, rows)}}).Dump());
+        // A bound that gives way lets the next, more absurd case run for minutes: stop at the first.
         if (complaint.empty()) {
-            EXPECT_NO_THROW(Content::Check(name)) << fields;
+            ASSERT_NO_THROW(Content::Check(name)) << fields;
         } else {
-            EXPECT_THAT([&] { Content::Check(name); },
+            ASSERT_THAT([&] { Content::Check(name); },
                         testing::ThrowsMessage<ContentError>(testing::HasSubstr(complaint)));
         }
     }

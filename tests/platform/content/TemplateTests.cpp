@@ -166,5 +166,59 @@ TEST(JsonText, AnObjectBuiltWithAKeyTwiceIsWrittenAndReadWithTheLastValueInTheFi
     EXPECT_EQ(read.at("key3"), 63);
 }
 
+// Code may build an object that gives a key again, as an override appended to defaults: whatever reads it by key sees
+// the override, in the place of the default. Both a small object, which is searched, and a large one, which is not.
+TEST(JsonText, EveryReaderOfAKeyGivenAgainInCodeTakesTheLastValueInTheFirstPlace) {
+    using Read = std::function<Json(const Json& object, const std::string& key)>;
+    const std::pair<const char*, Read> readers[] = {
+        {"Find", [](const Json& object, const std::string& key) { return *object.Find(key); }},
+        {"At", [](const Json& object, const std::string& key) { return object.At(key); }},
+        {"[]", [](Json object, const std::string& key) { return object[key]; }},
+        {"Dump", [](const Json& object, const std::string& key) { return Json::Parse(object.Dump()).At(key); }},
+        {"Member",
+         [](const Json& object, const std::string& key) { return FieldReader(object, "test").Member(key).Value(); }},
+        {"Members",
+         [](const Json& object, const std::string& key) {
+             Json found;
+             for (const auto& [name, member] : FieldReader(object, "test").Members()) {
+                 if (name == key) {
+                     found.Append(member.Value());
+                 }
+             }
+             return found.AsArray().size() == 1 ? found.AsArray()[0] : found;
+         }},
+        {"As<map>",
+         [](const Json& object, const std::string& key) {
+             return Json(FieldReader(object, "test").As<std::map<std::string, Json>>().at(key));
+         }},
+    };
+    for (const int size : {4, 40}) {
+        Json::Members members;
+        for (int number = 0; number < size; ++number) {
+            members.push_back({fmt::format("key{}", number), number});
+        }
+        Json::Members once = members;
+        members.push_back({"key1", "middle"});
+        members.push_back({"key1", "last"});
+        once[1].value = "last";
+        const Json object = Json::MakeObject(std::move(members));
+
+        for (const auto& [reader, read] : readers) {
+            EXPECT_EQ(read(object, "key1").Dump(), R"("last")") << reader << " of " << size;
+        }
+        EXPECT_EQ(Json::Parse(object.Dump()).AsObject()[1].key, "key1") << size;
+        EXPECT_EQ(FieldReader(object, "test").Members()[1].first, "key1") << size;
+        EXPECT_TRUE(object == Json::MakeObject(once)) << size;
+        EXPECT_TRUE(Json::MakeObject(once) == object) << size;
+        once[1].value = "middle";
+        EXPECT_FALSE(object == Json::MakeObject(once)) << size;
+
+        Json written = object;
+        written["key1"] = "written";
+        EXPECT_EQ(written.At("key1").Dump(), R"("written")") << size;
+        EXPECT_EQ(Json::Parse(written.Dump()).At("key1").Dump(), R"("written")") << size;
+    }
+}
+
 } // namespace
 } // namespace quietus

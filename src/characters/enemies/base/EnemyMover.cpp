@@ -11,7 +11,6 @@ namespace quietus {
 namespace {
 
 constexpr float kWalkingTurnSpeed = 10.f;
-constexpr float kPathEndReach = 0.25f;
 
 } // namespace
 
@@ -31,9 +30,9 @@ void EnemyMover::Move(const Vec3& targetPoint, float speed) {
     RotateLerp(direction, kWalkingTurnSpeed);
 }
 
-bool EnemyMover::IsAtEndOfPath(const Vec3& targetPoint) const {
+bool EnemyMover::IsAtEndOfPath(const Vec3& targetPoint, float reach) const {
     const std::vector<Vec3>& corners = _currentPath.corners;
-    return DistanceTo(corners.empty() ? GetNearestNavMeshPoint(targetPoint) : corners.back()) <= kPathEndReach;
+    return DistanceTo(corners.empty() ? GetNearestNavMeshPoint(targetPoint) : corners.back()) < reach;
 }
 
 void EnemyMover::MoveToDirection(const Vec3& direction, float speed) {

@@ -19,8 +19,8 @@ public:
     void CalculatePath(const Vec3& point);
     // Steps toward the planned way's next corner, turning to face it.
     void Move(const Vec3& targetPoint, float speed);
-    // Whether the planned way leads no nearer to the target, be it reached or out of reach.
-    bool IsAtEndOfPath(const Vec3& targetPoint) const;
+    // Whether the planned way ends less than `reach` away, be the target reached or out of reach.
+    bool IsAtEndOfPath(const Vec3& targetPoint, float reach) const;
     void MoveToDirection(const Vec3& direction, float speed);
     void MoveAgent(const Vec3& direction, float speed) { MoveToDirection(direction, speed); }
     void SetExactPoint(const Vec3& point);

@@ -10,6 +10,7 @@ namespace quietus {
 namespace {
 
 constexpr float kExaminingDistance = 1.f;
+constexpr float kNearestReach = 0.25f; // where the way to a spot out of reach gives out
 constexpr float kApproachTurnSpeed = 8.f;
 constexpr float kLookTimeSpread = 0.2f; // the share by which a look may be shorter or longer
 
@@ -50,7 +51,7 @@ Routine DefaultEnemyCheckBodyState::Approach(Vec3 target) {
     StartRunning();
     while (_mover.DistanceTo(target) >= kExaminingDistance) {
         _mover.CalculatePath(target);
-        if (_mover.IsAtEndOfPath(target)) {
+        if (_mover.IsAtEndOfPath(target, kNearestReach)) {
             break;
         }
         _mover.Move(target, _data.ChaseSpeed);

@@ -7,6 +7,7 @@ namespace quietus {
 namespace {
 
 constexpr float kViewFollowsHeadSpeed = 5.f; // per second
+constexpr float kRunArrivesWithin = 0.2f;
 
 } // namespace
 
@@ -25,7 +26,7 @@ void EnemyState::StartRunning() {
 
 bool EnemyState::RunTo(const Vec3& point) {
     _mover.CalculatePath(point);
-    const bool hasArrived = _mover.IsAtEndOfPath(point);
+    const bool hasArrived = _mover.IsAtEndOfPath(point, kRunArrivesWithin);
     _animator.SetPose(hasArrived ? EnemyPose::Stand : EnemyPose::Run);
     if (!hasArrived) {
         _mover.Move(point, _data.ChaseSpeed);

@@ -104,17 +104,11 @@ LibraryJson ToLibrary(const Json& json) {
     if (json.IsObject()) {
         LibraryJson object = LibraryJson::object();
         auto& members = object.get_ref<LibraryJson::object_t&>();
-        members.reserve(json.AsObject().size());
-        // A key given twice keeps its first place and its last value. Members go straight onto the library's list,
-        // since its own insertion compares each key with every earlier one.
-        std::unordered_map<std::string_view, std::size_t> places;
-        places.reserve(json.AsObject().size());
-        for (const auto& [key, value] : json.AsObject()) {
-            if (const auto [place, isNew] = places.try_emplace(key, members.size()); isNew) {
-                members.Container::emplace_back(key, ToLibrary(value));
-            } else {
-                std::next(members.begin(), static_cast<std::ptrdiff_t>(place->second))->second = ToLibrary(value);
-            }
+        const auto entries = json.Entries();
+        members.reserve(entries.size());
+        // Straight onto the library's list, since its own insertion compares each key with every earlier one.
+        for (const auto& [key, value] : entries) {
+            members.Container::emplace_back(key, ToLibrary(*value));
         }
         return object;
     }
@@ -256,12 +250,36 @@ Json::Members& Json::AsObject() {
     return const_cast<Members&>(std::as_const(*this).AsObject());
 }
 
+std::vector<Json::Entry> Json::Entries() const {
+    const Members& members = AsObject();
+    std::vector<Entry> entries;
+    entries.reserve(members.size());
+    // A small object is searched; a large one keeps the place of each key, so that this costs no more than its size.
+    const bool isSearched = members.size() <= kMembersSearched;
+    std::unordered_map<std::string_view, std::size_t> places;
+    places.reserve(isSearched ? 0 : members.size());
+    for (const Member& member : members) {
+        const std::size_t place =
+            isSearched
+                ? static_cast<std::size_t>(std::ranges::find(entries, member.key, &Entry::first) - entries.begin())
+                : places.try_emplace(member.key, entries.size()).first->second;
+        if (place == entries.size()) {
+            entries.emplace_back(member.key, &member.value);
+        } else {
+            entries[place].second = &member.value;
+        }
+    }
+    return entries;
+}
+
+// From the end, so that a key given twice reads as its last value.
 const Json* Json::Find(std::string_view key) const {
     if (!IsObject()) {
         return nullptr;
     }
-    const auto found = std::ranges::find(AsObject(), key, &Member::key);
-    return found != AsObject().end() ? &found->value : nullptr;
+    const Members& members = AsObject();
+    const auto found = std::ranges::find(members.rbegin(), members.rend(), key, &Member::key);
+    return found != members.rend() ? &found->value : nullptr;
 }
 
 const Json& Json::At(std::string_view key) const {
@@ -296,6 +314,11 @@ void Json::Append(Json value) {
 bool Json::operator==(const Json& other) const {
     if (IsNumber() && other.IsNumber() && IsInteger() != other.IsInteger()) {
         return AsNumber() == other.AsNumber();
+    }
+    if (IsObject() && other.IsObject()) {
+        return std::ranges::equal(Entries(), other.Entries(), [](const auto& mine, const auto& theirs) {
+            return mine.first == theirs.first && *mine.second == *theirs.second;
+        });
     }
     return _value == other._value;
 }
