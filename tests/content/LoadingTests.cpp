@@ -2,8 +2,13 @@
 #include "platform/content/Content.h"
 #include "support/PlatformTest.h"
 
+#include <fstream>
+
 namespace quietus {
 namespace {
+
+using ::testing::HasSubstr;
+using ::testing::ThrowsMessage;
 
 class AllContent : public PlatformTest {
 protected:
@@ -28,6 +33,22 @@ TEST_F(AllContent, Loads) {
             ADD_FAILURE() << file << ": " << error.what();
         }
     }
+}
+
+// A guard whose model has lost its animator is refused by name, and so is a level that places one, before any of it
+// runs.
+TEST_F(AllContent, RefusesAGuardWhoseModelLacksItsAnimator) {
+    std::ifstream text(Content::PathOf("art/characters/Guard.json"));
+    Json model = Json::Parse(std::string(std::istreambuf_iterator<char>(text), {}));
+    ASSERT_TRUE(model.Erase("Animator"));
+    Content::Add("art/characters/Guard", std::move(model));
+
+    const std::string refusal =
+        "characters/enemies/Guard.json: DefaultEnemy: it needs an Animator on its node or below";
+    for (const char* file : {"characters/enemies/Guard", "levels/rooms/Lasers"}) {
+        EXPECT_THAT([&] { Content::Check(file); }, ThrowsMessage<ContentError>(HasSubstr(refusal))) << file;
+    }
+    EXPECT_NO_THROW(Content::Check("art/characters/Guard")); // a portrait has no need of one
 }
 
 } // namespace

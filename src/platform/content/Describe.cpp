@@ -1,6 +1,7 @@
 #include "platform/content/Describe.h"
 
 #include "platform/content/Palette.h"
+#include "platform/object/TypeName.h"
 
 #include <algorithm>
 #include <fmt/core.h>
@@ -97,6 +98,28 @@ void FieldList::CopyTo(const FieldList& other, const CopyMap& copies) const {
     for (std::size_t i = 0; i < _fields.size(); ++i) {
         _fields[i].copy(_fields[i].value, other._fields.at(i).value, copies);
     }
+}
+
+std::optional<std::string> FieldList::MissingNeed(const Node& own) const {
+    for (const Need& need : _needs) {
+        const Node* node = need.field ? need.nodeOf(need.field) : &own;
+        if (!node || need.isOn(*node, need.below)) {
+            continue; // a field left empty is the code's to check
+        }
+        const std::string type = TypeName(*need.type);
+        const char* article = std::string_view("AEIOU").find(type.front()) != std::string_view::npos ? "an" : "a";
+        std::string where = "on its node";
+        if (need.field) {
+            const auto field = std::ranges::find(_fields, need.field, &Field::value);
+            where =
+                fmt::format("on \"{}\", which {} names", node->Path(), field != _fields.end() ? field->key : "a field");
+        }
+        if (need.below) {
+            where += need.below->search == Search::ActiveOnly ? " or an active node below it" : " or below it";
+        }
+        return fmt::format("{} {} {}", article, type, where);
+    }
+    return std::nullopt;
 }
 
 namespace detail {

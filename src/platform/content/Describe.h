@@ -35,6 +35,13 @@
 // A number that content could make absurd declares what it may be, and anything else is refused with the field's place:
 //
 //     fields("spacing", spacing, Within{1, 100});
+//
+// A component that cannot work without another declares it too, and a template that lacks it is refused by name when it
+// is read, before anything is made from it. What is merely used when it is there stays undeclared.
+//
+//     fields.Needs<NavMeshAgent>();                            // on its own node
+//     fields.Needs<Animator>(Below{Search::IncludeInactive});  // on its node or below it
+//     fields.Needs<CanvasGroup>(_list);                        // on the node that a field names, once it names one
 #define DESCRIBE(fields, ...) (fields).Each(#__VA_ARGS__, __VA_ARGS__)
 
 namespace quietus {
@@ -54,6 +61,11 @@ private:
 struct Within {
     double lowest;
     double highest;
+};
+
+// Where a needed component is looked for: the node and what lies below it, as `GetComponentInChildren` searches.
+struct Below {
+    Search search = Search::ActiveOnly;
 };
 
 template <class T>
@@ -82,6 +94,15 @@ public:
         (Add(TakeKey(names), &values, ReadAs<T>, CopyAs<T>), ...);
     }
 
+    template <class T>
+    void Needs(std::optional<Below> below = std::nullopt) {
+        _needs.push_back({&typeid(T), below, IsOn<T>});
+    }
+    template <class T, class Target>
+    void Needs(const Ref<Target>& field, std::optional<Below> below = std::nullopt) {
+        _needs.push_back({&typeid(T), below, IsOn<T>, &field, NodeOf<Target>});
+    }
+
 protected:
     using Reader = void (*)(const FieldReader&, void*);
     using Copier = void (*)(const void*, void*, const CopyMap&);
@@ -95,10 +116,19 @@ protected:
         double (*number)(const void*) = nullptr; // the value, for comparing with the bounds
     };
 
+    struct Need {
+        const std::type_info* type;
+        std::optional<Below> below;
+        bool (*isOn)(const Node&, const std::optional<Below>&);
+        const void* field = nullptr; // a `Ref` that names the node to look on
+        const Node* (*nodeOf)(const void*) = nullptr;
+    };
+
     FieldVisitor();
     ~FieldVisitor();
 
     std::vector<Field> _fields;
+    std::vector<Need> _needs;
 
 private:
     template <class T>
@@ -116,6 +146,22 @@ private:
         return static_cast<double>(*static_cast<const T*>(value));
     }
 
+    template <class T>
+    static bool IsOn(const Node& node, const std::optional<Below>& below) {
+        return below ? static_cast<bool>(node.GetComponentInChildren<T>(below->search))
+                     : static_cast<bool>(node.GetComponent<T>());
+    }
+
+    template <class Target>
+    static const Node* NodeOf(const void* field) {
+        const Ref<Target>& target = *static_cast<const Ref<Target>*>(field);
+        if constexpr (std::is_same_v<Target, Node>) {
+            return target.Get();
+        } else {
+            return target ? &target->GetNode() : nullptr;
+        }
+    }
+
     static std::string_view TakeKey(std::string_view& names);
     void Add(std::string_view key, void* value, Reader read, Copier copy);
 };
@@ -131,6 +177,9 @@ public:
     // Fails for a key that is neither a field nor one of `otherKeys`.
     void Read(const FieldReader& object, std::initializer_list<std::string_view> otherKeys = {}) const;
     void CopyTo(const FieldList& other, const CopyMap& copies) const;
+    // The first component that the object needs and does not find from `own`, its node, once its fields have been
+    // read: "an Animator on its node or below it". Nothing when all are there.
+    std::optional<std::string> MissingNeed(const Node& own) const;
 
 private:
     template <class T>
