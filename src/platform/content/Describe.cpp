@@ -103,21 +103,34 @@ void FieldList::CopyTo(const FieldList& other, const CopyMap& copies) const {
 std::optional<std::string> FieldList::MissingNeed(const Node& own) const {
     for (const Need& need : _needs) {
         const Node* node = need.field ? need.nodeOf(need.field) : &own;
-        if (!node || need.isOn(*node, need.below)) {
+        if (!node) {
             continue; // a field left empty is the code's to check
         }
-        const std::string type = TypeName(*need.type);
-        const char* article = std::string_view("AEIOU").find(type.front()) != std::string_view::npos ? "an" : "a";
+        const Node* lacking = nullptr;
+        if (need.onEachChild) {
+            const std::vector<Ref<Node>> children = node->Children();
+            const auto child =
+                std::ranges::find_if_not(children, [&](const Ref<Node>& it) { return need.isOn(*it, need.below); });
+            lacking = child != children.end() ? child->Get() : nullptr;
+        } else if (!need.isOn(*node, need.below)) {
+            lacking = node;
+        }
+        if (!lacking) {
+            continue;
+        }
         std::string where = "on its node";
         if (need.field) {
             const auto field = std::ranges::find(_fields, need.field, &Field::value);
-            where =
-                fmt::format("on \"{}\", which {} names", node->Path(), field != _fields.end() ? field->key : "a field");
+            const std::string_view key = field != _fields.end() ? field->key : "a field";
+            where = fmt::format("on \"{}\", {} {} names", lacking->Path(),
+                                need.onEachChild ? "a child of what" : "which", key);
         }
         if (need.below) {
             where += need.below->search == Search::ActiveOnly ? " or an active node below it" : " or below it";
         }
-        return fmt::format("{} {} {}", article, type, where);
+        const std::string type = TypeName(*need.type);
+        const bool isVowel = std::string_view("AEIOU").find(type.front()) != std::string_view::npos;
+        return fmt::format("{} {} {}", isVowel ? "an" : "a", type, where);
     }
     return std::nullopt;
 }

@@ -42,6 +42,7 @@
 //     fields.Needs<NavMeshAgent>();                            // on its own node
 //     fields.Needs<Animator>(Below{Search::IncludeInactive});  // on its node or below it
 //     fields.Needs<CanvasGroup>(_list);                        // on the node that a field names, once it names one
+//     fields.NeedsOnEachChild<RigidBody>(_fragments);          // on every child of that node
 #define DESCRIBE(fields, ...) (fields).Each(#__VA_ARGS__, __VA_ARGS__)
 
 namespace quietus {
@@ -102,6 +103,10 @@ public:
     void Needs(const Ref<Target>& field, std::optional<Below> below = std::nullopt) {
         _needs.push_back({&typeid(T), below, IsOn<T>, &field, NodeOf<Target>});
     }
+    template <class T, class Target>
+    void NeedsOnEachChild(const Ref<Target>& field, std::optional<Below> below = std::nullopt) {
+        _needs.push_back({&typeid(T), below, IsOn<T>, &field, NodeOf<Target>, true});
+    }
 
 protected:
     using Reader = void (*)(const FieldReader&, void*);
@@ -122,6 +127,7 @@ protected:
         bool (*isOn)(const Node&, const std::optional<Below>&);
         const void* field = nullptr; // a `Ref` that names the node to look on
         const Node* (*nodeOf)(const void*) = nullptr;
+        bool onEachChild = false;
     };
 
     FieldVisitor();

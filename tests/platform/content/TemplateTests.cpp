@@ -45,15 +45,18 @@ struct Gadget final : Component {
 
 struct Wheel final : Component {};
 
-// Cannot work without a gadget of its own, a wheel below it, and a gadget on its mount once it has one.
+// Cannot work without a gadget of its own, a wheel below it, a gadget on its mount once it has one, and a wheel on
+// each of its spares.
 struct Cart final : Component {
     Ref<Node> mount;
+    Ref<Node> spares;
 
     void Describe(FieldVisitor& fields) override {
-        DESCRIBE(fields, mount);
+        DESCRIBE(fields, mount, spares);
         fields.Needs<Gadget>();
         fields.Needs<Wheel>(Below{});
         fields.Needs<Gadget>(mount);
+        fields.NeedsOnEachChild<Wheel>(spares);
     }
 };
 
@@ -124,7 +127,8 @@ TEST_F(Templating, BrokenContentNamesItsFileAndPlace) {
 TEST_F(Templating, ATemplateLackingWhatAComponentNeedsIsRefusedByNameBeforeAnythingIsMade) {
     AddContent("test/carts", R"({"templates": {
         "Whole": {"Cart": {}, "Gadget": {}, "children": [{"name": "Axle", "children": [{"name": "Hub", "Wheel": {}}]}]},
-        "Mounted": {"template": ":Whole", "Cart": {"mount": "Arm"}, "children": [{"name": "Arm", "Gadget": {}}]}}})");
+        "Mounted": {"template": ":Whole", "Cart": {"mount": "Arm", "spares": "Axle"},
+                    "children": [{"name": "Arm", "Gadget": {}}]}}})");
     for (const char* whole : {"test/carts:Whole", "test/carts:Mounted"}) {
         EXPECT_NO_THROW(Templates::Prototype(whole)) << whole;
     }
@@ -138,6 +142,8 @@ TEST_F(Templating, ATemplateLackingWhatAComponentNeedsIsRefusedByNameBeforeAnyth
         {R"({"children": [{"name": "L", "template": "test/carts:Whole", "overrides": {"Axle/Hub": {"Wheel": null}}}]})",
          "the Cart of \"Cart4/L\" needs a Wheel"},
         {R"({"template": "test/carts:Whole", "overrides": {"Axle": {"active": false}}})", "the Cart of \"Cart5\""},
+        {R"({"template": "test/carts:Whole", "Cart": {"spares": "."}})",
+         "Cart: it needs a Wheel on \"Cart6/Axle\", a child of what spares names"},
     };
     int number = 1;
     for (const auto& [json, message] : cases) {
