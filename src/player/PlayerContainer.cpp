@@ -72,6 +72,8 @@ void PlayerContainer::Describe(FieldVisitor& fields) {
     AbstractCharacter::Describe(fields);
     DESCRIBE(fields, _viewTrigger, _defaultPlayerLayer, _invisiblePlayerLayer, _skinsParent, _overheadPoint,
              _silhouetteMaterial, _playerKillRewardsViewSpawner);
+    fields.Needs<NavMeshAgent>();
+    fields.Needs<AboveMoneyCounter>(Below{});
 }
 
 void PlayerContainer::Init(const Configs& configs, CameraController& camera, EnemiesController& enemiesController,

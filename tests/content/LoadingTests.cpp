@@ -9,6 +9,9 @@
 namespace quietus {
 namespace {
 
+using ::testing::HasSubstr;
+using ::testing::ThrowsMessage;
+
 class AllContent : public PlatformTest {
 protected:
     GameDefinition Game() const override {
@@ -110,6 +113,22 @@ TEST_F(AllContent, RefusesAPropWithTwoBillionCopiesByItsFileAndField) {
                 testing::ThrowsMessage<ContentError>(testing::HasSubstr(
                     "level/props/Pushables.json: templates.Crate.MeshRenderer.model.pieces[2].around: "
                     "2147483647 lies outside 1..256")));
+}
+
+// A guard whose model has lost its animator is refused by name, and so is a level that places one, before any of it
+// runs.
+TEST_F(AllContent, RefusesAGuardWhoseModelLacksItsAnimator) {
+    std::ifstream text(Content::PathOf("art/characters/Guard.json"));
+    Json model = Json::Parse(std::string(std::istreambuf_iterator<char>(text), {}));
+    ASSERT_TRUE(model.Erase("Animator"));
+    Content::Add("art/characters/Guard", std::move(model));
+
+    const std::string refusal =
+        "characters/enemies/Guard.json: DefaultEnemy: it needs an Animator on its node or below";
+    for (const char* file : {"characters/enemies/Guard", "levels/rooms/Lasers"}) {
+        EXPECT_THAT([&] { Content::Check(file); }, ThrowsMessage<ContentError>(HasSubstr(refusal))) << file;
+    }
+    EXPECT_NO_THROW(Content::Check("art/characters/Guard")); // a portrait has no need of one
 }
 
 } // namespace

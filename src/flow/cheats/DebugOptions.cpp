@@ -8,6 +8,7 @@
 #include "flow/cheats/Cheats.h"
 #include "flow/progress/GameStates.h"
 #include "platform/console/OptionsSheet.h"
+#include "platform/content/Describe.h"
 #include "player/abilities/AbilitiesSystem.h"
 #include "player/throwables/ThrowablesInterlayer.h"
 #include "services/ads/ADSManager.h"
@@ -36,6 +37,10 @@ void TryOpenBox(BoxType type) {
 }
 
 } // namespace
+
+void DebugOptions::Describe(FieldVisitor& fields) {
+    fields.Needs<OptionsSheet>();
+}
 
 void DebugOptions::OnCreate() {
     OptionsSheet& sheet = *GetComponent<OptionsSheet>();

@@ -8,6 +8,9 @@ class OptionsSheet;
 
 // Fills the options sheet beside it with the game's own actions.
 class DebugOptions final : public Component {
+public:
+    void Describe(FieldVisitor& fields) override;
+
 private:
     void OnCreate() override;
 

@@ -11,6 +11,10 @@ constexpr float kShadowBoundsGrowth = 1.3f;
 
 } // namespace
 
+void ShadowSetUp::Describe(FieldVisitor& fields) {
+    fields.Needs<MeshRenderer>();
+}
+
 void ShadowSetUp::OnStart() {
     MeshRenderer& mesh = *GetComponent<MeshRenderer>();
     mesh.SetWorldBounds(Bounds::FromCenter(Position(), mesh.WorldBounds().Size() * kShadowBoundsGrowth));

@@ -8,6 +8,9 @@ class Material;
 
 // Widens the bounds of its node's mesh, so that a shadow does not vanish as its owner leaves the view.
 class ShadowSetUp final : public Component {
+public:
+    void Describe(FieldVisitor& fields) override;
+
 private:
     void OnStart() override;
 };

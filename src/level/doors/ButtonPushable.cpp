@@ -9,6 +9,7 @@ namespace quietus {
 void ButtonPushable::Describe(FieldVisitor& fields) {
     FloorButton::Describe(fields);
     DESCRIBE(fields, _buttonTrigger);
+    fields.Needs<Renderer>(_buttonToMove); // painted with the state of what it works
 }
 
 void ButtonPushable::Init() {

@@ -10,6 +10,7 @@ namespace quietus {
 
 void CollidedObjectSound::Describe(FieldVisitor& fields) {
     DESCRIBE(fields, _minVelocity, _maxVelocity, _rigidbody, _clips, _minVolume, _volume);
+    fields.Needs<AudioSource>();
 }
 
 void CollidedObjectSound::OnCreate() {

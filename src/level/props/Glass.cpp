@@ -25,6 +25,7 @@ float AboutOne(float spread) {
 void Glass::Describe(FieldVisitor& fields) {
     DESCRIBE(fields, _bulletsTriggerCatcher, _fullGlass, _carve, _viewBlocker, _fragmentsParent, _centerPoint,
              _defaultPushForce, _distancePushKoef, _rotationForce, _timeBeforeDestroyFragments, _isBlockView);
+    fields.NeedsOnEachChild<RigidBody>(_fragmentsParent); // each flies off when it breaks
 }
 
 void Glass::OnCreate() {

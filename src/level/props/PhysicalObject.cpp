@@ -10,6 +10,7 @@ namespace quietus {
 
 void PhysicalObject::Describe(FieldVisitor& fields) {
     DESCRIBE(fields, _settings);
+    fields.Needs<RigidBody>();
 }
 
 void PhysicalObject::OnCreate() {

@@ -1,6 +1,7 @@
 #include "platform/content/Describe.h"
 
 #include "platform/content/Palette.h"
+#include "platform/object/TypeName.h"
 
 #include <algorithm>
 #include <fmt/core.h>
@@ -94,6 +95,41 @@ void FieldList::CopyTo(const FieldList& other, const CopyMap& copies) const {
     for (std::size_t i = 0; i < _fields.size(); ++i) {
         _fields[i].copy(_fields[i].value, other._fields.at(i).value, copies);
     }
+}
+
+std::optional<std::string> FieldList::MissingNeed(const Node& own) const {
+    for (const Need& need : _needs) {
+        const Node* node = need.field ? need.nodeOf(need.field) : &own;
+        if (!node) {
+            continue; // a field left empty is the code's to check
+        }
+        const Node* lacking = nullptr;
+        if (need.onEachChild) {
+            const std::vector<Ref<Node>> children = node->Children();
+            const auto child =
+                std::ranges::find_if_not(children, [&](const Ref<Node>& it) { return need.isOn(*it, need.below); });
+            lacking = child != children.end() ? child->Get() : nullptr;
+        } else if (!need.isOn(*node, need.below)) {
+            lacking = node;
+        }
+        if (!lacking) {
+            continue;
+        }
+        std::string where = "on its node";
+        if (need.field) {
+            const auto field = std::ranges::find(_fields, need.field, &Field::value);
+            const std::string_view key = field != _fields.end() ? field->key : "a field";
+            where = fmt::format("on \"{}\", {} {} names", lacking->Path(),
+                                need.onEachChild ? "a child of what" : "which", key);
+        }
+        if (need.below) {
+            where += need.below->search == Search::ActiveOnly ? " or an active node below it" : " or below it";
+        }
+        const std::string type = TypeName(*need.type);
+        const bool isVowel = std::string_view("AEIOU").find(type.front()) != std::string_view::npos;
+        return fmt::format("{} {} {}", isVowel ? "an" : "a", type, where);
+    }
+    return std::nullopt;
 }
 
 namespace detail {

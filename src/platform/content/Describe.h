@@ -37,6 +37,14 @@
 //     fields("spacing", spacing, Within{1, 100});
 //
 // A vector's range holds for each of its components.
+//
+// A component that cannot work without another declares it too, and a template that lacks it is refused by name when it
+// is read, before anything is made from it. What is merely used when it is there stays undeclared.
+//
+//     fields.Needs<NavMeshAgent>();                            // on its own node
+//     fields.Needs<Animator>(Below{Search::IncludeInactive});  // on its node or below it
+//     fields.Needs<CanvasGroup>(_list);                        // on the node that a field names, once it names one
+//     fields.NeedsOnEachChild<RigidBody>(_fragments);          // on every child of that node
 #define DESCRIBE(fields, ...) (fields).Each(#__VA_ARGS__, __VA_ARGS__)
 
 namespace quietus {
@@ -56,6 +64,11 @@ private:
 struct Within {
     double lowest;
     double highest;
+};
+
+// Where a needed component is looked for: the node and what lies below it, as `GetComponentInChildren` searches.
+struct Below {
+    Search search = Search::ActiveOnly;
 };
 
 template <class T>
@@ -91,6 +104,19 @@ public:
         (Add(TakeKey(names), &values, ReadAs<T>, CopyAs<T>), ...);
     }
 
+    template <class T>
+    void Needs(std::optional<Below> below = std::nullopt) {
+        _needs.push_back({&typeid(T), below, IsOn<T>});
+    }
+    template <class T, class Target>
+    void Needs(const Ref<Target>& field, std::optional<Below> below = std::nullopt) {
+        _needs.push_back({&typeid(T), below, IsOn<T>, &field, NodeOf<Target>});
+    }
+    template <class T, class Target>
+    void NeedsOnEachChild(const Ref<Target>& field, std::optional<Below> below = std::nullopt) {
+        _needs.push_back({&typeid(T), below, IsOn<T>, &field, NodeOf<Target>, true});
+    }
+
 protected:
     using Reader = void (*)(const FieldReader&, void*);
     using Copier = void (*)(const void*, void*, const CopyMap&);
@@ -104,10 +130,20 @@ protected:
         bool (*fits)(const void* value, const Within& bounds) = nullptr;
     };
 
+    struct Need {
+        const std::type_info* type;
+        std::optional<Below> below;
+        bool (*isOn)(const Node&, const std::optional<Below>&);
+        const void* field = nullptr; // a `Ref` that names the node to look on
+        const Node* (*nodeOf)(const void*) = nullptr;
+        bool onEachChild = false;
+    };
+
     FieldVisitor();
     ~FieldVisitor();
 
     std::vector<Field> _fields;
+    std::vector<Need> _needs;
 
 private:
     template <class T>
@@ -137,6 +173,22 @@ private:
         return true;
     }
 
+    template <class T>
+    static bool IsOn(const Node& node, const std::optional<Below>& below) {
+        return below ? static_cast<bool>(node.GetComponentInChildren<T>(below->search))
+                     : static_cast<bool>(node.GetComponent<T>());
+    }
+
+    template <class Target>
+    static const Node* NodeOf(const void* field) {
+        const Ref<Target>& target = *static_cast<const Ref<Target>*>(field);
+        if constexpr (std::is_same_v<Target, Node>) {
+            return target.Get();
+        } else {
+            return target ? &target->GetNode() : nullptr;
+        }
+    }
+
     static std::string_view TakeKey(std::string_view& names);
     void Add(std::string_view key, void* value, Reader read, Copier copy);
 };
@@ -152,6 +204,9 @@ public:
     // Fails for a key that is neither a field nor one of `otherKeys`.
     void Read(const FieldReader& object, std::initializer_list<std::string_view> otherKeys = {}) const;
     void CopyTo(const FieldList& other, const CopyMap& copies) const;
+    // The first component that the object needs and does not find from `own`, its node, once its fields have been
+    // read: "an Animator on its node or below it". Nothing when all are there.
+    std::optional<std::string> MissingNeed(const Node& own) const;
 
 private:
     template <class T>

@@ -3,6 +3,7 @@
 #include "platform/content/Describe.h"
 #include "platform/content/TypeRegistry.h"
 #include "platform/object/SceneGraph.h"
+#include "platform/object/TypeName.h"
 
 #include <charconv>
 #include <fmt/core.h>
@@ -24,6 +25,7 @@ std::unique_ptr<Node> TemplateBuilder::Build(const FieldReader& document, std::s
             component->SetEnabled(values.Member("enabled").As<bool>());
         }
     }
+    builder.CheckNeeds(document);
     return root;
 }
 
@@ -70,6 +72,7 @@ void TemplateBuilder::ApplyKey(std::string_view key, const FieldReader& value, N
         InheritLayer(node, node.GetLayer(), value.As<Layer>());
     } else if (key == "active") {
         node.SetActive(value.As<bool>());
+        _reshaped.push_back(&node);
     } else if (key == "position") {
         node.SetLocalPosition(value.As<Vec3>());
     } else if (key == "rotation") {
@@ -101,6 +104,7 @@ void TemplateBuilder::ApplyComponent(std::string_view key, const FieldReader& va
         _pending.push_back({exists ? **existing : node.Attach(type->create), values.InNode(&node)});
     } else if (exists) {
         node._components.erase(existing);
+        _reshaped.push_back(&node);
     } else {
         values.Fail("there is no such component to remove");
     }
@@ -110,6 +114,30 @@ void TemplateBuilder::AddChild(const FieldReader& description, Node& parent) {
     Node& child = parent.Adopt(StartNode(description));
     InheritLayer(child, Layer{}, parent.GetLayer());
     Apply(description, child);
+}
+
+// What this document wrote must find what it needs, and so must what it took something from: what came whole from a
+// nested template was checked when that was built.
+void TemplateBuilder::CheckNeeds(const FieldReader& document) const {
+    for (const auto& [component, values] : _pending) {
+        if (component) {
+            if (const std::optional<std::string> missing =
+                    FieldList::Of(*component).MissingNeed(component->GetNode())) {
+                values.Fail(fmt::format("it needs {}", *missing));
+            }
+        }
+    }
+    for (const Node* reshaped : _reshaped) {
+        for (const Node* node = reshaped; node; node = node->_parent) {
+            for (const auto& component : node->_components) {
+                if (const std::optional<std::string> missing = FieldList::Of(*component).MissingNeed(*node)) {
+                    const Component& needing = *component;
+                    document.Fail(
+                        fmt::format("the {} of \"{}\" needs {}", TypeName(typeid(needing)), node->Path(), *missing));
+                }
+            }
+        }
+    }
 }
 
 void TemplateBuilder::ApplyOverrides(const FieldReader& overrides, Node& node) {

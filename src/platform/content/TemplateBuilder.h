@@ -29,8 +29,11 @@ private:
     void ApplyComponent(std::string_view key, const FieldReader& values, Node& node);
     void AddChild(const FieldReader& description, Node& parent);
     void ApplyOverrides(const FieldReader& overrides, Node& node);
+    void CheckNeeds(const FieldReader& document) const;
 
     std::vector<PendingFields> _pending;
+    // Nodes that this document switched off or took a component from, which what lies above them may have needed.
+    std::vector<const Node*> _reshaped;
 };
 
 } // namespace quietus

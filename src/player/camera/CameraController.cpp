@@ -21,6 +21,7 @@ constexpr float kZoomRate = 8.f;
 
 void CameraController::Describe(FieldVisitor& fields) {
     DESCRIBE(fields, _camera, _audioListener);
+    fields.Needs<CameraShaker>();
 }
 
 void CameraController::Init(const Configs& configs, const Color& fogColor) {

@@ -1,8 +1,13 @@
 #include "player/skin/CharacterAnimatorEventsCatcher.h"
 
 #include "platform/animation/Animator.h"
+#include "platform/content/Describe.h"
 
 namespace quietus {
+
+void CharacterAnimatorEventsCatcher::Describe(FieldVisitor& fields) {
+    fields.Needs<Animator>();
+}
 
 void CharacterAnimatorEventsCatcher::OnCreate() {
     GetComponent<Animator>()->OnEvent.Connect(this, &CharacterAnimatorEventsCatcher::Dispatch);

@@ -20,6 +20,8 @@ public:
     void RaiseFootStepEvent(int leg) const { OnFootstep.Raise(leg != -1); }
     void RaiseSlashAudioEvent() const { OnAttackSound.Raise(); }
 
+    void Describe(FieldVisitor& fields) override;
+
 private:
     void OnCreate() override;
     void Dispatch(const AnimationEvent& event) const;

@@ -7,12 +7,16 @@
 #include "platform/content/Describe.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/effects/TrailRenderer.h"
+#include "player/skin/CharacterAnimatorEventsCatcher.h"
 
 namespace quietus {
 
 void Skin::Describe(FieldVisitor& fields) {
     DESCRIBE(fields, AboveHeadPanelOffset, SkinType, WeaponPoints, Weapon, MainMesh, CarryingOnBackPoint, SpeedupTrails,
              ThrowPoint);
+    // What the player plays through.
+    fields.Needs<Animator>(Below{});
+    fields.Needs<CharacterAnimatorEventsCatcher>(Below{});
 }
 
 void Skin::Init() {

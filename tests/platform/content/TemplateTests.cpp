@@ -1,5 +1,6 @@
 #include "platform/content/Describe.h"
 #include "platform/content/TypeRegistry.h"
+#include "platform/object/SceneGraph.h"
 #include "support/PlatformTest.h"
 
 namespace quietus {
@@ -42,10 +43,27 @@ struct Gadget final : Component {
     }
 };
 
+struct Wheel final : Component {};
+
+// Cannot work without a gadget of its own, a wheel below it, a gadget on its mount once it has one, and a wheel on
+// each of its spares.
+struct Cart final : Component {
+    Ref<Node> mount;
+    Ref<Node> spares;
+
+    void Describe(FieldVisitor& fields) override {
+        DESCRIBE(fields, mount, spares);
+        fields.Needs<Gadget>();
+        fields.Needs<Wheel>(Below{});
+        fields.Needs<Gadget>(mount);
+        fields.NeedsOnEachChild<Wheel>(spares);
+    }
+};
+
 class Templating : public PlatformTest {
 protected:
     GameDefinition Game() const override {
-        return {.registerTypes = [](TypeRegistry& types) { types.Add<Gadget, Recipe>(); }};
+        return {.registerTypes = [](TypeRegistry& types) { types.Add<Gadget, Recipe, Wheel, Cart>(); }};
     }
 };
 
@@ -104,6 +122,38 @@ TEST_F(Templating, BrokenContentNamesItsFileAndPlace) {
         AddContent(name, json);
         EXPECT_THAT([&] { Content::Check(name); }, ThrowsMessage<ContentError>(HasSubstr(name + ".json: " + message)));
     }
+}
+
+TEST_F(Templating, ATemplateLackingWhatAComponentNeedsIsRefusedByNameBeforeAnythingIsMade) {
+    AddContent("test/carts", R"({"templates": {
+        "Whole": {"Cart": {}, "Gadget": {}, "children": [{"name": "Axle", "children": [{"name": "Hub", "Wheel": {}}]}]},
+        "Mounted": {"template": ":Whole", "Cart": {"mount": "Arm", "spares": "Axle"},
+                    "children": [{"name": "Arm", "Gadget": {}}]}}})");
+    for (const char* whole : {"test/carts:Whole", "test/carts:Mounted"}) {
+        EXPECT_NO_THROW(Templates::Prototype(whole)) << whole;
+    }
+
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"Cart": {}, "children": [{"Wheel": {}}]})", "Cart: it needs a Gadget on its node"},
+        {R"({"Cart": {}, "Gadget": {}, "children": [{"active": false, "Wheel": {}}]})",
+         "Cart: it needs a Wheel on its node or an active node below it"},
+        {R"({"template": "test/carts:Whole", "Cart": {"mount": "Axle"}})",
+         "Cart: it needs a Gadget on \"Cart3/Axle\", which mount names"},
+        {R"({"children": [{"name": "L", "template": "test/carts:Whole", "overrides": {"Axle/Hub": {"Wheel": null}}}]})",
+         "the Cart of \"Cart4/L\" needs a Wheel"},
+        {R"({"template": "test/carts:Whole", "overrides": {"Axle": {"active": false}}})", "the Cart of \"Cart5\""},
+        {R"({"template": "test/carts:Whole", "Cart": {"spares": "."}})",
+         "Cart: it needs a Wheel on \"Cart6/Axle\", a child of what spares names"},
+    };
+    int number = 1;
+    for (const auto& [json, message] : cases) {
+        const std::string name = fmt::format("test/Cart{}", number++);
+        AddContent(name, json);
+        EXPECT_THAT([&] { Content::Check(name); }, ThrowsMessage<ContentError>(HasSubstr(name + ".json: " + message)));
+    }
+    const int before = SceneGraph::Instance().World().ChildCount();
+    EXPECT_THROW(Template<Cart>("test/Cart1").Instantiate(), ContentError);
+    EXPECT_EQ(SceneGraph::Instance().World().ChildCount(), before);
 }
 
 TEST(JsonText, SurvivesARoundTripAndRefusesWhatIsNotJson) {

@@ -43,6 +43,8 @@ HostileCharacter::~HostileCharacter() = default;
 void HostileCharacter::Describe(FieldVisitor& fields) {
     AbstractCharacter::Describe(fields);
     DESCRIBE(fields, _enemyData, _path, _bloodPoolPoint, _overrideViewRadius, _overrideViewAngle);
+    fields.Needs<NavMeshAgent>();
+    fields.Needs<Animator>(Below{Search::IncludeInactive}); // on its model
 }
 
 void HostileCharacter::Init(EnemiesController& enemiesController, const PrefabsContainer& prefabs,

@@ -22,6 +22,7 @@ void LaserComplex::Describe(FieldVisitor& fields) {
     DESCRIBE(fields, _defaultWorkingMode, _lasers, _deactivateButton, _activateButton, _damageTrigger, _pipesOnMaterial,
              _pipesOffMaterial, _buttonOnMaterial, _buttonOffMaterial, _buttonRenderer, _pipesContainer, _attackDamage,
              _attackSpeed, _alarmRange);
+    fields.NeedsOnEachChild<Renderer>(_pipesContainer, Below{}); // painted with its state
 }
 
 void LaserComplex::Init(CameraController& camera) {

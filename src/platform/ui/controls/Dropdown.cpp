@@ -9,6 +9,7 @@ namespace quietus {
 void Dropdown::Describe(FieldVisitor& fields) {
     Control::Describe(fields);
     DESCRIBE(fields, _options, _value, _caption, _list, _item, _outside);
+    fields.Needs<Text>(_item, Below{}); // the option's caption
 }
 
 void Dropdown::SetOptions(std::vector<std::string> options) {

@@ -1,11 +1,16 @@
 #include "services/pubcore/i18n/I18nElement.h"
 
+#include "platform/content/Describe.h"
 #include "platform/object/Log.h"
 #include "platform/ui/Text.h"
 #include "services/pubcore/VTManager.h"
 #include "services/pubcore/i18n/I18nManager.h"
 
 namespace quietus::pubcore {
+
+void I18nElement::Describe(FieldVisitor& fields) {
+    fields.Needs<Text>();
+}
 
 void I18nElement::OnCreate() {
     _text = GetComponent<Text>();

@@ -17,6 +17,8 @@ public:
 
     void UpdateText() const;
 
+    void Describe(FieldVisitor& fields) override;
+
 private:
     void OnCreate() override;
     void OnDestroyNotQuitting() override;

@@ -27,6 +27,7 @@ void BoxRewardsPanel::Describe(FieldVisitor& fields) {
     Panel::Describe(fields);
     DESCRIBE(fields, _rewardsPanel, _closePanelButton, _adsSpin, _diamondsSpin, _freeSpinButton, _adsSpinLayout,
              _diamondsSpinLayout, _freeSpinButtonLayout, _spinBoxType, _diamondsToSpin);
+    fields.Needs<CanvasGroup>(_rewardsPanel); // fades the list in
 }
 
 void BoxRewardsPanel::OnCreate() {

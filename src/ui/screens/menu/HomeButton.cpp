@@ -16,6 +16,7 @@ constexpr Vec3 kActiveBackgroundScale{1.1f};
 
 void HomeButton::Describe(FieldVisitor& fields) {
     DESCRIBE(fields, _blockedSprite, _defaultSprite, _hintPing, _iconBG, _iconImage, _rect, _buttonType);
+    fields.Needs<Button>();
 }
 
 void HomeButton::Init(int id) {

@@ -1,5 +1,6 @@
 #include "ui/screens/widgets/BackKey.h"
 
+#include "platform/content/Describe.h"
 #include "platform/input/Input.h"
 #include "platform/object/Statics.h"
 #include "platform/time/Time.h"
@@ -21,6 +22,10 @@ struct LastBackPress {
 bool BackKey::TakePress() {
     return Input::KeyPressed(Key::Escape) &&
            std::exchange(Statics::Get<LastBackPress>().frame, Time::FrameCount()) != Time::FrameCount();
+}
+
+void BackKey::Describe(FieldVisitor& fields) {
+    fields.Needs<Button>();
 }
 
 void BackKey::OnFrame() {

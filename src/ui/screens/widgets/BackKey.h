@@ -11,6 +11,8 @@ public:
     // True for the first to ask in a frame in which the key went down, so that one press goes back one step.
     static bool TakePress();
 
+    void Describe(FieldVisitor& fields) override;
+
 private:
     void OnFrame() override;
     bool IsUncovered() const;

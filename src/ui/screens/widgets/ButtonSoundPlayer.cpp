@@ -9,6 +9,7 @@ namespace quietus {
 
 void ButtonSoundPlayer::Describe(FieldVisitor& fields) {
     DESCRIBE(fields, _soundID);
+    fields.Needs<Button>();
 }
 
 void ButtonSoundPlayer::OnCreate() {

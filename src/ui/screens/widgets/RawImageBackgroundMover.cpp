@@ -18,6 +18,9 @@ struct SharedBackgroundScroll {
 
 void RawImageBackgroundMover::Describe(FieldVisitor& fields) {
     DESCRIBE(fields, _movementDirection, _movementSpeed, _image);
+    if (!_image) {
+        fields.Needs<RawImage>(); // what it then scrolls; needs are judged once the fields are read
+    }
 }
 
 void RawImageBackgroundMover::OnCreate() {
