@@ -87,16 +87,14 @@ void Storage::EnsureFolder(const std::filesystem::path& folder) {
     }
 }
 
-bool Storage::Replace(const std::filesystem::path& file, std::string_view contents) {
+void Storage::Replace(const std::filesystem::path& file, std::string_view contents) {
     const std::filesystem::path path = InsideStorage(file);
     try {
         Disk().CreateDirectories(path.parent_path());
         Disk().Replace(path, contents, path.string() + ".tmp");
-        return true;
     } catch (const std::exception& error) {
         Log::Error("Cannot save {}: {}", path.string(), error.what());
         ReportFailedSave(path);
-        return false;
     }
 }
 

@@ -45,8 +45,8 @@ public:
     // Makes a folder inside ours if it is missing. A failure shows when something is saved there.
     static void EnsureFolder(const std::filesystem::path& folder);
     // For a file of the folder kept in a form of its own: replaces it whole, as a save is written, and reports a
-    // failure as a failed save. Answers whether it was written.
-    static bool Replace(const std::filesystem::path& file, std::string_view contents);
+    // failure as a failed save.
+    static void Replace(const std::filesystem::path& file, std::string_view contents);
     // What the folder's files are read and written through.
     static FileOperations& Disk();
 
