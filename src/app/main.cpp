@@ -33,7 +33,7 @@ void DeclareOptions(CLI::App& parser, LaunchOptions& launch, WindowOptions& wind
 
 void Play(LaunchOptions launch, const WindowOptions& window) {
     launch.dataFolderHold = Storage::Hold(launch.dataFolder); // before the window, which already writes there
-    SdlHost host(window, launch.dataFolder);
+    SdlHost host(window);
     const std::unique_ptr<Graphics> graphics = Graphics::ForCurrentContext();
     launch.host = &host;
     Application application(std::move(launch), QuietusGame());

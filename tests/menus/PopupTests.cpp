@@ -29,11 +29,6 @@ namespace {
 using ::testing::Each;
 using ::testing::HasSubstr;
 
-// Saves and their last good copies.
-bool IsSave(const std::filesystem::path& file) {
-    return file.extension() == ".json" || file.extension() == ".bak";
-}
-
 class Popups : public MenuTest {
 protected:
     void GoOffline() {
@@ -88,7 +83,7 @@ TEST_F(Popups, AFullDiskIsToldOnceALaunchWhileTheGamePlaysOnAndTheSavesStayWhole
     const TemporaryFolder data;
     LaunchMenu({.dataFolder = data.Path(), .level = kOrdinaryLevel});
     Game().Quit();
-    const auto saves = FilesUnder(data.Path(), IsSave);
+    const auto files = FilesUnder(data.Path());
 
     Launch({.dataFolder = data.Path(), .files = std::make_shared<FailingDisk>(0)});
     for (int launch = 0; launch < 2; ++launch) {
@@ -110,13 +105,13 @@ TEST_F(Popups, AFullDiskIsToldOnceALaunchWhileTheGamePlaysOnAndTheSavesStayWhole
         Game().Relaunch();
     }
     Game().Quit();
-    EXPECT_EQ(FilesUnder(data.Path(), IsSave), saves);
+    EXPECT_EQ(FilesUnder(data.Path()), files);
 }
 
 // Behind the notice the stick cannot be reached, so a level waits there, as behind the pause menu.
 TEST_F(Popups, ADiskThatFillsDuringALevelHoldsTheLevelBehindTheNoticeUntilThePlayerPlaysOn) {
     const TemporaryFolder data;
-    const auto disk = std::make_shared<FailingDisk>(1000);
+    const auto disk = std::make_shared<FailingDisk>();
     LaunchMenu({.dataFolder = data.Path(), .files = disk, .level = kOrdinaryLevel});
     disk->Mend();
     Game().Run("onward to level");

@@ -70,7 +70,7 @@ TEST(Programs, RefuseADataFolderThatARunningCopyHoldsUntilThatCopyIsKilled) {
 TEST(Programs, ARealMouseDragMovesTheJoystickAndRealKeysSteer) {
     const VirtualDisplay display;
     const TemporaryFolder data;
-    SdlHost host({.size = IntVec2(720, 640)}, data.Path()); // a surface of 360 x 640, between bars
+    SdlHost host({.size = IntVec2(720, 640)}); // a surface of 360 x 640, between bars
     const std::unique_ptr<Graphics> graphics = Graphics::ForCurrentContext();
     Application application({.contentFolder = DefaultContentFolder(), .dataFolder = data.Path(), .host = &host}, {});
     Content::Add("test/Hud", Json::Parse(R"({"Canvas": {}, "children": [{"template": "ui/kit/Joystick"}]})"));

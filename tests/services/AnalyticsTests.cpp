@@ -9,6 +9,7 @@
 #include "services/outside/OutsideServices.h"
 #include "services/trackers/EventsDebug.h"
 #include "services/trackers/InstallTrackerServices.h"
+#include "support/FailingDisk.h"
 
 namespace quietus::apps {
 namespace {
@@ -148,6 +149,33 @@ TEST_F(Analytics, AJournalStaysUnderItsCapAndNeverStopsTheGame) {
 
     std::filesystem::create_directory(DataFolder() / "analytics/blocked.jsonl");
     EXPECT_NO_THROW(CallJournal("blocked").Append("call"));
+}
+
+TEST_F(Analytics, AJournalHoldsOnlyWholeLinesWhereverTheDiskFillsOrTheGameStops) {
+    const auto disk = std::make_shared<FailingDisk>();
+    Relaunch(disk);
+    const std::filesystem::path file = DataFolder() / "analytics/full.jsonl";
+    CallJournal("full").Append("first");
+    const auto before = std::filesystem::file_size(file);
+    std::size_t room = 0;
+    for (;; ++room) {
+        disk->Fill(room);
+        CallJournal journal("full");
+        journal.Append("call", {{"room", static_cast<int>(room)}});
+        if (!disk->HasFailed()) {
+            break;
+        }
+        disk->Mend();
+        journal.Append("dropped");
+        ASSERT_EQ(std::filesystem::file_size(file), before) << room;
+    }
+    EXPECT_EQ(std::filesystem::file_size(file), before + room) << "the line that fits is added whole";
+
+    disk->Mend();
+
+    std::ofstream(file, std::ios::app) << R"({"time":"2026-03-10T10:00:00Z","ca)"; // as a crash may leave it
+    CallJournal("full").Append("after");
+    EXPECT_THAT(Calls("full"), ElementsAre("first", fmt::format("call {}", room), "after"));
 }
 
 } // namespace

@@ -16,7 +16,7 @@ void PlatformTest::TearDown() {
     EXPECT_THAT(_errors, ::testing::IsEmpty()) << "errors were logged";
 }
 
-void PlatformTest::Relaunch() {
+void PlatformTest::Relaunch(std::shared_ptr<FileOperations> files) {
     Quit();
     LaunchOptions options;
     options.contentFolder = std::filesystem::path(SourceFolder()) / "content";
@@ -24,7 +24,7 @@ void PlatformTest::Relaunch() {
     options.host = &_host;
     options.clock = _clock;
     options.seed = 1;
-    options.files = std::make_shared<FileOperations>(/*flushToDisk=*/false);
+    options.files = files ? std::move(files) : std::make_shared<FileOperations>(/*flushToDisk=*/false);
     options.logSink = [this](const LogEntry& entry) {
         _log.push_back(entry);
         if (entry.level >= LogLevel::Error) {

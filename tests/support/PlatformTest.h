@@ -18,6 +18,8 @@
 
 namespace quietus {
 
+class FileOperations;
+
 // The root of the checkout.
 const char* SourceFolder();
 
@@ -33,8 +35,8 @@ protected:
     // Override to register more types, or to start in a scene.
     virtual GameDefinition Game() const { return {}; }
 
-    // Quits, and launches again on the same saves.
-    void Relaunch();
+    // Quits, and launches again on the same saves, through that disk if one is given.
+    void Relaunch(std::shared_ptr<FileOperations> files = nullptr);
     void Quit() { _application.reset(); }
     Application& App() const { return *_application; }
     // The scripted network, speakers, vibrator and browser. They last across a relaunch.

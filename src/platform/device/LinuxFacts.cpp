@@ -1,5 +1,7 @@
 #include "platform/device/LinuxFacts.h"
 
+#include "platform/storage/Storage.h"
+
 #include <fmt/format.h>
 #include <sys/utsname.h>
 #include <unistd.h>
@@ -40,24 +42,9 @@ int ReadNumber(const std::filesystem::path& file, std::string_view prefix = "") 
     return static_cast<int>(std::strtol(ReadEntry(file, prefix).c_str(), nullptr, 10));
 }
 
-std::string ReadOrDrawUniqueId(const std::filesystem::path& dataFolder) {
-    const std::filesystem::path file = dataFolder / "device-id";
-    std::string id = ReadEntry(file);
-    if (id.size() == kUniqueIdDigits) {
-        return id;
-    }
-
-    std::random_device entropy;
-    id = fmt::format("{:08x}{:08x}{:08x}{:08x}", entropy(), entropy(), entropy(), entropy());
-    std::error_code ignored; // in a read-only folder the id lasts for this launch only
-    std::filesystem::create_directories(dataFolder, ignored);
-    std::ofstream(file) << id << '\n';
-    return id;
-}
-
 } // namespace
 
-DeviceFacts ReadLinuxFacts(const std::filesystem::path& dataFolder) {
+DeviceFacts ReadLinuxFacts() {
     utsname system{};
     uname(&system);
     const std::string product = ReadEntry("/sys/class/dmi/id/product_name");
@@ -65,7 +52,6 @@ DeviceFacts ReadLinuxFacts(const std::filesystem::path& dataFolder) {
     const int topKilohertz = ReadNumber("/sys/devices/system/cpu/cpu0/cpufreq/cpuinfo_max_freq");
 
     DeviceFacts facts;
-    facts.uniqueId = ReadOrDrawUniqueId(dataFolder);
     facts.model = product.empty() ? "PC" : product;
     facts.operatingSystem =
         fmt::format("{} {} {}", system.sysname, system.release, ReadEntry("/etc/os-release", "PRETTY_NAME"));
@@ -74,6 +60,18 @@ DeviceFacts ReadLinuxFacts(const std::filesystem::path& dataFolder) {
     facts.processorMegahertz = topKilohertz > 0 ? topKilohertz / 1000 : ReadNumber("/proc/cpuinfo", "cpu MHz");
     facts.memoryMegabytes = ReadNumber("/proc/meminfo", "MemTotal") / 1024;
     return facts;
+}
+
+std::string KeptUniqueId() {
+    constexpr std::string_view kFile = "device-id";
+    std::string id = ReadEntry(Storage::Folder() / kFile);
+    if (id.size() == kUniqueIdDigits) {
+        return id;
+    }
+    std::random_device entropy;
+    id = fmt::format("{:08x}{:08x}{:08x}{:08x}", entropy(), entropy(), entropy(), entropy());
+    Storage::Replace(kFile, id + '\n'); // where that fails, the id lasts for this launch only
+    return id;
 }
 
 std::filesystem::path DefaultContentFolder() {

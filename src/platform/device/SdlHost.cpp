@@ -135,8 +135,7 @@ struct SdlHost::Screen {
     }
 };
 
-SdlHost::SdlHost(const WindowOptions& options, const std::filesystem::path& dataFolder)
-    : _screen(Screen::Connect()), _facts(ReadLinuxFacts(dataFolder)) {
+SdlHost::SdlHost(const WindowOptions& options) : _screen(Screen::Connect()), _facts(ReadLinuxFacts()) {
     _screen->Open(WindowSize(options), options.fullscreen);
     _screen->SetIcon(options.icon);
     _screen->FindVibrator();
@@ -147,6 +146,13 @@ SdlHost::SdlHost(const WindowOptions& options, const std::filesystem::path& data
 }
 
 SdlHost::~SdlHost() = default;
+
+const DeviceFacts& SdlHost::Facts() {
+    if (_facts.uniqueId.empty()) {
+        _facts.uniqueId = KeptUniqueId();
+    }
+    return _facts;
+}
 
 RunState SdlHost::PumpEvents() {
     SDL_Event event;

@@ -26,7 +26,7 @@ enum class RunState { Running, Suspended, Closed };
 class SdlHost final : public Host {
 public:
     // Throws one line that says what is missing and what to try, when there is no display or no OpenGL ES 3.
-    SdlHost(const WindowOptions& options, const std::filesystem::path& dataFolder);
+    explicit SdlHost(const WindowOptions& options);
     ~SdlHost() override;
 
     // Hands the waiting events to `Input`. While suspended it sleeps until there is one.
@@ -37,7 +37,9 @@ public:
     float Present(int frameCap);
 
     glm::ivec2 SurfaceSize() const override { return _surfaceSize; }
-    const DeviceFacts& Facts() override { return _facts; }
+    // The unique id is read, or drawn and kept, when first asked for: by then the application has opened its data
+    // folder.
+    const DeviceFacts& Facts() override;
     void Vibrate(Haptic haptic) override;
     bool OpenUrl(const std::string& url) override;
     void SetKeepAwake(bool keepAwake) override;

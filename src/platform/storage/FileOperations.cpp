@@ -1,6 +1,7 @@
 #include "platform/storage/FileOperations.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -52,17 +53,36 @@ std::optional<std::string> FileOperations::Read(const std::filesystem::path& fil
 
 void FileOperations::Write(const std::filesystem::path& file, std::string_view contents) {
     const OpenFile target(file, O_WRONLY | O_CREAT | O_TRUNC);
-    while (!contents.empty()) {
-        contents.remove_prefix(target.Check(write(target.Descriptor(), contents.data(), contents.size())));
+    WriteAll(target.Descriptor(), file, contents);
+}
+
+void FileOperations::Append(const std::filesystem::path& file, std::string_view contents) {
+    const bool isNew = !Exists(file);
+    const OpenFile target(file, O_WRONLY | O_APPEND | O_CREAT);
+    struct stat status {};
+    target.Check(fstat(target.Descriptor(), &status));
+    try {
+        WriteAll(target.Descriptor(), file, contents);
+    } catch (const std::system_error&) {
+        // Taking back what went out needs no room, so this fails only where nothing else would work either.
+        if (isNew) {
+            Remove(file);
+        } else {
+            [[maybe_unused]] const int cut = ftruncate(target.Descriptor(), status.st_size);
+        }
+        throw;
+    }
+}
+
+void FileOperations::Truncate(const std::filesystem::path& file, std::uintmax_t size) {
+    if (truncate(file.c_str(), static_cast<off_t>(size)) != 0) {
+        throw std::system_error(errno, std::generic_category(), file.string());
     }
 }
 
 void FileOperations::Flush(const std::filesystem::path& file) {
-    if (!_flushToDisk) {
-        return;
-    }
     const OpenFile target(file, O_RDONLY);
-    target.Check(fsync(target.Descriptor()));
+    target.Check(Sync(target.Descriptor()));
 }
 
 void FileOperations::Rename(const std::filesystem::path& from, const std::filesystem::path& to) {
@@ -76,6 +96,41 @@ void FileOperations::CreateDirectories(const std::filesystem::path& directory) {
 bool FileOperations::Exists(const std::filesystem::path& file) {
     std::error_code unreachable;
     return std::filesystem::exists(file, unreachable);
+}
+
+void FileOperations::Remove(const std::filesystem::path& file) {
+    std::error_code stays;
+    std::filesystem::remove(file, stays);
+}
+
+void FileOperations::Replace(const std::filesystem::path& file, std::string_view contents,
+                             const std::filesystem::path& temporary) {
+    try {
+        Write(temporary, contents);
+        Flush(temporary);
+        Rename(temporary, file);
+    } catch (...) {
+        Remove(temporary); // a part-written copy would only take the room that the next try needs
+        throw;
+    }
+}
+
+void FileOperations::WriteAll(int descriptor, const std::filesystem::path& file, std::string_view contents) {
+    while (!contents.empty()) {
+        const ssize_t written = WriteSome(descriptor, contents);
+        if (written < 0) {
+            throw std::system_error(errno, std::generic_category(), file.string());
+        }
+        contents.remove_prefix(static_cast<std::size_t>(written));
+    }
+}
+
+ssize_t FileOperations::WriteSome(int descriptor, std::string_view contents) {
+    return write(descriptor, contents.data(), contents.size());
+}
+
+int FileOperations::Sync(int descriptor) {
+    return _flushToDisk ? fsync(descriptor) : 0;
 }
 
 } // namespace quietus

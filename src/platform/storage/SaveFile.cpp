@@ -92,7 +92,7 @@ void SaveFile::KeepAsDamaged(std::string_view key) const {
                 return;
             }
         }
-        _files->Write(DamagedCopy(number), std::exchange(_textAsFound, {}));
+        _files->Replace(DamagedCopy(number), std::exchange(_textAsFound, {}), Sibling(kTemporarySuffix));
     } catch (const std::exception& error) {
         Log::Warning("Cannot keep a copy of {}: {}", _path.string(), error.what());
     }
@@ -131,12 +131,12 @@ void SaveFile::Write() {
     std::string text = _values.Dump(kSaveIndent);
     const std::filesystem::path temporary = Sibling(kTemporarySuffix);
     _files->CreateDirectories(_path.parent_path());
-    _files->Write(temporary, text);
-    _files->Flush(temporary);
+    // Each of the two is replaced whole, the backup first, so that at every step one of them holds the last good text
+    // and the other a good one: a disk that fills part way leaves them both readable.
     if (!_lastGoodText.empty() && _files->Exists(_path)) {
-        _files->Write(Sibling(kBackupSuffix), _lastGoodText);
+        _files->Replace(Sibling(kBackupSuffix), _lastGoodText, temporary);
     }
-    _files->Rename(temporary, _path);
+    _files->Replace(_path, text, temporary);
     _lastGoodText = std::move(text);
 }
 

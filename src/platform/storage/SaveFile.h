@@ -13,9 +13,10 @@ class FileOperations;
 
 // One JSON file of keyed values, read once and written on every change. Nothing here throws for a bad file or disk.
 //
-// A write goes to a temporary file that is then renamed over the old one, whose contents are kept in "<file>.bak". A
-// failed write is logged and leaves the old file whole; the change stays in memory and goes out with the next write. A
-// file that cannot be read is set aside as "<file>.damaged", and the last good copy is used.
+// A write goes to a temporary file that is then renamed over the old one, whose contents are kept in "<file>.bak" in
+// the same way. A failed write is logged, leaves the old file and its backup whole and takes its temporary away; the
+// change stays in memory and goes out with the next write. A file that cannot be read is set aside as "<file>.damaged",
+// and the last good copy is used.
 class SaveFile {
 public:
     // `onWriteFailed` runs after each failed write, the one that the constructor may make included.

@@ -81,10 +81,25 @@ SaveFile& Storage::File(const std::filesystem::path& file) {
 void Storage::EnsureFolder(const std::filesystem::path& folder) {
     const std::filesystem::path path = InsideStorage(folder);
     try {
-        Statics::Get<OpenStorage>().files->CreateDirectories(path);
+        Disk().CreateDirectories(path);
     } catch (const std::exception& error) {
         Log::Warning("Cannot create {}: {}", path.string(), error.what());
     }
+}
+
+void Storage::Replace(const std::filesystem::path& file, std::string_view contents) {
+    const std::filesystem::path path = InsideStorage(file);
+    try {
+        Disk().CreateDirectories(path.parent_path());
+        Disk().Replace(path, contents, path.string() + ".tmp");
+    } catch (const std::exception& error) {
+        Log::Error("Cannot save {}: {}", path.string(), error.what());
+        ReportFailedSave(path);
+    }
+}
+
+FileOperations& Storage::Disk() {
+    return *Statics::Get<OpenStorage>().files;
 }
 
 Signal<const std::filesystem::path&>& Storage::OnSaveFailed() {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <string_view>
 
 namespace quietus {
 
@@ -43,6 +44,11 @@ public:
     static SaveFile& File(const std::filesystem::path& file);
     // Makes a folder inside ours if it is missing. A failure shows when something is saved there.
     static void EnsureFolder(const std::filesystem::path& folder);
+    // For a file of the folder kept in a form of its own: replaces it whole, as a save is written, and reports a
+    // failure as a failed save.
+    static void Replace(const std::filesystem::path& file, std::string_view contents);
+    // What the folder's files are read and written through.
+    static FileOperations& Disk();
 
     // Raised with the file each time a save fails: the change is lost should the game end before a write succeeds.
     static Signal<const std::filesystem::path&>& OnSaveFailed();

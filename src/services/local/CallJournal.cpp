@@ -1,14 +1,14 @@
 #include "services/local/CallJournal.h"
 
-#include "platform/app/Application.h"
+#include "platform/object/Log.h"
+#include "platform/storage/FileOperations.h"
+#include "platform/storage/Storage.h"
 #include "platform/time/Calendar.h"
 
 namespace quietus {
 
 CallJournal::CallJournal(const std::string& name, std::uintmax_t cap)
-    : _path(Application::Options().dataFolder / "analytics" / (name + ".jsonl")), _cap(cap) {
-    _file.exceptions(std::ios::failbit | std::ios::badbit);
-}
+    : _path(Storage::Folder() / "analytics" / (name + ".jsonl")), _cap(cap) {}
 
 void CallJournal::Append(std::string_view call, const Json::Members& arguments) {
     if (_isBroken) {
@@ -28,22 +28,29 @@ void CallJournal::Write(const std::string& line) {
     if (line.size() > _cap) {
         return;
     }
-    if (!_file.is_open()) {
-        Open();
+    FileOperations& disk = Storage::Disk();
+    if (!_size) {
+        disk.CreateDirectories(_path.parent_path());
+        _size = WholeLinesSize();
     }
-    if (_size + line.size() > _cap) {
-        _file.close();
-        std::filesystem::rename(_path, std::filesystem::path(_path).replace_extension(".old.jsonl"));
-        Open();
+    if (*_size + line.size() > _cap) {
+        disk.Rename(_path, std::filesystem::path(_path).replace_extension(".old.jsonl"));
+        _size = 0;
     }
-    _file << line << std::flush;
-    _size += line.size();
+    disk.Append(_path, line);
+    *_size += line.size();
 }
 
-void CallJournal::Open() {
-    std::filesystem::create_directories(_path.parent_path());
-    _file.open(_path, std::ios::app | std::ios::binary);
-    _size = std::filesystem::file_size(_path);
+// The size of the file, once whatever follows its last line break has been cut off.
+std::uintmax_t CallJournal::WholeLinesSize() {
+    FileOperations& disk = Storage::Disk();
+    const std::optional<std::string> text = disk.Read(_path);
+    if (!text || text->empty() || text->back() == '\n') {
+        return text ? text->size() : 0;
+    }
+    const std::size_t whole = text->rfind('\n') + 1; // 0 when there is no line break at all
+    disk.Truncate(_path, whole);
+    return whole;
 }
 
 } // namespace quietus

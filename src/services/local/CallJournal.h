@@ -4,15 +4,16 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace quietus {
 
 // The file `analytics/<name>.jsonl` in the data folder, with one JSON object a line for each call to a local service.
-// A full file becomes `<name>.old.jsonl`, so the two together never exceed twice the cap. When the file cannot be
-// written the journal warns once and drops the rest of the run's lines: analytics never stop the game.
+// A full file becomes `<name>.old.jsonl`, so the two together never exceed twice the cap. Each line goes out whole or
+// not at all, and an unfinished last line that a crash left behind is cut off before the next is added. When the file
+// cannot be written the journal warns once and drops the rest of the run's lines: analytics never stop the game.
 class CallJournal {
 public:
     static constexpr std::uintmax_t kDefaultCap = 512 * 1024; // bytes
@@ -23,12 +24,11 @@ public:
 
 private:
     void Write(const std::string& line);
-    void Open();
+    std::uintmax_t WholeLinesSize();
 
     std::filesystem::path _path;
-    std::ofstream _file;
     std::uintmax_t _cap;
-    std::uintmax_t _size = 0;
+    std::optional<std::uintmax_t> _size; // known once the file has been looked at
     bool _isBroken = false;
 };
 

@@ -1,5 +1,8 @@
 #include "platform/device/LinuxFacts.h"
 #include "platform/device/Settings.h"
+#include "platform/storage/Storage.h"
+#include "support/FailingDisk.h"
+#include "support/FilesUnder.h"
 #include "support/PlatformTest.h"
 
 #include <fstream>
@@ -44,11 +47,29 @@ TEST_F(DeviceTest, SettingsOverrideShippedValuesAndBrokenOnesAreIgnored) {
     EXPECT_THAT(Settings::List("mixed", {"shipped"}), ::testing::ElementsAre("shipped"));
 }
 
-TEST_F(DeviceTest, TheUniqueIdLastsAsLongAsItsDataFolder) {
-    const DeviceFacts facts = ReadLinuxFacts(DataFolder());
-    EXPECT_GT(facts.memoryMegabytes, 0);
-    EXPECT_EQ(facts.uniqueId, ReadLinuxFacts(DataFolder()).uniqueId);
-    EXPECT_NE(facts.uniqueId, ReadLinuxFacts(DataFolder() / "other").uniqueId);
+TEST_F(DeviceTest, TheUniqueIdIsKeptAsASaveIsAndLastsAsLongAsItsFile) {
+    EXPECT_GT(ReadLinuxFacts().memoryMegabytes, 0);
+    const std::filesystem::path file = DataFolder() / "device-id";
+    for (const std::size_t room : {0, 10}) { // a disk that is full, and one that fills while the id is written
+        SCOPED_TRACE(room);
+        const auto before = FilesUnder(DataFolder());
+        Relaunch(std::make_shared<FailingDisk>(room));
+        EXPECT_EQ(KeptUniqueId().size(), 32U) << "for this launch";
+        EXPECT_TRUE(Storage::HasSaveFailed());
+        EXPECT_THAT(TakeErrors(), ::testing::ElementsAre(::testing::HasSubstr("Cannot save")));
+        EXPECT_EQ(FilesUnder(DataFolder()), before);
+    }
+
+    Relaunch();
+    const std::string id = KeptUniqueId();
+    EXPECT_EQ(FilesUnder(DataFolder()).at(file), id + '\n');
+    Relaunch(std::make_shared<FailingDisk>(0));
+    EXPECT_EQ(KeptUniqueId(), id);
+    EXPECT_FALSE(Storage::HasSaveFailed());
+
+    std::filesystem::remove(file);
+    Relaunch();
+    EXPECT_NE(KeptUniqueId(), id) << "a fresh folder draws its own";
 }
 
 } // namespace

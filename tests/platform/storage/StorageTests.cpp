@@ -3,6 +3,7 @@
 #include "platform/storage/SaveFile.h"
 #include "platform/storage/Storage.h"
 #include "support/FailingDisk.h"
+#include "support/FilesUnder.h"
 #include "support/PlatformTest.h"
 
 #include <fstream>
@@ -29,11 +30,13 @@ private:
     FileOperations _disk{false};
 };
 
-TEST_F(Saves, FailedAtAnyStepReadBackAsTheOldValuesOrTheNew) {
-    for (int operations = 0;; ++operations) {
+// Both the file and its backup are whole wherever the disk fills, so that one damaged later still has a good copy.
+TEST_F(Saves, FailedAtAnyByteReadBackAsTheOldValuesOrTheNewAndLeaveAWholeBackup) {
+    for (std::size_t room = 0;; ++room) {
+        SCOPED_TRACE(room);
         Reopened().Save("level", 1);
         Reopened().Save("mission", 1);
-        FailingDisk disk(operations);
+        FailingDisk disk(room);
         SaveFile save(File(), disk);
         {
             const SaveTransaction together(save);
@@ -41,14 +44,19 @@ TEST_F(Saves, FailedAtAnyStepReadBackAsTheOldValuesOrTheNew) {
             save.Save("mission", 2);
         }
         const int expected = disk.HasFailed() ? 1 : 2;
-        EXPECT_EQ(Reopened().Load("level", 0), expected) << operations;
-        EXPECT_EQ(Reopened().Load("mission", 0), expected) << operations;
+        EXPECT_EQ(Reopened().Load("level", 0), expected);
+        EXPECT_EQ(Reopened().Load("mission", 0), expected);
+        for (const auto& [file, contents] : FilesUnder(DataFolder())) {
+            EXPECT_NE(file.extension(), ".tmp") << "left taking room";
+        }
         if (!disk.HasFailed()) {
-            EXPECT_GE(operations, 4);
+            EXPECT_GE(room, ContentsOf(File()).size() + ContentsOf(File().string() + ".bak").size());
             break;
         }
         EXPECT_THAT(TakeErrors(), ::testing::ElementsAre(HasSubstr("No space left")));
 
+        std::ofstream(File()) << "{";
+        EXPECT_EQ(Reopened().Load("level", 0), 1) << "from the backup";
         disk.Mend();
         save.Save("other", true);
         EXPECT_EQ(Reopened().Load("level", 0), 2) << "the lost change goes out with the next write";
@@ -69,15 +77,16 @@ TEST_F(Saves, ThatAreDamagedAreSetAsideAndTheLastGoodCopyIsUsed) {
     }
 }
 
-TEST_F(Saves, ThatCannotBeSetAsideAreNotOverwrittenAndEachFailedWriteIsReported) {
+TEST_F(Saves, ThatAreDamagedOnAFullDiskAreSetAsideNotOverwrittenAndEachFailedWriteIsReported) {
     std::ofstream(File()) << "garbage";
     FailingDisk disk(0);
     int failures = 0;
     SaveFile save(File(), disk, {this, [&failures] { ++failures; }});
-    EXPECT_EQ(failures, 1) << "setting it aside";
+    EXPECT_EQ(failures, 1) << "writing the last good copy in its place";
     save.Save("level", 2);
     EXPECT_EQ(failures, 2);
-    EXPECT_EQ(ContentsOf(File()), "garbage");
+    EXPECT_FALSE(std::filesystem::exists(File()));
+    EXPECT_EQ(ContentsOf(File().string() + ".damaged"), "garbage");
     EXPECT_EQ(save.Load("level", 0), 2);
     EXPECT_FALSE(TakeErrors().empty());
 }
