@@ -1,8 +1,10 @@
 #include "platform/content/Content.h"
 #include "platform/content/Json.h"
+#include "platform/device/TemporaryFolder.h"
 #include "platform/input/Input.h"
 #include "platform/object/Scenes.h"
 #include "platform/render/Graphics.h"
+#include "platform/storage/Storage.h"
 #include "platform/ui/controls/Button.h"
 #include "playtest/Playtest.h"
 
@@ -67,6 +69,21 @@ TEST(Playtest, ASeedDecidesTheWholeRunAndTheCalendarOutlastsARelaunch) {
     };
     EXPECT_EQ(play(1), play(1));
     EXPECT_NE(play(1), play(2));
+}
+
+// A relaunch quits first: were the folder let go then, another copy could take it before the launch.
+TEST(Playtest, HoldsItsDataFolderFromStartToEndAcrossAQuitAndARelaunch) {
+    const TemporaryFolder data;
+    PlaytestOptions options = InASandbox();
+    options.dataFolder = data.Path();
+    {
+        Playtest game(options);
+        game.Quit();
+        EXPECT_THROW(Storage::Hold(data.Path()), DataFolderInUse) << "with no game running";
+        game.Run("relaunch");
+        EXPECT_THROW(Storage::Hold(data.Path()), DataFolderInUse);
+    }
+    EXPECT_TRUE(Storage::Hold(data.Path())->lock);
 }
 
 TEST(Playtest, CountsEveryErrorThatOrdinaryPlayCannotReach) {

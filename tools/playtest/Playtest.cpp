@@ -6,6 +6,7 @@
 #include "platform/object/Scenes.h"
 #include "platform/render/Graphics.h"
 #include "platform/storage/FileOperations.h"
+#include "platform/storage/Storage.h"
 #include "playtest/Stopwatch.h"
 
 #include <sstream>
@@ -42,6 +43,7 @@ Playtest::Playtest(PlaytestOptions options)
     if (!_options.files) {
         _options.files = std::make_shared<FileOperations>(/*flushToDisk=*/false);
     }
+    _dataFolderHold = Storage::Hold(_options.dataFolder);
     _host.size = _options.size;
     Launch();
 }
@@ -72,7 +74,8 @@ void Playtest::Launch() {
                                        .developer = _options.developer,
                                        .clock = _clock,
                                        .seed = _options.seed + _launches++,
-                                       .files = _options.files},
+                                       .files = _options.files,
+                                       .dataFolderHold = _dataFolderHold},
                          game);
     Scenes::OnLoaded().Connect(Owner::Forever(), [this] { _didLoadScene = true; });
     if (!badShortcut.empty()) {

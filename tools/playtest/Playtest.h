@@ -15,6 +15,7 @@
 
 namespace quietus {
 
+struct DataFolderHold;
 class FileOperations;
 class Graphics;
 class Json;
@@ -73,6 +74,7 @@ public:
     // Puts the player there, and runs a frame.
     void Place(float x, float z);
 
+    // The data folder stays held until this object goes, so that nothing else takes it between a quit and a relaunch.
     void Quit();
     // Quits, and launches again on the same saves.
     void Relaunch();
@@ -107,6 +109,7 @@ private:
     PlaytestOptions _options;
     CommandTable _commands = AllCommands();
     std::optional<TemporaryFolder> _scratch;
+    std::shared_ptr<const DataFolderHold> _dataFolderHold;
     ScriptedHost _host;
     std::shared_ptr<ManualClock> _clock;
     RandomGenerator _dice;
