@@ -3,6 +3,7 @@
 #include "platform/storage/SaveFile.h"
 #include "platform/storage/Storage.h"
 #include "support/FailingDisk.h"
+#include "support/FilesUnder.h"
 #include "support/PlatformTest.h"
 
 #include <linux/fs.h>
@@ -25,18 +26,6 @@ std::string ContentsOf(const Path& file) {
     std::ostringstream text;
     text << std::ifstream(file).rdbuf();
     return text.str();
-}
-
-// Each thing under the folder, as its kind, permissions and contents, so that any change to any of them shows.
-std::map<Path, std::string> EverythingUnder(const Path& folder) {
-    std::map<Path, std::string> entries;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
-        const std::filesystem::file_status status = entry.symlink_status();
-        entries[entry.path()] =
-            fmt::format("{} {:o} {}", static_cast<int>(status.type()), static_cast<unsigned>(status.permissions()),
-                        entry.is_regular_file() ? ContentsOf(entry.path()) : "");
-    }
-    return entries;
 }
 
 // Marks a file or folder immutable, which even its owner cannot write to, for as long as this lasts. Only a privileged
