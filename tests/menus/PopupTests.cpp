@@ -49,6 +49,21 @@ protected:
         RunSeconds(2.6f);
     }
 
+    // Starts a level on a disk that works until it is filled.
+    std::shared_ptr<FailingDisk> StartALevelOn(const TemporaryFolder& data) {
+        auto disk = std::make_shared<FailingDisk>(1000);
+        LaunchMenu({.dataFolder = data.Path(), .files = disk, .level = kOrdinaryLevel});
+        disk->Mend();
+        Game().Run("onward to level");
+        Start();
+        return disk;
+    }
+
+    static void FillAndSave(FailingDisk& disk) {
+        disk.Fill();
+        Service<CurrencyInterlayer>().AddCurrency(CurrencyType::Money, 10, /*withSave=*/true);
+    }
+
     void OfferExchange(int money, bool& wasBought) {
         ExchangeInfo info;
         ASSERT_TRUE(Service<IExchangeService>().CanExchangeWithAdditionalPayment(CurrencyType::Money, money,
@@ -117,14 +132,9 @@ TEST_F(Popups, AFullDiskIsToldOnceALaunchWhileTheGamePlaysOnAndTheSavesStayWhole
 // Behind the notice the stick cannot be reached, so a level waits there, as behind the pause menu.
 TEST_F(Popups, ADiskThatFillsDuringALevelHoldsTheLevelBehindTheNoticeUntilThePlayerPlaysOn) {
     const TemporaryFolder data;
-    const auto disk = std::make_shared<FailingDisk>(1000);
-    LaunchMenu({.dataFolder = data.Path(), .files = disk, .level = kOrdinaryLevel});
-    disk->Mend();
-    Game().Run("onward to level");
-    Start();
+    const auto disk = StartALevelOn(data);
     RunSeconds(1.f);
-    disk->Fill();
-    Service<CurrencyInterlayer>().AddCurrency(CurrencyType::Money, 10, /*withSave=*/true);
+    FillAndSave(*disk);
     RunSeconds(1.f);
     ASSERT_TRUE(Find<NotSavingPanel>().IsVisible());
     EXPECT_EQ(Time::Scale(), 0.f);
@@ -158,14 +168,9 @@ TEST_F(Popups, ADiskThatFillsAsALevelIsLeftLetsThePlayerPlayOnPastTheCurtain) {
                                       "tap PlayOn", nextAttempt}}) {
         SCOPED_TRACE(test.name);
         const TemporaryFolder data;
-        const auto disk = std::make_shared<FailingDisk>(1000);
-        LaunchMenu({.dataFolder = data.Path(), .files = disk, .level = kOrdinaryLevel});
-        disk->Mend();
-        Game().Run("onward to level");
-        Start();
+        const auto disk = StartALevelOn(data);
         test.leave();
-        disk->Fill();
-        Service<CurrencyInterlayer>().AddCurrency(CurrencyType::Money, 10, /*withSave=*/true);
+        FillAndSave(*disk);
         EXPECT_EQ(Time::Scale(), 1.f) << "no level is being played";
         RunFrames();
         ASSERT_TRUE(Find<NotSavingPanel>().IsVisible());
