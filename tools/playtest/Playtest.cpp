@@ -43,7 +43,6 @@ Playtest::Playtest(PlaytestOptions options)
     if (!_options.files) {
         _options.files = std::make_shared<FileOperations>(/*flushToDisk=*/false);
     }
-    _dataFolderHold = Storage::Hold(_options.dataFolder);
     _host.size = _options.size;
     Launch();
 }
@@ -51,6 +50,9 @@ Playtest::Playtest(PlaytestOptions options)
 Playtest::~Playtest() = default;
 
 void Playtest::Launch() {
+    if (!_dataFolderHold) {
+        _dataFolderHold = Storage::Hold(_options.dataFolder);
+    }
     // A relaunch comes back to a room, but leaves a campaign to its save.
     const bool takesShortcut = !_options.room.empty() || (_options.level && _launches == 0);
     GameDefinition game = _options.game;
@@ -88,10 +90,12 @@ void Playtest::Launch() {
 
 void Playtest::Quit() {
     _application.reset();
+    _dataFolderHold.reset();
 }
 
+// Holding the folder all the while, or another copy could take it before the launch.
 void Playtest::Relaunch() {
-    Quit();
+    _application.reset();
     Launch();
 }
 

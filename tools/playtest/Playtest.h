@@ -74,9 +74,9 @@ public:
     // Puts the player there, and runs a frame.
     void Place(float x, float z);
 
-    // The data folder stays held until this object goes, so that nothing else takes it between a quit and a relaunch.
+    // Quits, and lets go of the data folder.
     void Quit();
-    // Quits, and launches again on the same saves.
+    // Quits, and launches again on the same saves, holding the data folder throughout.
     void Relaunch();
     Application& App() { return _application.value(); }
 
