@@ -32,7 +32,7 @@ void DeclareOptions(CLI::App& parser, LaunchOptions& launch, WindowOptions& wind
 }
 
 void Play(LaunchOptions launch, const WindowOptions& window) {
-    launch.dataFolderHold = Storage::Hold(launch.dataFolder); // before the window, which already writes there
+    launch.dataFolderHold = Storage::Hold(launch.dataFolder); // before the window, so that a refused copy opens none
     SdlHost host(window);
     const std::unique_ptr<Graphics> graphics = Graphics::ForCurrentContext();
     launch.host = &host;

@@ -6,6 +6,7 @@
 #include "platform/content/Json.h"
 #include "playtest/bot/Bot.h"
 #include "playtest/bot/Screens.h"
+#include "support/FailingDisk.h"
 #include "support/game/GameplayTest.h"
 
 // The whole game, played by touch alone. The fixture fails a test in which any error is logged.
@@ -58,6 +59,14 @@ TEST_F(Journey, EveryRoomOfTheTestSequenceCanBeWon) {
         EXPECT_EQ(report.result, BotResult::Won) << report.ending;
         EXPECT_THAT(TakeErrors(), ::testing::IsEmpty());
     }
+}
+
+TEST_F(Journey, TheBotPlaysOnPastTheNoticeThatProgressIsNotSaved) {
+    Launch({.files = std::make_shared<FailingDisk>(0)});
+    Game().Run("campaign 2");
+
+    EXPECT_EQ(Game().Printed().size(), 2);
+    EXPECT_THAT(TakeErrors(), ::testing::Each(::testing::HasSubstr("Cannot save")));
 }
 
 TEST_F(Journey, TheCampaignGoesOnIntoItsSecondCycle) {

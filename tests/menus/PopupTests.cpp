@@ -6,6 +6,7 @@
 #include "flow/gameplay/WinLoseController.h"
 #include "flow/network/InternetCheckService.h"
 #include "flow/root/ProjectContext.h"
+#include "flow/scenes/GameScenes.h"
 #include "menus/MenuTest.h"
 #include "platform/device/Settings.h"
 #include "platform/device/TemporaryFolder.h"
@@ -41,6 +42,21 @@ protected:
         Start();
         Service<WinLoseController>().CallWin();
         RunSeconds(2.6f);
+    }
+
+    // Starts a level on a disk that works until it is filled.
+    std::shared_ptr<FailingDisk> StartALevelOn(const TemporaryFolder& data) {
+        auto disk = std::make_shared<FailingDisk>();
+        LaunchMenu({.dataFolder = data.Path(), .files = disk, .level = kOrdinaryLevel});
+        disk->Mend();
+        Game().Run("onward to level");
+        Start();
+        return disk;
+    }
+
+    static void FillAndSave(FailingDisk& disk) {
+        disk.Fill();
+        Service<CurrencyInterlayer>().AddCurrency(CurrencyType::Money, 10, /*withSave=*/true);
     }
 
     void OfferExchange(int money, bool& wasBought) {
@@ -111,14 +127,9 @@ TEST_F(Popups, AFullDiskIsToldOnceALaunchWhileTheGamePlaysOnAndTheSavesStayWhole
 // Behind the notice the stick cannot be reached, so a level waits there, as behind the pause menu.
 TEST_F(Popups, ADiskThatFillsDuringALevelHoldsTheLevelBehindTheNoticeUntilThePlayerPlaysOn) {
     const TemporaryFolder data;
-    const auto disk = std::make_shared<FailingDisk>();
-    LaunchMenu({.dataFolder = data.Path(), .files = disk, .level = kOrdinaryLevel});
-    disk->Mend();
-    Game().Run("onward to level");
-    Start();
+    const auto disk = StartALevelOn(data);
     RunSeconds(1.f);
-    disk->Fill();
-    Service<CurrencyInterlayer>().AddCurrency(CurrencyType::Money, 10, /*withSave=*/true);
+    FillAndSave(*disk);
     RunSeconds(1.f);
     ASSERT_TRUE(Find<NotSavingPanel>().IsVisible());
     EXPECT_EQ(Time::Scale(), 0.f);
@@ -128,6 +139,43 @@ TEST_F(Popups, ADiskThatFillsDuringALevelHoldsTheLevelBehindTheNoticeUntilThePla
     EXPECT_EQ(Time::Scale(), 1.f);
     EXPECT_TRUE(GameManager::Status().IsPlaying());
     EXPECT_THAT(TakeErrors(), Each(HasSubstr("Cannot save")));
+}
+
+// A level left by Home or Restart is no longer played, though its status reads so until the next scene: a save that
+// fails while the curtain falls on it, or while the scene changes, must hold nothing, and the notice must answer above
+// the curtain.
+TEST_F(Popups, ADiskThatFillsAsALevelIsLeftLetsThePlayerPlayOnPastTheCurtain) {
+    struct Case {
+        const char* name;
+        std::function<void()> leave;
+        const char* playOn;
+        std::function<bool()> hasLeft;
+    };
+    const auto byPauseMenu = [this](const char* button) {
+        return [this, button] { Game().Run(fmt::format("tap PauseButton\n wait 0.5\n tap {}\n wait 0.3", button)); };
+    };
+    const auto menu = [] { return GameScenes::IsCurrentSceneMenu(); };
+    const auto nextAttempt = [] { return !GameScenes::IsCurrentSceneMenu() && !GameManager::Status().isStarted; };
+    for (const Case& test :
+         std::initializer_list<Case>{{"home", byPauseMenu("Home"), "tap PlayOn", menu},
+                                     {"restart", byPauseMenu("RestartMission"), "key Escape", nextAttempt},
+                                     {"a reload with no curtain", [] { GameScenes::ReloadScene(/*async=*/false); },
+                                      "tap PlayOn", nextAttempt}}) {
+        SCOPED_TRACE(test.name);
+        const TemporaryFolder data;
+        const auto disk = StartALevelOn(data);
+        test.leave();
+        FillAndSave(*disk);
+        EXPECT_EQ(Time::Scale(), 1.f) << "no level is being played";
+        RunFrames();
+        ASSERT_TRUE(Find<NotSavingPanel>().IsVisible());
+
+        Game().Run(test.playOn);
+        EXPECT_FALSE(Find<NotSavingPanel>().IsVisible()) << "answered above the curtain";
+        EXPECT_TRUE(RunUntil(test.hasLeft));
+        EXPECT_EQ(Time::Scale(), 1.f);
+        EXPECT_THAT(TakeErrors(), Each(HasSubstr("Cannot save")));
+    }
 }
 
 TEST_F(Popups, OfflineTheMissionStartsOnlyForTwentyFiveDiamonds) {

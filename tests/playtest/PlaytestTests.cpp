@@ -1,11 +1,17 @@
 #include "platform/content/Content.h"
 #include "platform/content/Json.h"
+#include "platform/device/TemporaryFolder.h"
 #include "platform/input/Input.h"
 #include "platform/object/Scenes.h"
 #include "platform/render/Graphics.h"
+#include "platform/storage/Storage.h"
 #include "platform/ui/controls/Button.h"
 #include "playtest/Playtest.h"
 
+#include <sys/inotify.h>
+#include <unistd.h>
+
+#include <array>
 #include <gmock/gmock.h>
 
 namespace quietus {
@@ -67,6 +73,25 @@ TEST(Playtest, ASeedDecidesTheWholeRunAndTheCalendarOutlastsARelaunch) {
     };
     EXPECT_EQ(play(1), play(1));
     EXPECT_NE(play(1), play(2));
+}
+
+// The lock goes with the last descriptor of its file: were that closed in a relaunch, another copy could take the
+// folder before the launch took it again.
+TEST(Playtest, KeepsItsDataFolderLockedThroughARelaunchAndLetsGoAtAQuit) {
+    const TemporaryFolder data;
+    PlaytestOptions options = InASandbox();
+    options.dataFolder = data.Path();
+    Playtest game(options);
+    const int events = inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
+    ASSERT_GE(inotify_add_watch(events, (data.Path() / ".lock").c_str(), IN_OPEN | IN_CLOSE), 0);
+    game.Run("relaunch");
+    std::array<char, 4096> buffer{};
+    EXPECT_LT(read(events, buffer.data(), buffer.size()), 0) << "the lock file was let go of or taken again";
+    close(events);
+
+    EXPECT_THROW(Storage::Hold(data.Path()), DataFolderInUse);
+    game.Quit();
+    EXPECT_TRUE(Storage::Hold(data.Path())->lock);
 }
 
 TEST(Playtest, CountsEveryErrorThatOrdinaryPlayCannotReach) {

@@ -5,6 +5,7 @@
 #include "platform/device/SdlHost.h"
 #include "platform/input/Input.h"
 #include "platform/render/Graphics.h"
+#include "platform/storage/Storage.h"
 #include "support/FilesUnder.h"
 #include "support/PlatformTest.h"
 #include "support/Shell.h"
@@ -65,6 +66,19 @@ TEST(Programs, RefuseADataFolderThatARunningCopyHoldsUntilThatCopyIsKilled) {
     Shell next(fmt::format("echo ui | ./playtest --data-dir {} -", data.Path().c_str()));
     EXPECT_EQ(next.Finish(), 0);
     EXPECT_THAT(next.printed, HasSubstr("{\"ui\":["));
+}
+
+// The window writes to the data folder as it opens, so a copy that is refused the folder must be refused before that.
+TEST(Programs, RefuseAHeldDataFolderBeforeTheWindowWritesToIt) {
+    const VirtualDisplay display;
+    const TemporaryFolder data;
+    const auto heldByAnother = Storage::Hold(data.Path()); // which has written nothing else there yet
+    const auto before = EverythingUnder(data.Path());
+
+    Shell game(fmt::format("timeout 60 ./quietus --size 180x320 --data-dir {}", data.Path().c_str()));
+    EXPECT_EQ(game.Finish(), 1);
+    EXPECT_THAT(game.printed, HasSubstr("is in use by another running copy"));
+    EXPECT_EQ(EverythingUnder(data.Path()), before);
 }
 
 TEST(Programs, ARealMouseDragMovesTheJoystickAndRealKeysSteer) {

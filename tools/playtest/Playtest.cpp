@@ -6,6 +6,7 @@
 #include "platform/object/Scenes.h"
 #include "platform/render/Graphics.h"
 #include "platform/storage/FileOperations.h"
+#include "platform/storage/Storage.h"
 #include "playtest/Stopwatch.h"
 
 #include <sstream>
@@ -49,6 +50,9 @@ Playtest::Playtest(PlaytestOptions options)
 Playtest::~Playtest() = default;
 
 void Playtest::Launch() {
+    if (!_dataFolderHold) {
+        _dataFolderHold = Storage::Hold(_options.dataFolder);
+    }
     // A relaunch comes back to a room, but leaves a campaign to its save.
     const bool takesShortcut = !_options.room.empty() || (_options.level && _launches == 0);
     GameDefinition game = _options.game;
@@ -72,7 +76,8 @@ void Playtest::Launch() {
                                        .developer = _options.developer,
                                        .clock = _clock,
                                        .seed = _options.seed + _launches++,
-                                       .files = _options.files},
+                                       .files = _options.files,
+                                       .dataFolderHold = _dataFolderHold},
                          game);
     Scenes::OnLoaded().Connect(Owner::Forever(), [this] { _didLoadScene = true; });
     if (!badShortcut.empty()) {
@@ -85,10 +90,12 @@ void Playtest::Launch() {
 
 void Playtest::Quit() {
     _application.reset();
+    _dataFolderHold.reset();
 }
 
+// Holding the folder all the while, or another copy could take it before the launch.
 void Playtest::Relaunch() {
-    Quit();
+    _application.reset();
     Launch();
 }
 

@@ -15,6 +15,7 @@
 
 namespace quietus {
 
+struct DataFolderHold;
 class FileOperations;
 class Graphics;
 class Json;
@@ -73,8 +74,9 @@ public:
     // Puts the player there, and runs a frame.
     void Place(float x, float z);
 
+    // Quits, and lets go of the data folder.
     void Quit();
-    // Quits, and launches again on the same saves.
+    // Quits, and launches again on the same saves, holding the data folder throughout.
     void Relaunch();
     Application& App() { return _application.value(); }
 
@@ -107,6 +109,7 @@ private:
     PlaytestOptions _options;
     CommandTable _commands = AllCommands();
     std::optional<TemporaryFolder> _scratch;
+    std::shared_ptr<const DataFolderHold> _dataFolderHold;
     ScriptedHost _host;
     std::shared_ptr<ManualClock> _clock;
     RandomGenerator _dice;

@@ -30,6 +30,7 @@ void Curtain::Inject() {
 }
 
 void Curtain::TriggerCurtain(CurtainTriggerDescriptor descriptor) {
+    _isCovering = descriptor.IsActive;
     _curtainImage->GetNode().SetActive(!descriptor.IsImageCurtain);
     _curtainRawImage->GetNode().SetActive(descriptor.IsImageCurtain);
     BlockTouches(descriptor.DirectSetRaycastBlock);

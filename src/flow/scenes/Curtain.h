@@ -21,6 +21,7 @@ public:
     void Describe(FieldVisitor& fields) override;
     void Inject() override;
     void TriggerCurtain(CurtainTriggerDescriptor descriptor) override;
+    bool IsCovering() const override { return _isCovering; }
 
 private:
     Routine FadeIn(CurtainTriggerDescriptor request);
@@ -34,6 +35,7 @@ private:
     float _changeCurtainDuration = 1.f; // game seconds
     Curve _fadeOutImageCurve;           // how far the iris is open over an uncovering, from 0 to 1
     RoutineHandle _curtainRoutine;
+    bool _isCovering = false;
 };
 
 } // namespace quietus

@@ -17,6 +17,8 @@ class ICurtain {
 public:
     virtual ~ICurtain() = default;
     virtual void TriggerCurtain(CurtainTriggerDescriptor descriptor) = 0;
+    // Whether it is falling or down, as the last request asked, and not lifting or gone.
+    virtual bool IsCovering() const = 0;
 
     // The usual request: closes the iris, then calls back.
     void Cover(Callback<> whenCovered) {

@@ -20,7 +20,20 @@ struct SceneRequest {
 struct SceneState {
     std::string activeName;
     std::optional<SceneRequest> request;
+    bool isSwapping = false;
     Signal<const std::string&> onLoaded;
+};
+
+// Marks the swap of one scene for the next for as long as it lasts, however it ends.
+class SwapUnderWay {
+public:
+    explicit SwapUnderWay(bool& isSwapping) : _isSwapping(isSwapping) { _isSwapping = true; }
+    ~SwapUnderWay() { _isSwapping = false; }
+    SwapUnderWay(const SwapUnderWay&) = delete;
+    SwapUnderWay& operator=(const SwapUnderWay&) = delete;
+
+private:
+    bool& _isSwapping;
 };
 
 void RequestScene(SceneRequest request) {
@@ -45,6 +58,11 @@ SceneLoad Scenes::LoadAsync(std::string name) {
 
 const std::string& Scenes::ActiveName() {
     return Statics::Get<SceneState>().activeName;
+}
+
+bool Scenes::IsChanging() {
+    const SceneState& state = Statics::Get<SceneState>();
+    return state.request || state.isSwapping;
 }
 
 Signal<const std::string&>& Scenes::OnLoaded() {
@@ -77,10 +95,13 @@ void Scenes::AdvanceLoad() {
         return;
     }
 
-    SceneGraph& graph = SceneGraph::Instance();
-    graph.DestroyScene();
-    state.activeName = request.name;
-    graph.InsertScene(SceneGraph::Copy(prototype));
+    {
+        const SwapUnderWay swap(state.isSwapping);
+        SceneGraph& graph = SceneGraph::Instance();
+        graph.DestroyScene();
+        state.activeName = request.name;
+        graph.InsertScene(SceneGraph::Copy(prototype));
+    }
     state.onLoaded.Raise(request.name);
 }
 

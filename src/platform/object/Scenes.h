@@ -33,6 +33,8 @@ public:
     static SceneLoad LoadAsync(std::string name);
 
     static const std::string& ActiveName();
+    // From the request of a load until the new scene is in, the old one's destruction included.
+    static bool IsChanging();
     // Raised with the scene's name once its objects are created, before they start.
     static Signal<const std::string&>& OnLoaded();
 

@@ -13,15 +13,25 @@ namespace {
 
 constexpr const char* kLockFile = ".lock";
 
+// Read-only, as a lock needs no write access: a read-only or immutable file will do, and so will a folder of that
+// name. Not inherited, or a program that we start, such as a browser, would go on holding the folder. Not waiting, so
+// that a pipe of that name cannot stall the launch.
+constexpr int kOpenFlags = O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
+
 } // namespace
 
 std::optional<FolderLock> FolderLock::TryHold(const std::filesystem::path& folder) {
     std::filesystem::create_directories(folder);
     const std::filesystem::path file = folder / kLockFile;
-    // Not inherited, or a program that we start, such as a browser, would go on holding the folder.
-    const int descriptor = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    int descriptor = open(file.c_str(), kOpenFlags | O_CREAT, S_IRUSR | S_IWUSR);
     if (descriptor < 0) {
-        throw std::system_error(errno, std::generic_category(), file.string());
+        // A folder named so cannot be opened with O_CREAT, yet it can be locked.
+        const int creationError = errno;
+        descriptor = open(file.c_str(), kOpenFlags);
+        if (descriptor < 0) {
+            // Nothing there: the trouble lies with making it.
+            throw std::system_error(errno == ENOENT ? creationError : errno, std::generic_category(), file.string());
+        }
     }
     if (flock(descriptor, LOCK_EX | LOCK_NB) == 0) {
         return FolderLock(descriptor);

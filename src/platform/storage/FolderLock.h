@@ -10,8 +10,9 @@ namespace quietus {
 // nothing behind to clean up. Within one process, two holds on one folder refuse each other as two processes do.
 class FolderLock {
 public:
-    // Makes the folder if it is missing. Nothing while another holds it; throws std::system_error when the folder
-    // cannot be made or the lock taken.
+    // Makes the folder if it is missing, and the lock file in it. Whatever stands in the lock file's place, a read-only
+    // or immutable file or a folder, is locked as it is, and left so. Nothing while another holds it; throws
+    // std::system_error when the folder cannot be made or no lock can be had on it.
     static std::optional<FolderLock> TryHold(const std::filesystem::path& folder);
 
     FolderLock(FolderLock&& other) noexcept;

@@ -5,6 +5,10 @@
 #include "platform/storage/FileOperations.h"
 #include "platform/storage/SaveFile.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <map>
 #include <stdexcept>
 
@@ -34,6 +38,13 @@ std::filesystem::path Normalised(const std::filesystem::path& folder) {
     return std::filesystem::absolute(folder / ".").lexically_normal().parent_path();
 }
 
+// Whether saves could go through, in a folder that could not be locked for that reason. A full disk takes none.
+bool CanBeWritten(const std::filesystem::path& folder, const std::error_code& lockError) {
+    const bool isFull = lockError == std::errc::no_space_on_device ||
+                        lockError == std::error_condition(EDQUOT, std::generic_category());
+    return !isFull && faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
+}
+
 void ReportFailedSave(const std::filesystem::path& file) {
     OpenStorage& storage = Statics::Get<OpenStorage>();
     storage.hasSaveFailed = true;
@@ -51,6 +62,10 @@ std::shared_ptr<const DataFolderHold> Storage::Hold(const std::filesystem::path&
                 fmt::format("the data folder {} is in use by another running copy", hold->folder.string()));
         }
     } catch (const std::system_error& error) {
+        if (CanBeWritten(hold->folder, error.code())) {
+            throw DataFolderUnlockable(fmt::format("the data folder {} cannot be locked against another copy: {}",
+                                                   hold->folder.string(), error.what()));
+        }
         Log::Warning("Cannot lock {}: {}", hold->folder.string(), error.what());
     }
     return hold;

@@ -20,17 +20,25 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// Thrown by `Storage::Hold` for a folder that could be written to but not locked, where nothing would stop a second
+// copy writing the same saves. Its message names the folder and the reason.
+class DataFolderUnlockable final : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 // A process's hold on its data folder, so that no other copy writes the same saves.
 struct DataFolderHold {
     std::filesystem::path folder;
-    std::optional<FolderLock> lock; // none for a folder that cannot be written to, where nobody's saves go through
+    std::optional<FolderLock> lock; // none only for a folder that cannot be written to, where nobody's saves go through
 };
 
 // The folder that holds all that the game keeps between launches, and the save files in it.
 class Storage {
 public:
-    // Throws `DataFolderInUse` while another process holds the folder. One that cannot be written to is logged, and
-    // answered with a hold of nothing.
+    // Throws `DataFolderInUse` while another process holds the folder, and `DataFolderUnlockable` for one that can be
+    // written to but not locked. One that cannot be written to at all, nor locked, is logged, and answered with a hold
+    // of nothing.
     static std::shared_ptr<const DataFolderHold> Hold(const std::filesystem::path& folder);
 
     // Null `files` means the real disk. The folder is held until the application ends: by `hold` if it is one of this

@@ -6,6 +6,13 @@
 #include "support/FilesUnder.h"
 #include "support/PlatformTest.h"
 
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <fstream>
 #include <sstream>
 
@@ -20,6 +27,34 @@ std::string ContentsOf(const Path& file) {
     text << std::ifstream(file).rdbuf();
     return text.str();
 }
+
+// Marks a file or folder immutable, which even its owner cannot write to, for as long as this lasts. Only a privileged
+// process can, on a file system that knows the mark.
+class Immutable {
+public:
+    explicit Immutable(const Path& path) : _path(path) { _isMarked = Mark(true); }
+    ~Immutable() { Mark(false); }
+    Immutable(const Immutable&) = delete;
+    Immutable& operator=(const Immutable&) = delete;
+
+    bool IsMarked() const { return _isMarked; }
+
+private:
+    bool Mark(bool isImmutable) const {
+        const int descriptor = open(_path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        int flags = 0;
+        const bool isDone = descriptor >= 0 && ioctl(descriptor, FS_IOC_GETFLAGS, &flags) == 0 &&
+                            ioctl(descriptor, FS_IOC_SETFLAGS,
+                                  &(flags = isImmutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL)) == 0;
+        if (descriptor >= 0) {
+            close(descriptor);
+        }
+        return isDone;
+    }
+
+    Path _path;
+    bool _isMarked = false;
+};
 
 class Saves : public PlatformTest {
 protected:
@@ -114,6 +149,76 @@ TEST_F(Saves, HoldTheirFolderUntilTheApplicationEndsAndAgainAfterARelaunch) {
     EXPECT_THROW(Storage::Hold(DataFolder()), DataFolderInUse);
     Quit();
     EXPECT_TRUE(Storage::Hold(DataFolder())->lock);
+}
+
+// A lock needs no write access, so whatever stands at the lock file's place is locked as it is, and left so. Where no
+// lock can be had, a folder that could be written to is refused, and one that cannot is played in, unlocked.
+TEST_F(Saves, LockTheirFolderWhateverStandsInPlaceOfItsLockFile) {
+    enum class Outcome { Locked, Refused, Unlocked };
+    struct Case {
+        const char* name;
+        std::function<void(const Path& folder)> prepare;
+        Outcome outcome;
+        const char* immutable = nullptr; // what to mark so, inside the folder; "." for the folder
+    };
+    const auto file = [](mode_t mode) {
+        return [mode](const Path& folder) {
+            std::ofstream(folder / ".lock") << "left by an old version";
+            chmod((folder / ".lock").c_str(), mode);
+        };
+    };
+    const std::initializer_list<Case> cases = {
+        {"nothing", [](const Path&) {}, Outcome::Locked},
+        {"a folder", [](const Path& folder) { std::filesystem::create_directory(folder / ".lock"); }, Outcome::Locked},
+        {"a read-only file", file(0444), Outcome::Locked},
+        {"a file that nobody may read or write", file(0), geteuid() == 0 ? Outcome::Locked : Outcome::Refused},
+        {"an immutable file", file(0644), Outcome::Locked, ".lock"},
+        {"a pipe", [](const Path& folder) { mkfifo((folder / ".lock").c_str(), 0444); }, Outcome::Locked},
+        {"a link to nowhere",
+         [](const Path& folder) { std::filesystem::create_symlink(folder / "gone" / "lock", folder / ".lock"); },
+         Outcome::Refused},
+        {"nothing, in an immutable folder", [](const Path&) {}, Outcome::Unlocked, "."},
+        {"a file, in an immutable folder", file(0644), Outcome::Locked, "."},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        const TemporaryFolder scratch;
+        const Path folder = scratch.Path() / "data";
+        std::filesystem::create_directory(folder);
+        std::ofstream(folder / "save.json") << "{}";
+        test.prepare(folder);
+        const std::optional<Immutable> mark =
+            test.immutable ? std::optional<Immutable>(std::in_place, folder / test.immutable) : std::nullopt;
+        if (mark && !mark->IsMarked()) {
+            std::fprintf(stderr, "Not tried, as this process cannot mark files immutable: %s\n", test.name);
+            continue;
+        }
+        const auto before = EverythingUnder(folder);
+
+        if (test.outcome == Outcome::Refused) {
+            try {
+                Storage::Hold(folder);
+                ADD_FAILURE() << "not refused";
+            } catch (const DataFolderUnlockable& error) {
+                EXPECT_THAT(error.what(),
+                            HasSubstr(fmt::format("the data folder {} cannot be locked", folder.string())));
+            }
+        } else {
+            const auto hold = Storage::Hold(folder);
+            EXPECT_EQ(hold->lock.has_value(), test.outcome == Outcome::Locked);
+            if (hold->lock) {
+                EXPECT_THROW(Storage::Hold(folder), DataFolderInUse) << "a real lock, which a second hold meets";
+            }
+        }
+        auto after = EverythingUnder(folder);
+        if (!before.contains(folder / ".lock") && test.outcome == Outcome::Locked) {
+            using std::filesystem::perms;
+            EXPECT_EQ(std::filesystem::file_size(folder / ".lock"), 0);
+            EXPECT_EQ(std::filesystem::status(folder / ".lock").permissions(), perms::owner_read | perms::owner_write);
+            after.erase(folder / ".lock");
+        }
+        EXPECT_EQ(after, before) << "nothing else changed";
+    }
 }
 
 TEST_F(Saves, PreferencesOutlastARelaunch) {

@@ -38,6 +38,7 @@ constexpr int kMostShoppingTaps = 60; // on the way to one level
 // The buttons that lead onward, the most wanted first. Shopping comes between the two lists.
 constexpr auto kDismissals = std::to_array<std::string_view>({
     "TutorialCatcher",
+    "PlayOn", // the notice that progress is not being saved
     "AdContinue",
     "Accept",
     "PlayOffline",

@@ -1,13 +1,28 @@
 #include "ui/screens/popups/NotSavingPanel.h"
 
+#include "core/container/DIContainer.h"
 #include "flow/gameplay/GameManager.h"
 #include "flow/scenes/GameScenes.h"
+#include "flow/scenes/ICurtain.h"
 #include "platform/content/Describe.h"
+#include "platform/object/Scenes.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Text.h"
 #include "ui/screens/widgets/ButtonWrapper.h"
 
 namespace quietus {
+namespace {
+
+// A level that has been left, by Home or Restart say, still reads as playing until the next scene comes; meanwhile the
+// curtain falls in game time, and holding time then would leave the game frozen under it. A curtain that lifts off a
+// level does not count: the player may already be playing.
+bool IsALevelBeingPlayed() {
+    const Ref<ICurtain> curtain = DIContainer::AsSingle<ICurtain>();
+    return GameManager::Status().IsPlaying() && !GameScenes::IsCurrentSceneMenu() && !Scenes::IsChanging() &&
+           !(curtain && curtain->IsCovering());
+}
+
+} // namespace
 
 void NotSavingPanel::Describe(FieldVisitor& fields) {
     Panel::Describe(fields);
@@ -23,7 +38,7 @@ void NotSavingPanel::Announce(const std::filesystem::path& folder) {
     if (std::exchange(_isAnnounced, true)) {
         return;
     }
-    if (!GameScenes::IsCurrentSceneMenu() && GameManager::Status().IsPlaying()) {
+    if (IsALevelBeingPlayed()) {
         _pausedScale = Time::Scale();
         Time::SetScale(0.f);
     }
