@@ -223,6 +223,12 @@ std::int64_t ReadInteger(const FieldReader& reader, std::int64_t lowest, std::ui
     return value;
 }
 
+void RequireWithin(const FieldReader& reader, double value, Within bounds) {
+    if (!(value >= bounds.lowest && value <= bounds.highest)) {
+        FailOutside(reader, reader.Value().Dump(), bounds.lowest, bounds.highest);
+    }
+}
+
 int ReadEnum(const FieldReader& reader, std::span<const EnumEntry> entries) {
     const auto name = reader.As<std::string>();
     if (const std::optional<int> value = EnumValue(entries, name, false)) {

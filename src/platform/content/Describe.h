@@ -38,6 +38,8 @@
 //
 // A vector's range holds for each of its components.
 //
+// A reader that takes a file apart by hand reads such a number with `ReadWithin<float>(reader, Within{1, 100})`.
+//
 // A component that cannot work without another declares it too, and a template that lacks it is refused by name when it
 // is read, before anything is made from it. What is merely used when it is there stays undeclared.
 //
@@ -73,6 +75,9 @@ struct Below {
 
 template <class T>
 void ReadField(const FieldReader& reader, T& value);
+template <class T>
+    requires std::is_arithmetic_v<T> && (!std::is_same_v<T, bool>)
+T ReadWithin(const FieldReader& reader, Within bounds);
 template <class T>
 void CopyField(const T& from, T& to, const CopyMap& copies);
 
@@ -248,6 +253,8 @@ void ReadPlain(const FieldReader& reader, Layer& value);
 void ReadPlain(const FieldReader& reader, LayerMask& value);
 
 std::int64_t ReadInteger(const FieldReader& reader, std::int64_t lowest, std::uint64_t highest);
+// Fails at the reader, quoting its value, for a number outside the bounds.
+void RequireWithin(const FieldReader& reader, double value, Within bounds);
 int ReadEnum(const FieldReader& reader, std::span<const EnumEntry> entries);
 std::vector<FieldReader> ReadExactly(const FieldReader& reader, std::size_t count);
 
@@ -301,6 +308,16 @@ void ReadField(const FieldReader& reader, T& value) {
     } else {
         detail::ReadPlain(reader, value);
     }
+}
+
+template <class T>
+    requires std::is_arithmetic_v<T> && (!std::is_same_v<T, bool>)
+T ReadWithin(const FieldReader& reader, Within bounds) {
+    // Wide, so that a number too large for a float is refused by the bounds too.
+    std::conditional_t<std::is_floating_point_v<T>, double, T> value{};
+    ReadField(reader, value);
+    detail::RequireWithin(reader, static_cast<double>(value), bounds);
+    return static_cast<T>(value);
 }
 
 template <class T>

@@ -14,6 +14,12 @@ constexpr std::string_view kNoSurface = "none";
 // Far more than a level needs, and little enough that one loads in a moment whatever it holds.
 constexpr std::size_t kMostPlanRows = 256;
 constexpr std::size_t kMostPlanColumns = 64;
+// Where things may stand and how large they may be: room for the largest plan with fog all round, and little enough
+// that the physics and the navigation mesh stay exact and quick.
+constexpr Within kReach{-300, 300}; // world units, in x and in z
+constexpr Within kHeight{-20, 20};  // world units
+constexpr Within kYaw{-360, 360};   // degrees
+constexpr Within kScale{0.01, 100}; // each axis
 
 struct PlanPoint {
     Vec3 position;
@@ -49,6 +55,25 @@ void PassOnOtherKeys(const FieldReader& source, const std::set<std::string_view>
 template <class T>
 T MemberOr(const FieldReader& object, std::string_view key, T fallback) {
     return object.Has(key) ? object.Member(key).As<T>() : std::move(fallback);
+}
+
+float MemberWithin(const FieldReader& object, std::string_view key, Within bounds, float fallback) {
+    return object.Has(key) ? ReadWithin<float>(object.Member(key), bounds) : fallback;
+}
+
+std::optional<float> ThingYaw(const FieldReader& thing, std::optional<float> fallback) {
+    return thing.Has("yaw") ? std::optional{ReadWithin<float>(thing.Member("yaw"), kYaw)} : fallback;
+}
+
+// One number for every axis, or one for each; the template builder reads it in the end.
+void RequireSaneScale(const FieldReader& thing) {
+    if (!thing.Has("scale")) {
+        return;
+    }
+    const FieldReader scale = thing.Member("scale");
+    for (const FieldReader& axis : scale.Value().IsNumber() ? std::vector{scale} : scale.Elements()) {
+        ReadWithin<float>(axis, kScale);
+    }
 }
 
 Json ToJsonArray(const Vec3& vector) {
@@ -194,7 +219,7 @@ private:
         const PlanFit fit = MemberOr(thing, "fit", kind.fit);
 
         for (const PlanRectangle& block : _plan.Merge([&](char other) { return other == symbol; })) {
-            const float yaw = MemberOr(thing, "yaw", kind.alignsWithWalls && RunsUpThePlan(block) ? 90.f : 0.f);
+            const float yaw = *ThingYaw(thing, kind.alignsWithWalls && RunsUpThePlan(block) ? 90.f : 0.f);
             for (const PlanRectangle& place : fit == PlanFit::Cell ? block.Cells() : std::vector{block}) {
                 RequireOffOrigin(place.Center(), _file.Member("plan"));
                 Json node = ThingNode(thing, kind, {place.Center(), yaw});
@@ -222,7 +247,7 @@ private:
         const LevelKind kind = KindOf(thing);
         PlanPoint place = thing.Has("path") && !thing.Has("at") ? ReadRoute(thing.Member("path")).front()
                                                                 : ReadPoint(thing.Member("at"));
-        place.yaw = MemberOr(thing, "yaw", place.yaw);
+        place.yaw = ThingYaw(thing, place.yaw);
         RequireOffOrigin(place.position, thing);
         const PlanCell cell{RoundToInt(place.position.x), RoundToInt(place.position.z)};
         if (!place.yaw && kind.alignsWithWalls && RunsUpThePlan({cell, cell})) {
@@ -249,8 +274,10 @@ private:
 
     Json ThingNode(const FieldReader& thing, const LevelKind& kind, const PlanPoint& place) {
         const auto kindName = thing.Member("kind").As<std::string>();
+        const float height = MemberWithin(thing, "height", kHeight, 0.f);
+        RequireSaneScale(thing);
         Json node = Json::MakeObject({{"name", kindName.substr(kindName.find_last_of("/:") + 1)},
-                                      {"position", ToJsonArray(WithY(place.position, MemberOr(thing, "height", 0.f)))},
+                                      {"position", ToJsonArray(WithY(place.position, height))},
                                       {"rotation", ToJsonArray(kUp * place.yaw.value_or(0.f))}});
         if (kind.source) {
             node["template"] = kind.source.Name();
@@ -351,8 +378,8 @@ private:
             source.Fail(R"(a point is "A", ["A", yaw], [x, z] or [x, z, yaw])");
         }
         return {isMarker ? MarkerPosition(parts[0].As<std::string>().front(), source)
-                         : Vec3{parts[0].As<float>(), 0.f, parts[1].As<float>()},
-                parts.size() > yawIndex ? std::optional{parts[yawIndex].As<float>()} : std::nullopt};
+                         : Vec3{ReadWithin<float>(parts[0], kReach), 0.f, ReadWithin<float>(parts[1], kReach)},
+                parts.size() > yawIndex ? std::optional{ReadWithin<float>(parts[yawIndex], kYaw)} : std::nullopt};
     }
 
     Vec3 MarkerPosition(char marker, const FieldReader& user) {

@@ -159,5 +159,53 @@ TEST_F(LevelFile, RefusesAbsurdSizesByTheirFieldAndTakesTheLargestSaneOnes) {
     }
 }
 
+TEST_F(LevelFile, RefusesThingsOutOfReachOrOfAbsurdSizeByTheirFieldAndTakesTheLargestSaneOnes) {
+    const std::string largest = R"("things": [
+        {"kind": "levelkit/Pieces:Floor", "at": [300, 300, -360], "scale": [100, 1, 100], "needsFloor": false},
+        {"kind": "Probe", "at": [-300, -300, 360], "height": -20, "scale": 0.01, "needsFloor": false},
+        {"kind": "Probe", "path": [[2, 1], [2, 1, 45]], "height": 20, "yaw": -360}])";
+    int count = 0;
+    for (const auto& [entries, complaint] : std::vector<std::pair<std::string, std::string>>{
+             {largest, ""},
+             {R"("things": [{"kind": "Probe", "at": [1e30, 1e30], "needsFloor": false}])",
+              "things[0].at[0]: 1e+30 lies outside -300..300"},
+             {R"("things": [{"kind": "Probe", "at": [40000, 40000], "needsFloor": false}])",
+              "things[0].at[0]: 40000 lies outside -300..300"},
+             {R"("things": [{"kind": "Probe", "at": [2, -300.5], "needsFloor": false}])",
+              "things[0].at[1]: -300.5 lies outside -300..300"},
+             {R"("things": [{"kind": "Probe", "path": [[2, 1], [300.5, 1]]}])",
+              "things[0].path[1][0]: 300.5 lies outside -300..300"},
+             {R"("things": [{"kind": "Probe", "at": [2, 1, 360.5]}])", "things[0].at[2]: 360.5 lies outside -360..360"},
+             {R"("things": [{"kind": "Probe", "at": [2, 1], "yaw": -1e300}])",
+              "things[0].yaw: -1e+300 lies outside -360..360"},
+             {R"("things": [{"kind": "Probe", "at": [2, 1], "height": 20.5}])",
+              "things[0].height: 20.5 lies outside -20..20"},
+             {R"("things": [{"kind": "levelkit/Pieces:Floor", "at": [2, 1], "scale": [3000, 1, 3000]}])",
+              "things[0].scale[0]: 3000 lies outside 0.01..100"},
+             {R"("things": [{"kind": "Probe", "at": [2, 1], "scale": [1, -1, 1]}])",
+              "things[0].scale[1]: -1 lies outside 0.01..100"},
+             {R"("things": [{"kind": "Probe", "at": [2, 1], "scale": 0}])",
+              "things[0].scale: 0 lies outside 0.01..100"},
+             {R"("legend": {"Q": {"kind": "Probe", "scale": 101}}, "plan": ["#####", "#P.Q#", "#####"])",
+              "legend.Q.scale: 101 lies outside 0.01..100"},
+         }) {
+        const std::string name = fmt::format("levels/Placed{}", ++count);
+        AddContent(name,
+                   "{" + entries +
+                       (entries.find("plan") == std::string::npos ? R"(, "plan": ["####", "#P.#", "####"]})" : "}"));
+        // A refusal that has gone missing would build the navigation mesh of a level 40,000 units wide.
+        if (complaint.empty()) {
+            ASSERT_NO_THROW(Content::Check(name));
+        } else {
+            ASSERT_THAT([&] { Content::Check(name); },
+                        testing::ThrowsMessage<ContentError>(testing::HasSubstr(name + ".json: " + complaint)));
+        }
+    }
+
+    const Ref<Level> level = Spawn(R"({"plan": ["####", "#P.#", "####"], )" + largest + "}")->GetComponent<Level>();
+    level->Initialize(nullptr);
+    EXPECT_TRUE(Navigation::CalculatePath({255, 0.5f, 255}, {345, 0.5f, 345}).IsComplete());
+}
+
 } // namespace
 } // namespace quietus
