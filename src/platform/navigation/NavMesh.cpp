@@ -242,6 +242,9 @@ Vec3 NavMesh::Slide(Vec3 from, Vec3 offset) const {
 }
 
 NavMesh::CarvingId NavMesh::Carve(const Shape& box) {
+    if (!IsWithinReach(box)) {
+        throw std::runtime_error("The navigation mesh cannot carve out a box that reaches beyond its tiles");
+    }
     // The tile store rounds outwards by half a cell by itself.
     const float margin = _settings.agentRadius - _settings.cellSize / 2.f;
     const Vec3 halfSize = box.halfSize + Vec3{margin, _settings.agentHeight, margin};

@@ -1,11 +1,14 @@
 #include "platform/navigation/NavMeshBaker.h"
 
 #include <Recast.h>
+#include <fmt/core.h>
 #include <glm/gtc/type_ptr.hpp>
 
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <set>
 #include <stdexcept>
 
 namespace quietus {
@@ -23,6 +26,26 @@ void RequireBaked(bool succeeded) {
     }
 }
 
+// Recast turns coordinates into cell numbers without a check, so a shape far enough out would overflow them.
+void RequireWithinReach(const std::vector<Shape>& shapes, std::string_view what) {
+    for (const Shape& shape : shapes) {
+        if (!IsWithinReach(shape)) {
+            throw std::runtime_error(
+                fmt::format("The navigation mesh could not be baked: {} at [{}, {}, {}] reaches beyond {} units", what,
+                            shape.center.x, shape.center.y, shape.center.z, BakedNavMesh::kReach));
+        }
+    }
+}
+
+int CellsIn(float length, const NavMeshSettings& settings) {
+    return static_cast<int>(std::lround(length / settings.cellSize));
+}
+
+// Cells shared with the neighbours, so that shrinking agrees across the seam.
+int BorderCells(const NavMeshSettings& settings) {
+    return CellsIn(settings.agentRadius, settings) + 2;
+}
+
 std::array<Vec3, 4> RectangleCorners(Vec3 center, Vec3 right, Vec3 forward) {
     return {center - right - forward, center - right + forward, center + right + forward, center + right - forward};
 }
@@ -30,7 +53,7 @@ std::array<Vec3, 4> RectangleCorners(Vec3 center, Vec3 right, Vec3 forward) {
 class TileBaker {
 public:
     TileBaker(const NavMeshSettings& settings, const BakedNavMesh& mesh, int tileX, int tileZ)
-        : _settings(settings), _tileX(tileX), _tileZ(tileZ), _border(Cells(settings.agentRadius) + 2) {
+        : _settings(settings), _tileX(tileX), _tileZ(tileZ), _border(BorderCells(settings)) {
         const float cell = settings.cellSize;
         _min = mesh.min +
                Vec3(tileX * BakedNavMesh::kTileCells - _border, 0, tileZ * BakedNavMesh::kTileCells - _border) * cell;
@@ -71,7 +94,7 @@ public:
     }
 
 private:
-    int Cells(float length) const { return static_cast<int>(std::lround(length / _settings.cellSize)); }
+    int Cells(float length) const { return CellsIn(length, _settings); }
     int Side() const { return BakedNavMesh::kTileCells + 2 * _border; }
 
     bool Touches(const Shape& shape) const {
@@ -128,18 +151,59 @@ private:
     const NavMeshSettings& _settings;
     int _tileX;
     int _tileZ;
-    int _border; // cells shared with the neighbours, so that shrinking agrees across the seam
+    int _border;
     Vec3 _min{0.f};
     Vec3 _max{0.f};
 };
 
+// The tiles that some ground may touch, borders included, each once and row by row: the order in which they are baked.
+std::set<std::pair<int, int>> TilesUnderGround(const std::vector<Shape>& ground, const BakedNavMesh& mesh,
+                                               const NavMeshSettings& settings) {
+    const float tileSide = settings.cellSize * BakedNavMesh::kTileCells;
+    const float border = static_cast<float>(BorderCells(settings)) * settings.cellSize;
+    const glm::ivec2 count{CeilToInt((mesh.max.x - mesh.min.x) / tileSide),
+                           CeilToInt((mesh.max.z - mesh.min.z) / tileSide)};
+    const auto refuse = [] {
+        throw std::runtime_error(
+            fmt::format("The navigation mesh could not be baked: its ground lies under more than {} tiles",
+                        BakedNavMesh::kMostTiles));
+    };
+    std::set<std::pair<int, int>> tiles; // z before x
+    for (const Shape& shape : ground) {
+        const Vec3 low = shape.center - shape.Extents() - mesh.min - border;
+        const Vec3 high = shape.center + shape.Extents() - mesh.min + border;
+        const glm::ivec2 first = glm::max(glm::ivec2{FloorToInt(low.x / tileSide), FloorToInt(low.z / tileSide)}, 0);
+        const glm::ivec2 last =
+            glm::min(glm::ivec2{FloorToInt(high.x / tileSide), FloorToInt(high.z / tileSide)}, count - 1);
+        if (std::int64_t{last.x - first.x + 1} * (last.y - first.y + 1) > BakedNavMesh::kMostTiles) {
+            refuse();
+        }
+        for (int z = first.y; z <= last.y; ++z) {
+            for (int x = first.x; x <= last.x; ++x) {
+                tiles.emplace(z, x);
+            }
+        }
+        if (tiles.size() > BakedNavMesh::kMostTiles) {
+            refuse();
+        }
+    }
+    return tiles;
+}
+
 } // namespace
+
+bool IsWithinReach(const Shape& shape) {
+    const Vec3 farthest = glm::abs(shape.center) + shape.Extents();
+    return glm::all(glm::lessThanEqual(farthest, Vec3{BakedNavMesh::kReach}));
+}
 
 BakedNavMesh BakeNavMesh(const NavMeshGeometry& geometry, const NavMeshSettings& settings) {
     BakedNavMesh mesh;
     if (geometry.ground.empty()) {
         return mesh;
     }
+    RequireWithinReach(geometry.ground, "ground");
+    RequireWithinReach(geometry.blockers, "a blocker");
 
     mesh.min = Vec3{std::numeric_limits<float>::max()};
     mesh.max = -mesh.min;
@@ -150,11 +214,8 @@ BakedNavMesh BakeNavMesh(const NavMeshGeometry& geometry, const NavMeshSettings&
     mesh.min = (glm::round(mesh.min / settings.cellSize) - Vec3{0.f, 1.f, 0.f}) * settings.cellSize;
     mesh.max.y += settings.agentHeight;
 
-    const glm::ivec3 tiles{glm::ceil((mesh.max - mesh.min) / (settings.cellSize * BakedNavMesh::kTileCells))};
-    for (int z = 0; z < tiles.z; ++z) {
-        for (int x = 0; x < tiles.x; ++x) {
-            TileBaker{settings, mesh, x, z}.Bake(geometry, mesh.grids);
-        }
+    for (const auto& [z, x] : TilesUnderGround(geometry.ground, mesh, settings)) {
+        TileBaker{settings, mesh, x, z}.Bake(geometry, mesh.grids);
     }
     return mesh;
 }

@@ -1,3 +1,4 @@
+#include "platform/navigation/NavMesh.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/navigation/NavMeshSurface.h"
 #include "platform/navigation/Navigation.h"
@@ -107,6 +108,33 @@ TEST_F(TwoRooms, TheMeshGoesWithItsLevel) {
     RunFrames();
     EXPECT_EQ(Navigation::CalculatePath(kSouth, kNorth).status, NavMeshPathStatus::Invalid);
     EXPECT_FALSE(Navigation::NearestPoint(kSouth));
+}
+
+// Levels may come from anywhere, so the mesh is refused at once where cells would overflow or the tiles run to
+// millions.
+TEST(NavMesh, RefusesGroundOutOfReachOrTooWideAndBakesOnlyTheTilesUnderIt) {
+    const auto slab = [](Vec3 center, Vec3 size) { return Shape::Box(center, kNoRotation, size / 2.f); };
+    constexpr float kHuge = 1e30f;
+    constexpr float kEndless = std::numeric_limits<float>::infinity();
+    const Shape floor = slab({0, -1, 0}, {10, 2, 10});
+    for (const auto& [geometry, complaint] : std::vector<std::pair<NavMeshGeometry, std::string>>{
+             {{{floor, slab({kHuge, -1, kHuge}, {1, 2, 1})}, {}}, "ground at [1e+30, -1, 1e+30] reaches beyond 100000"},
+             {{{slab({0, -1, 0}, {kEndless, 2, 1})}, {}}, "ground at [0, -1, 0] reaches beyond"},
+             {{{slab({std::nanf(""), -1, 0}, {1, 2, 1})}, {}}, "reaches beyond"},
+             {{{floor}, {slab({0, 0, 0}, {1, kEndless, 1})}}, "a blocker at [0, 0, 0] reaches beyond"},
+             {{{slab({0, -1, 0}, {3000, 2, 3000})}, {}}, "its ground lies under more than 4096 tiles"},
+             {{{floor, slab({100, -1, 0}, {260, 2, 260})}, {}}, "its ground lies under more than 4096 tiles"},
+         }) {
+        ASSERT_THAT([&] { NavMesh(geometry, {}); },
+                    testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(complaint)));
+    }
+
+    const NavMesh islands({{floor, slab({40'000, -1, 40'000}, {10, 2, 10})}, {}}, {});
+    NavMeshPath path;
+    islands.CalculatePath({40'004, 0, 40'004}, {39'996, 0, 39'996}, path);
+    EXPECT_TRUE(path.IsComplete());
+    islands.CalculatePath({4, 0, 4}, {40'004, 0, 40'004}, path);
+    EXPECT_FALSE(path.IsComplete());
 }
 
 } // namespace
