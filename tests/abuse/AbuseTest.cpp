@@ -2,11 +2,82 @@
 
 #include "platform/content/Json.h"
 
+#include <sys/mman.h>
+#include <sys/prctl.h>
+#include <unistd.h>
+
+#include <array>
+#include <chrono>
+#include <csignal>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <thread>
 
 namespace quietus {
+namespace {
+
+constexpr auto kMemoryCheckInterval = std::chrono::milliseconds(100);
+
+using Line = std::array<char, 512>;
+
+// The line that began the case under way, in memory that the watchers forked off below share.
+Line& CaseLine() {
+    static auto* line =
+        static_cast<Line*>(mmap(nullptr, sizeof(Line), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
+    return *line;
+}
+
+int Setting(const char* name, int fallback) {
+    const char* value = std::getenv(name);
+    return value ? std::stoi(value) : fallback;
+}
+
+long ResidentBytes(const std::string& statm) {
+    long pages = 0;
+    long resident = 0;
+    std::ifstream(statm) >> pages >> resident;
+    return resident * sysconf(_SC_PAGESIZE);
+}
+
+// In a process of its own, so that the one watched stays single-threaded and safe to fork for a death test.
+[[noreturn]] void Watch(pid_t process, long mostBytes) {
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (getppid() != process) {
+        std::_Exit(0);
+    }
+    const std::string statm = fmt::format("/proc/{}/statm", process);
+    for (;;) {
+        std::this_thread::sleep_for(kMemoryCheckInterval);
+        if (const long resident = ResidentBytes(statm); resident > mostBytes) {
+            const char* line = CaseLine().data();
+            const std::string stop =
+                fmt::format("{}: stopped, holding {} MB, more than {} MB\n", *line ? line : "before the first case",
+                            resident >> 20, mostBytes >> 20);
+            for (const int output : {STDOUT_FILENO, STDERR_FILENO}) {
+                [[maybe_unused]] const ssize_t written = write(output, stop.data(), stop.size());
+            }
+            kill(process, SIGKILL);
+            std::_Exit(0);
+        }
+    }
+}
+
+} // namespace
+
+void AbuseTest::SetUp() {
+    GameplayTest::SetUp();
+    CapMemory();
+}
+
+void AbuseTest::CapMemory(long mostBytes) {
+    static pid_t watched = 0;
+    CaseLine(); // mapped before the fork, so that both sides share it
+    if (std::exchange(watched, getpid()) != getpid() && fork() == 0) {
+        Watch(getppid(), mostBytes);
+    }
+}
 
 int AbuseTest::Size(int everyday, int full) {
     const char* size = std::getenv("QUIETUS_ABUSE");
@@ -14,17 +85,26 @@ int AbuseTest::Size(int everyday, int full) {
 }
 
 std::vector<int> AbuseTest::Cases(int count) {
-    const char* only = std::getenv("QUIETUS_ABUSE_CASE");
+    if (const char* only = std::getenv("QUIETUS_ABUSE_CASE")) {
+        const int number = std::stoi(only);
+        return number % Shards() == GetParam() ? std::vector{number} : std::vector<int>{};
+    }
+    const int first = Setting("QUIETUS_ABUSE_FIRST", 0);
+    const int end = first + Setting("QUIETUS_ABUSE_COUNT", count);
     std::vector<int> cases;
-    for (int number = GetParam(); number < count; number += Shards()) {
-        if (!only || number == std::stoi(only)) {
-            cases.push_back(number);
-        }
+    for (int number = first + GetParam(); number < end; number += Shards()) {
+        cases.push_back(number);
     }
     return cases;
 }
 
 void AbuseTest::Report(std::string_view line) {
+    if (line.starts_with("case ")) {
+        Line& shared = CaseLine();
+        const std::size_t length = std::min(line.size(), shared.size() - 1);
+        std::memcpy(shared.data(), line.data(), length);
+        shared[length] = '\0';
+    }
     std::cout << line << '\n' << std::flush;
 }
 

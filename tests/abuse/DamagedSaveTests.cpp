@@ -123,16 +123,19 @@ protected:
     TemporaryFolder _sound;
 };
 
-// Each damage is done to all the files at once, and at full size to each file alone too.
+// Each damage is done to all the files at once, and at full size to each file alone too. Numbers past those do the same
+// damages again, with other input after them.
 TEST_P(DamagedSaves, AreReportedAndKeptAndTheGameCanBePlayed) {
     const std::vector<std::filesystem::path> files = SaveFilesIn(_sound.Path());
     const std::vector<Damage> damages = Damages();
     const auto kinds = static_cast<int>(damages.size());
-    for (const int number : Cases(Size(5, kinds * (1 + static_cast<int>(files.size()))))) {
-        const Damage& damage = damages[number % kinds];
-        const auto victims = number < kinds ? files : std::vector{files[number / kinds - 1]};
+    const int everyWay = kinds * (1 + static_cast<int>(files.size()));
+    for (const int number : Cases(Size(5, everyWay))) {
+        const int way = number % everyWay;
+        const Damage& damage = damages[way % kinds];
+        const auto victims = way < kinds ? files : std::vector{files[way / kinds - 1]};
         const std::string what =
-            fmt::format("case {}: {} {}", number, number < kinds ? "every file" : victims[0].string(), damage.name);
+            fmt::format("case {}: {} {}", number, way < kinds ? "every file" : victims[0].string(), damage.name);
         Report(what);
         SCOPED_TRACE(what);
         Survive(damage, victims, number);

@@ -135,6 +135,7 @@ TEST_P(Killed, WhileSavingTheProgramKeepsTheOldOrTheNewValueOfEverything) {
     for (const int number : Cases(Size(3, 200))) {
         SCOPED_TRACE(fmt::format("case {}", number));
         const int saves = RandomGenerator(number).Range(0, kMostSavesOfALaunch);
+        Report(fmt::format("case {}: to be killed after {} saves", number, saves));
         // A kill that comes too late is checked all the same, but does not count.
         int attempts = 1;
         for (; !KillAfter(saves) && attempts < Size(1, 50); ++attempts) {

@@ -151,6 +151,7 @@ protected:
     [[noreturn]] void PlayAndExit(const std::string& name, const Json& mutant, int number) {
         const rlimit limit{kLongestTrial, kLongestTrial};
         setrlimit(RLIMIT_CPU, &limit);
+        CapMemory();
         const bool isLevel = mutant.Find("plan") != nullptr;
         const std::string room = isLevel ? name : LevelDrawnWith(name);
         PlaytestOptions options{.level = 6 + number % 50, .room = room};
