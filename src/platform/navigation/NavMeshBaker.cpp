@@ -172,9 +172,11 @@ std::set<std::pair<int, int>> TilesUnderGround(const std::vector<Shape>& ground,
     for (const Shape& shape : ground) {
         const Vec3 low = shape.center - shape.Extents() - mesh.min - border;
         const Vec3 high = shape.center + shape.Extents() - mesh.min + border;
-        const glm::ivec2 first = glm::max(glm::ivec2{FloorToInt(low.x / tileSide), FloorToInt(low.z / tileSide)}, 0);
+        // A tile more on either side, so that rounding here and in the baker's own test can never disagree.
+        const glm::ivec2 first =
+            glm::max(glm::ivec2{FloorToInt(low.x / tileSide), FloorToInt(low.z / tileSide)} - 1, 0);
         const glm::ivec2 last =
-            glm::min(glm::ivec2{FloorToInt(high.x / tileSide), FloorToInt(high.z / tileSide)}, count - 1);
+            glm::min(glm::ivec2{FloorToInt(high.x / tileSide), FloorToInt(high.z / tileSide)} + 1, count - 1);
         if (std::int64_t{last.x - first.x + 1} * (last.y - first.y + 1) > BakedNavMesh::kMostTiles) {
             refuse();
         }
