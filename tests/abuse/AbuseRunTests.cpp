@@ -40,7 +40,7 @@ TEST_P(AbuseRun, StopsACaseThatTakesTooMuchMemoryByItsNumber) {
             }
             std::_Exit(0);
         },
-        ::testing::KilledBySignal(SIGKILL), "case 17: a runaway: stopped, holding [0-9]+ MB, more than 190 MB");
+        ::testing::KilledBySignal(SIGKILL), "case 17: a runaway: stopped, holding [0-9]+ MB, more than 200 MB");
 }
 
 INSTANTIATE_TEST_SUITE_P(Abuse, AbuseRun, ::testing::Range(0, AbuseTest::Shards()));

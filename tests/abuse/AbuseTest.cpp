@@ -18,7 +18,8 @@
 namespace quietus {
 namespace {
 
-constexpr auto kMemoryCheckInterval = std::chrono::milliseconds(100);
+constexpr auto kMemoryCheckInterval = std::chrono::milliseconds(20); // a runaway grows by a gigabyte a second
+constexpr long kMegabyte = 1'000'000;
 
 using Line = std::array<char, 512>;
 
@@ -54,7 +55,7 @@ long ResidentBytes(const std::string& statm) {
             const char* line = CaseLine().data();
             const std::string stop =
                 fmt::format("{}: stopped, holding {} MB, more than {} MB\n", *line ? line : "before the first case",
-                            resident >> 20, mostBytes >> 20);
+                            resident / kMegabyte, mostBytes / kMegabyte);
             for (const int output : {STDOUT_FILENO, STDERR_FILENO}) {
                 [[maybe_unused]] const ssize_t written = write(output, stop.data(), stop.size());
             }
