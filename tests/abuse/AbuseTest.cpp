@@ -12,6 +12,7 @@
 #include <cstring>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <thread>
 
@@ -35,10 +36,13 @@ int Setting(const char* name, int fallback) {
     return value ? std::stoi(value) : fallback;
 }
 
-long ResidentBytes(const std::string& statm) {
+// None once the process has ended.
+std::optional<long> ResidentBytes(const std::string& statm) {
     long pages = 0;
     long resident = 0;
-    std::ifstream(statm) >> pages >> resident;
+    if (!(std::ifstream(statm) >> pages >> resident)) {
+        return std::nullopt;
+    }
     return resident * sysconf(_SC_PAGESIZE);
 }
 
@@ -51,11 +55,15 @@ long ResidentBytes(const std::string& statm) {
     const std::string statm = fmt::format("/proc/{}/statm", process);
     for (;;) {
         std::this_thread::sleep_for(kMemoryCheckInterval);
-        if (const long resident = ResidentBytes(statm); resident > mostBytes) {
+        const std::optional<long> resident = ResidentBytes(statm);
+        if (!resident) {
+            std::_Exit(0);
+        }
+        if (*resident > mostBytes) {
             const char* line = CaseLine().data();
             const std::string stop =
                 fmt::format("{}: stopped, holding {} MB, more than {} MB\n", *line ? line : "before the first case",
-                            resident / kMegabyte, mostBytes / kMegabyte);
+                            *resident / kMegabyte, mostBytes / kMegabyte);
             for (const int output : {STDOUT_FILENO, STDERR_FILENO}) {
                 [[maybe_unused]] const ssize_t written = write(output, stop.data(), stop.size());
             }
@@ -75,8 +83,10 @@ void AbuseTest::SetUp() {
 void AbuseTest::CapMemory(long mostBytes) {
     static pid_t watched = 0;
     CaseLine(); // mapped before the fork, so that both sides share it
-    if (std::exchange(watched, getpid()) != getpid() && fork() == 0) {
-        Watch(getppid(), mostBytes);
+    // Taken before the fork: a process that ends at once would leave the watcher to watch whatever adopted it.
+    const pid_t self = getpid();
+    if (std::exchange(watched, self) != self && fork() == 0) {
+        Watch(self, mostBytes);
     }
 }
 
