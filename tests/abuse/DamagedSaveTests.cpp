@@ -1,7 +1,10 @@
 #include "abuse/AbuseTest.h"
 #include "platform/content/Json.h"
+#include "platform/storage/FileOperations.h"
+#include "support/StrayFiles.h"
 
 #include <fstream>
+#include <map>
 
 namespace quietus {
 namespace {
@@ -13,7 +16,14 @@ struct Damage {
     std::string name;
     std::function<std::string(const std::string&)> apply;
     bool isPlain = true; // false for values that could have been earned, which the game may take as they are
+    // In place of new text, this is put where the file goes, or its backup or temporary, by the suffix.
+    std::function<void(const std::filesystem::path&)> put = nullptr;
+    std::string suffix = "";
 };
+
+Damage Stray(std::string name, void (*put)(const std::filesystem::path&), std::string suffix = "") {
+    return {.name = std::move(name), .apply = nullptr, .put = put, .suffix = std::move(suffix)};
+}
 
 std::string Noise(const std::string& text) {
     RandomGenerator dice(text.size());
@@ -72,6 +82,12 @@ std::vector<Damage> Damages() {
         Extreme(0, ""),
         Extreme(1000, "[[]]"),
         Extreme(3e38, "1e999"),
+        Stray("replaced by a pipe", MakePipe),
+        Stray("replaced by a folder", MakeFolder),
+        Stray("linked to an endless device", LinkToZeros),
+        Stray("grown past any save", MakeHuge),
+        Stray("with a folder for its backup", MakeFolder, ".bak"),
+        Stray("with a pipe for its temporary", MakePipe, ".tmp"),
     };
 }
 
@@ -94,8 +110,15 @@ protected:
     void Survive(const Damage& damage, const std::vector<std::filesystem::path>& files, unsigned seed) {
         const TemporaryFolder data;
         std::filesystem::copy(_sound.Path(), data.Path(), std::filesystem::copy_options::recursive);
+        std::map<std::filesystem::path, std::string> strays;
         for (const std::filesystem::path& file : files) {
-            std::ofstream(data.Path() / file, std::ios::binary) << Damaged(file, damage);
+            if (damage.put) {
+                const std::filesystem::path place = data.Path() / (file.string() + damage.suffix);
+                damage.put(place);
+                strays[place] = Described(place);
+            } else {
+                std::ofstream(data.Path() / file, std::ios::binary) << Damaged(file, damage);
+            }
         }
 
         Launch({.dataFolder = data.Path(), .seed = seed});
@@ -105,7 +128,12 @@ protected:
         ExpectPlayable();
         Game().Quit();
 
-        for (const std::filesystem::path& file : files) {
+        // What stood in a file's place is kept as it was, beside it, or in its place if this run had no use for it.
+        for (const auto& [place, stray] : strays) {
+            const std::string kept = Described(place) == stray ? place : FileOperations::DamagedCopy(place, 1);
+            EXPECT_EQ(Described(kept), stray) << place;
+        }
+        for (const std::filesystem::path& file : damage.put ? std::vector<std::filesystem::path>{} : files) {
             const std::string path = data.Path() / file;
             // A file that this run had no use for is still as it was.
             if (damage.isPlain && ReadFile(path) != Damaged(file, damage)) {

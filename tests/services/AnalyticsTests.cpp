@@ -10,6 +10,7 @@
 #include "services/trackers/EventsDebug.h"
 #include "services/trackers/InstallTrackerServices.h"
 #include "support/FailingDisk.h"
+#include "support/StrayFiles.h"
 
 namespace quietus::apps {
 namespace {
@@ -147,8 +148,19 @@ TEST_F(Analytics, AJournalStaysUnderItsCapAndNeverStopsTheGame) {
     EXPECT_LE(std::filesystem::file_size(DataFolder() / "analytics/small.jsonl"), 300U);
     EXPECT_LE(std::filesystem::file_size(DataFolder() / "analytics/small.old.jsonl"), 300U);
 
-    std::filesystem::create_directory(DataFolder() / "analytics/blocked.jsonl");
-    EXPECT_NO_THROW(CallJournal("blocked").Append("call"));
+    // Whatever stands in a journal's place is kept aside, unread, and a new journal begun.
+    using Make = void (*)(const std::filesystem::path&);
+    for (const auto& [name, make] : {std::pair<const char*, Make>{"folder", MakeFolder},
+                                     {"pipe", MakePipe},
+                                     {"huge", MakeHuge},
+                                     {"link", LinkToZeros}}) {
+        const std::filesystem::path file = DataFolder() / "analytics" / (std::string(name) + ".jsonl");
+        make(file);
+        const std::string stray = Described(file);
+        CallJournal(name).Append("call");
+        EXPECT_THAT(Calls(name), ElementsAre("call")) << stray;
+        EXPECT_EQ(Described(file.string() + ".damaged"), stray);
+    }
 }
 
 TEST_F(Analytics, AJournalHoldsOnlyWholeLinesWhereverTheDiskFillsOrTheGameStops) {

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <random>
+#include <sstream>
 
 namespace quietus {
 
@@ -26,8 +27,7 @@ std::filesystem::path XdgFolder(const char* variable, const char* underHome) {
 }
 
 // What follows the prefix on the first line that starts with it, without separators and quotes.
-std::string ReadEntry(const std::filesystem::path& file, std::string_view prefix = "") {
-    std::ifstream stream(file);
+std::string EntryIn(std::istream&& stream, std::string_view prefix = "") {
     for (std::string line; std::getline(stream, line);) {
         if (!line.starts_with(prefix)) {
             continue;
@@ -36,6 +36,10 @@ std::string ReadEntry(const std::filesystem::path& file, std::string_view prefix
         return first == std::string::npos ? "" : line.substr(first, line.find_last_not_of(" \"") + 1 - first);
     }
     return "";
+}
+
+std::string ReadEntry(const std::filesystem::path& file, std::string_view prefix = "") {
+    return EntryIn(std::ifstream(file), prefix);
 }
 
 int ReadNumber(const std::filesystem::path& file, std::string_view prefix = "") {
@@ -64,7 +68,7 @@ DeviceFacts ReadLinuxFacts() {
 
 std::string KeptUniqueId() {
     constexpr std::string_view kFile = "device-id";
-    std::string id = ReadEntry(Storage::Folder() / kFile);
+    std::string id = EntryIn(std::istringstream(Storage::Read(kFile).value_or("")));
     if (id.size() == kUniqueIdDigits) {
         return id;
     }

@@ -1,5 +1,7 @@
 #include "platform/storage/FileOperations.h"
 
+#include "platform/object/Log.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,10 +13,33 @@
 namespace quietus {
 namespace {
 
+// What is wrong with a file that the system would take.
+enum class Fault { NotARegularFile = 1, TooLarge };
+
+class Faults final : public std::error_category {
+public:
+    const char* name() const noexcept override { return "file"; }
+    std::string message(int fault) const override {
+        return static_cast<Fault>(fault) == Fault::NotARegularFile
+                   ? "not a regular file"
+                   : fmt::format("larger than any save may be, {} bytes", FileOperations::kLargestFile);
+    }
+};
+
+std::system_error FaultOf(const std::filesystem::path& file, Fault fault) {
+    static const Faults category;
+    return {static_cast<int>(fault), category, file.string()};
+}
+
+bool IsThere(const std::filesystem::path& file) {
+    struct stat status {};
+    return lstat(file.c_str(), &status) == 0 || errno != ENOENT;
+}
+
 class OpenFile {
 public:
-    OpenFile(const std::filesystem::path& path, int flags)
-        : _path(path), _descriptor(open(path.c_str(), flags | O_CLOEXEC, S_IRUSR | S_IWUSR)) {
+    // Takes over the descriptor, or throws the error that left none.
+    OpenFile(const std::filesystem::path& path, int descriptor) : _path(path), _descriptor(descriptor) {
         Check(_descriptor);
     }
     OpenFile(const OpenFile&) = delete;
@@ -31,6 +56,19 @@ public:
         return static_cast<std::size_t>(result);
     }
 
+    // Throws for anything but a regular file that could be a save.
+    std::uintmax_t RegularSize() const {
+        struct stat status {};
+        Check(fstat(_descriptor, &status));
+        if (!S_ISREG(status.st_mode)) {
+            throw FaultOf(_path, Fault::NotARegularFile);
+        }
+        if (static_cast<std::uintmax_t>(status.st_size) > FileOperations::kLargestFile) {
+            throw FaultOf(_path, Fault::TooLarge);
+        }
+        return static_cast<std::uintmax_t>(status.st_size);
+    }
+
 private:
     std::filesystem::path _path;
     int _descriptor;
@@ -39,28 +77,36 @@ private:
 } // namespace
 
 std::optional<std::string> FileOperations::Read(const std::filesystem::path& file) {
-    if (!std::filesystem::exists(file)) {
+    const int descriptor = Open(file, O_RDONLY);
+    if (descriptor < 0 && errno == ENOENT) {
         return std::nullopt;
     }
-    const OpenFile source(file, O_RDONLY);
+    const OpenFile source(file, descriptor);
     std::string contents;
-    std::array<char, 4096> chunk{};
+    contents.reserve(source.RegularSize());
+    std::array<char, 64 * 1024> chunk{};
     while (const std::size_t count = source.Check(read(source.Descriptor(), chunk.data(), chunk.size()))) {
+        if (contents.size() + count > kLargestFile) {
+            throw FaultOf(file, Fault::TooLarge); // it grew while being read
+        }
         contents.append(chunk.data(), count);
     }
     return contents;
 }
 
 void FileOperations::Write(const std::filesystem::path& file, std::string_view contents) {
-    const OpenFile target(file, O_WRONLY | O_CREAT | O_TRUNC);
+    if (contents.size() > kLargestFile) {
+        throw FaultOf(file, Fault::TooLarge);
+    }
+    const OpenFile target(file, Open(file, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW));
+    target.RegularSize();
     WriteAll(target.Descriptor(), file, contents);
 }
 
 void FileOperations::Append(const std::filesystem::path& file, std::string_view contents) {
     const bool isNew = !Exists(file);
-    const OpenFile target(file, O_WRONLY | O_APPEND | O_CREAT);
-    struct stat status {};
-    target.Check(fstat(target.Descriptor(), &status));
+    const OpenFile target(file, Open(file, O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW));
+    const std::uintmax_t size = target.RegularSize();
     try {
         WriteAll(target.Descriptor(), file, contents);
     } catch (const std::system_error&) {
@@ -68,7 +114,7 @@ void FileOperations::Append(const std::filesystem::path& file, std::string_view 
         if (isNew) {
             Remove(file);
         } else {
-            [[maybe_unused]] const int cut = ftruncate(target.Descriptor(), status.st_size);
+            [[maybe_unused]] const int cut = ftruncate(target.Descriptor(), static_cast<off_t>(size));
         }
         throw;
     }
@@ -81,7 +127,7 @@ void FileOperations::Truncate(const std::filesystem::path& file, std::uintmax_t 
 }
 
 void FileOperations::Flush(const std::filesystem::path& file) {
-    const OpenFile target(file, O_RDONLY);
+    const OpenFile target(file, Open(file, O_RDONLY));
     target.Check(Sync(target.Descriptor()));
 }
 
@@ -105,14 +151,44 @@ void FileOperations::Remove(const std::filesystem::path& file) {
 
 void FileOperations::Replace(const std::filesystem::path& file, std::string_view contents,
                              const std::filesystem::path& temporary) {
+    MakeRoomFor(temporary);
     try {
         Write(temporary, contents);
         Flush(temporary);
+        MakeRoomFor(file);
         Rename(temporary, file);
     } catch (...) {
         Remove(temporary); // a part-written copy would only take the room that the next try needs
         throw;
     }
+    FlushFolder(file.has_parent_path() ? file.parent_path() : ".");
+}
+
+std::filesystem::path FileOperations::SetAside(const std::filesystem::path& file) {
+    int number = 1;
+    while (IsThere(DamagedCopy(file, number))) {
+        ++number;
+    }
+    std::filesystem::path copy = DamagedCopy(file, number);
+    Rename(file, copy);
+    return copy;
+}
+
+void FileOperations::MakeRoomFor(const std::filesystem::path& file) {
+    struct stat status {};
+    if (lstat(file.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) {
+        const std::filesystem::path copy = SetAside(file);
+        Log::Warning("{} is not a regular file, and is kept as {}", file.string(), copy.string());
+    }
+}
+
+std::filesystem::path FileOperations::DamagedCopy(const std::filesystem::path& file, int number) {
+    return file.string().append(number == 1 ? ".damaged" : fmt::format(".damaged{}", number));
+}
+
+int FileOperations::Open(const std::filesystem::path& file, int flags) {
+    // Never waiting, so that a pipe in a file's place cannot stall the game.
+    return open(file.c_str(), flags | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, S_IRUSR | S_IWUSR);
 }
 
 void FileOperations::WriteAll(int descriptor, const std::filesystem::path& file, std::string_view contents) {
@@ -122,6 +198,18 @@ void FileOperations::WriteAll(int descriptor, const std::filesystem::path& file,
             throw std::system_error(errno, std::generic_category(), file.string());
         }
         contents.remove_prefix(static_cast<std::size_t>(written));
+    }
+}
+
+// Makes a rename in the folder last through a power cut, where the file system can.
+void FileOperations::FlushFolder(const std::filesystem::path& folder) {
+    try {
+        const OpenFile target(folder, Open(folder, O_RDONLY | O_DIRECTORY));
+        if (Sync(target.Descriptor()) != 0 && errno != EINVAL && errno != EROFS) { // those that cannot say so
+            target.Check(-1);
+        }
+    } catch (const std::system_error& error) {
+        Log::Warning("Cannot flush {}: {}", folder.string(), error.what());
     }
 }
 

@@ -12,8 +12,15 @@ namespace quietus {
 
 // Everything that saving asks of the file system. Each operation throws std::system_error when it fails. A test
 // derives from this class to make one fail; a port replaces it.
+//
+// Only regular files are read and written, and no call waits on one: whatever else stands in a file's place, a folder,
+// a pipe or a device, is an error when read, and is set aside by `MakeRoomFor` before a file is written there.
 class FileOperations {
 public:
+    // Eight times the largest save ever measured, preferences with 40,000 keys. A file that is larger is refused
+    // unread, and nothing larger is written, as it could not be read back.
+    static constexpr std::uintmax_t kLargestFile = 8 * 1024 * 1024; // bytes
+
     // Without flushing a save still survives a crash of the game, though not one of the machine.
     explicit FileOperations(bool flushToDisk = true) : _flushToDisk(flushToDisk) {}
     virtual ~FileOperations() = default;
@@ -35,18 +42,29 @@ public:
     virtual bool Exists(const std::filesystem::path& file);
     virtual void Remove(const std::filesystem::path& file);
 
-    // Writes `contents` to `temporary`, flushes it and renames it over `file`, so that `file` holds at every moment,
-    // a crash included, either all that it held or all of `contents`. A failure removes the temporary.
+    // Writes `contents` to `temporary`, flushes it, renames it over `file` and flushes their folder, so that `file`
+    // holds at every moment, a crash or a power cut included, either all that it held or all of `contents`. A failure
+    // removes the temporary. Once the rename is done the replace has succeeded: a folder that cannot be flushed is
+    // only logged.
     void Replace(const std::filesystem::path& file, std::string_view contents, const std::filesystem::path& temporary);
 
+    // Keeps whatever is at `file` as the first of "<file>.damaged", "<file>.damaged2", ... that is free, and answers
+    // where it went.
+    std::filesystem::path SetAside(const std::filesystem::path& file);
+    // Sets aside anything at `file` that is not a regular file, links included.
+    void MakeRoomFor(const std::filesystem::path& file);
+    static std::filesystem::path DamagedCopy(const std::filesystem::path& file, int number);
+
 protected:
-    // The system calls that a full disk fails, so that a test can fail them just as it does. Each answers as the call
-    // does: what was written, or -1 with errno set.
+    // The system calls that a failing disk fails, so that a test can fail them just as it does. Each answers as the
+    // call does: a descriptor, what was written or 0, else -1 with errno set.
+    virtual int Open(const std::filesystem::path& file, int flags);
     virtual ssize_t WriteSome(int descriptor, std::string_view contents);
     virtual int Sync(int descriptor);
 
 private:
     void WriteAll(int descriptor, const std::filesystem::path& file, std::string_view contents);
+    void FlushFolder(const std::filesystem::path& folder);
 
     bool _flushToDisk;
 };

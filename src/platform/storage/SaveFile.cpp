@@ -7,15 +7,33 @@ namespace quietus {
 namespace {
 
 constexpr std::string_view kBackupSuffix = ".bak";
-constexpr std::string_view kDamagedSuffix = ".damaged";
 constexpr std::string_view kTemporarySuffix = ".tmp";
 constexpr int kSaveIndent = 2;
 
-bool HoldsValue(const std::string& text, std::string_view key, const Json* value) {
+// Throws for text that is not a save.
+Json Parsed(const std::string& text) {
+    return Json::MakeObject(Json::Parse(text).AsObject());
+}
+
+// The text of a file that holds a whole save; nothing for any other.
+std::optional<std::string> WholeText(FileOperations& files, const std::filesystem::path& file) {
     try {
-        return value && Json::Parse(text).At(key) == *value;
-    } catch (const JsonError&) {
-        return false;
+        std::optional<std::string> text = files.Read(file);
+        if (text) {
+            Parsed(*text);
+        }
+        return text;
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+bool HoldsValue(FileOperations& files, const std::filesystem::path& file, std::string_view key, const Json* value) {
+    try {
+        const std::optional<std::string> text = files.Read(file);
+        return value && text && Json::Parse(*text).At(key) == *value;
+    } catch (const std::exception&) {
+        return false; // a copy that cannot be read shows nothing
     }
 }
 
@@ -24,12 +42,33 @@ bool HoldsValue(const std::string& text, std::string_view key, const Json* value
 SaveFile::SaveFile(std::filesystem::path path, FileOperations& files, Callback<> onWriteFailed)
     : _path(std::move(path)), _files(&files), _onWriteFailed(std::move(onWriteFailed)) {
     const Reading reading = ReadFrom(_path);
+    if (reading == Reading::Good) {
+        return;
+    }
+    // A file can also be missing because it was removed, or because the last run set it aside and then could not
+    // write. Either way the last good copy takes its place.
     _mustSetAside = reading == Reading::Damaged;
-    // A file can also be missing because the last run set it aside and then could not write.
-    if (_mustSetAside || (reading == Reading::Missing && _files->Exists(Sibling(kDamagedSuffix)))) {
-        ReadFrom(Sibling(kBackupSuffix));
+    const bool hasBackup = ReadFrom(Sibling(kBackupSuffix)) == Reading::Good;
+    if (hasBackup && !_mustSetAside) {
+        Log::Warning("{} is missing; using its backup", _path.string());
+    }
+    if (hasBackup || _mustSetAside) {
         _hasUnsavedChanges = true;
         WriteIfChanged();
+    }
+}
+
+void SaveFile::MendBackup(const std::filesystem::path& path, FileOperations& files) {
+    const std::filesystem::path backup = path.string().append(kBackupSuffix);
+    const std::optional<std::string> text = WholeText(files, path);
+    if (!text || WholeText(files, backup)) {
+        return; // a damaged file is set aside when it is loaded
+    }
+    Log::Warning("{} is damaged; writing it anew from {}", backup.string(), path.string());
+    try {
+        files.Replace(backup, *text, path.string().append(kTemporarySuffix));
+    } catch (const std::exception& error) {
+        Log::Warning("Cannot mend {}: {}", backup.string(), error.what());
     }
 }
 
@@ -55,7 +94,7 @@ SaveFile::Reading SaveFile::ReadFrom(const std::filesystem::path& file) {
         if (!text) {
             return Reading::Missing;
         }
-        _values = Json::MakeObject(Json::Parse(*text).AsObject());
+        _values = Parsed(*text);
         _lastGoodText = _textAsFound = std::move(*text);
         return Reading::Good;
     } catch (const std::exception& error) {
@@ -68,16 +107,8 @@ std::filesystem::path SaveFile::Sibling(std::string_view suffix) const {
     return _path.string().append(suffix);
 }
 
-std::filesystem::path SaveFile::DamagedCopy(int number) const {
-    return Sibling(number == 1 ? std::string(kDamagedSuffix) : fmt::format("{}{}", kDamagedSuffix, number));
-}
-
 void SaveFile::SetAside() {
-    int number = 1;
-    while (_files->Exists(DamagedCopy(number))) {
-        ++number;
-    }
-    _files->Rename(_path, DamagedCopy(number));
+    _files->SetAside(_path);
     _mustSetAside = false;
 }
 
@@ -87,12 +118,13 @@ void SaveFile::KeepAsDamaged(std::string_view key) const {
     }
     try {
         int number = 1;
-        for (; const std::optional<std::string> kept = _files->Read(DamagedCopy(number)); ++number) {
-            if (HoldsValue(*kept, key, _values.Find(key))) {
+        for (; _files->Exists(FileOperations::DamagedCopy(_path, number)); ++number) {
+            if (HoldsValue(*_files, FileOperations::DamagedCopy(_path, number), key, _values.Find(key))) {
                 return;
             }
         }
-        _files->Replace(DamagedCopy(number), std::exchange(_textAsFound, {}), Sibling(kTemporarySuffix));
+        _files->Replace(FileOperations::DamagedCopy(_path, number), std::exchange(_textAsFound, {}),
+                        Sibling(kTemporarySuffix));
     } catch (const std::exception& error) {
         Log::Warning("Cannot keep a copy of {}: {}", _path.string(), error.what());
     }

@@ -15,12 +15,15 @@ class FileOperations;
 //
 // A write goes to a temporary file that is then renamed over the old one, whose contents are kept in "<file>.bak" in
 // the same way. A failed write is logged, leaves the old file and its backup whole and takes its temporary away; the
-// change stays in memory and goes out with the next write. A file that cannot be read is set aside as "<file>.damaged",
-// and the last good copy is used.
+// change stays in memory and goes out with the next write. A file that cannot be read, or that is not a regular file,
+// is set aside as "<file>.damaged", and the last good copy is used; so is that copy when the file is missing.
 class SaveFile {
 public:
     // `onWriteFailed` runs after each failed write, the one that the constructor may make included.
     SaveFile(std::filesystem::path path, FileOperations& files, Callback<> onWriteFailed = {});
+
+    // For the launch, while nothing else writes the file: a damaged backup beside a good file is written anew from it.
+    static void MendBackup(const std::filesystem::path& path, FileOperations& files);
 
     bool KeyExists(std::string_view key) const { return _values.Find(key) != nullptr; }
 
@@ -56,7 +59,6 @@ private:
 
     Reading ReadFrom(const std::filesystem::path& file);
     std::filesystem::path Sibling(std::string_view suffix) const;
-    std::filesystem::path DamagedCopy(int number) const;
     void SetAside();
     void ReportUnfit(std::string_view key) const;
 

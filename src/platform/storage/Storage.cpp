@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <map>
 #include <stdexcept>
+#include <vector>
 
 namespace quietus {
 namespace {
@@ -43,6 +44,12 @@ bool CanBeWritten(const std::filesystem::path& folder, const std::error_code& lo
     const bool isFull = lockError == std::errc::no_space_on_device ||
                         lockError == std::error_condition(EDQUOT, std::generic_category());
     return !isFull && faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
+}
+
+// Whether the launch's tidying looks inside that folder: not inside one that stands in a file's place.
+bool IsPlainFolder(const std::filesystem::path& folder) {
+    const std::string extension = folder.extension().string();
+    return extension != ".tmp" && extension != ".bak" && !extension.starts_with(".damaged");
 }
 
 void ReportFailedSave(const std::filesystem::path& file) {
@@ -85,6 +92,43 @@ const std::filesystem::path& Storage::Folder() {
     return Statics::Get<OpenStorage>().folder;
 }
 
+void Storage::TidyUp() {
+    OpenStorage& storage = Statics::Get<OpenStorage>();
+    if (!storage.hold || !storage.hold->lock) {
+        return;
+    }
+    std::vector<std::filesystem::path> temporaries;
+    std::vector<std::filesystem::path> backups;
+    std::error_code error;
+    using Walk = std::filesystem::recursive_directory_iterator;
+    for (Walk entry(storage.folder, std::filesystem::directory_options::skip_permission_denied, error);
+         !error && entry != Walk(); entry.increment(error)) {
+        const std::filesystem::path& path = entry->path();
+        if (!IsPlainFolder(path)) {
+            entry.disable_recursion_pending();
+        }
+        if (path.extension() == ".tmp") {
+            temporaries.push_back(path);
+        } else if (path.extension() == ".bak") {
+            backups.push_back(path);
+        }
+    }
+    if (error) {
+        Log::Warning("Cannot look through {}: {}", storage.folder.string(), error.message());
+    }
+    for (const std::filesystem::path& temporary : temporaries) {
+        try {
+            storage.files->MakeRoomFor(temporary); // keeps what is not ours
+            storage.files->Remove(temporary);
+        } catch (const std::exception& failure) {
+            Log::Warning("Cannot remove {}: {}", temporary.string(), failure.what());
+        }
+    }
+    for (const std::filesystem::path& backup : backups) {
+        SaveFile::MendBackup(std::filesystem::path(backup).replace_extension(), *storage.files);
+    }
+}
+
 SaveFile& Storage::File(const std::filesystem::path& file) {
     OpenStorage& storage = Statics::Get<OpenStorage>();
     const std::filesystem::path path = InsideStorage(file);
@@ -100,6 +144,21 @@ void Storage::EnsureFolder(const std::filesystem::path& folder) {
     } catch (const std::exception& error) {
         Log::Warning("Cannot create {}: {}", path.string(), error.what());
     }
+}
+
+std::optional<std::string> Storage::Read(const std::filesystem::path& file) {
+    const std::filesystem::path path = InsideStorage(file);
+    try {
+        return Disk().Read(path);
+    } catch (const std::exception& error) {
+        Log::Warning("Cannot read {}: {}", path.string(), error.what());
+    }
+    try {
+        Disk().SetAside(path);
+    } catch (const std::exception& error) {
+        Log::Warning("Cannot set {} aside: {}", path.string(), error.what());
+    }
+    return std::nullopt;
 }
 
 void Storage::Replace(const std::filesystem::path& file, std::string_view contents) {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 
 namespace quietus {
@@ -47,11 +48,18 @@ public:
     static void Open(std::filesystem::path folder, std::shared_ptr<FileOperations> files = nullptr,
                      std::shared_ptr<const DataFolderHold> hold = nullptr);
     static const std::filesystem::path& Folder();
+    // For the launch, once the folder is held: removes the temporaries of saves that a crash or a kill cut short, and
+    // writes each damaged backup anew from its good file. Nothing in a folder that is not locked, which another copy
+    // may be writing.
+    static void TidyUp();
 
     // The one object for that file, whether or not it exists yet. Throws for a path that leads out of the folder.
     static SaveFile& File(const std::filesystem::path& file);
     // Makes a folder inside ours if it is missing. A failure shows when something is saved there.
     static void EnsureFolder(const std::filesystem::path& folder);
+    // For a file of the folder kept in a form of its own: its contents, or nothing when it is missing. One that cannot
+    // be read is logged and set aside as a damaged save is, and reads as missing.
+    static std::optional<std::string> Read(const std::filesystem::path& file);
     // For a file of the folder kept in a form of its own: replaces it whole, as a save is written, and reports a
     // failure as a failed save.
     static void Replace(const std::filesystem::path& file, std::string_view contents);

@@ -31,10 +31,13 @@ void CallJournal::Write(const std::string& line) {
     FileOperations& disk = Storage::Disk();
     if (!_size) {
         disk.CreateDirectories(_path.parent_path());
+        disk.MakeRoomFor(_path); // lines are added only to a file of our own, never through a link
         _size = WholeLinesSize();
     }
     if (*_size + line.size() > _cap) {
-        disk.Rename(_path, std::filesystem::path(_path).replace_extension(".old.jsonl"));
+        const std::filesystem::path old = std::filesystem::path(_path).replace_extension(".old.jsonl");
+        disk.MakeRoomFor(old);
+        disk.Rename(_path, old);
         _size = 0;
     }
     disk.Append(_path, line);
@@ -43,13 +46,12 @@ void CallJournal::Write(const std::string& line) {
 
 // The size of the file, once whatever follows its last line break has been cut off.
 std::uintmax_t CallJournal::WholeLinesSize() {
-    FileOperations& disk = Storage::Disk();
-    const std::optional<std::string> text = disk.Read(_path);
+    const std::optional<std::string> text = Storage::Read(_path);
     if (!text || text->empty() || text->back() == '\n') {
         return text ? text->size() : 0;
     }
     const std::size_t whole = text->rfind('\n') + 1; // 0 when there is no line break at all
-    disk.Truncate(_path, whole);
+    Storage::Disk().Truncate(_path, whole);
     return whole;
 }
 

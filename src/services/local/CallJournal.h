@@ -14,6 +14,8 @@ namespace quietus {
 // A full file becomes `<name>.old.jsonl`, so the two together never exceed twice the cap. Each line goes out whole or
 // not at all, and an unfinished last line that a crash left behind is cut off before the next is added. When the file
 // cannot be written the journal warns once and drops the rest of the run's lines: analytics never stop the game.
+// Whatever else stands in its place, a folder, a pipe, a link or a file too large to be read, is set aside unread as
+// `<name>.jsonl.damaged`, and a new journal begun.
 class CallJournal {
 public:
     static constexpr std::uintmax_t kDefaultCap = 512 * 1024; // bytes

@@ -4,6 +4,7 @@
 #include "support/FailingDisk.h"
 #include "support/FilesUnder.h"
 #include "support/PlatformTest.h"
+#include "support/StrayFiles.h"
 
 #include <fstream>
 
@@ -70,6 +71,11 @@ TEST_F(DeviceTest, TheUniqueIdIsKeptAsASaveIsAndLastsAsLongAsItsFile) {
     std::filesystem::remove(file);
     Relaunch();
     EXPECT_NE(KeptUniqueId(), id) << "a fresh folder draws its own";
+
+    std::filesystem::remove(file);
+    MakePipe(file);
+    EXPECT_EQ(KeptUniqueId().size(), 32U) << "without waiting on the pipe";
+    EXPECT_EQ(Described(file.string() + ".damaged"), "a pipe");
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "support/FailingDisk.h"
 #include "support/FilesUnder.h"
 #include "support/PlatformTest.h"
+#include "support/StrayFiles.h"
 
 #include <linux/fs.h>
 #include <sys/ioctl.h>
@@ -61,55 +62,204 @@ protected:
     Path File() const { return DataFolder() / "save.json"; }
     SaveFile Reopened() { return {File(), _disk}; }
 
-private:
     FileOperations _disk{false};
 };
 
-// Both the file and its backup are whole wherever the disk fills, so that one damaged later still has a good copy.
-TEST_F(Saves, FailedAtAnyByteReadBackAsTheOldValuesOrTheNewAndLeaveAWholeBackup) {
-    for (std::size_t room = 0;; ++room) {
-        SCOPED_TRACE(room);
-        Reopened().Save("level", 1);
-        Reopened().Save("mission", 1);
-        FailingDisk disk(room);
-        SaveFile save(File(), disk);
-        {
-            const SaveTransaction together(save);
-            save.Save("level", 2);
-            save.Save("mission", 2);
+// Both the file and its backup are whole wherever the disk fills or fails, so that one damaged later still has a good
+// copy, and a save that fails is reported and takes its temporary away.
+TEST_F(Saves, FailedAtAnyByteOrCallReadBackAsTheOldValuesOrTheNewAndLeaveAWholeBackup) {
+    struct Way {
+        const char* name;
+        std::function<void(FailingDisk& disk, int at)> fail;
+        const char* error;
+        bool countsBytes = false;
+    };
+    const std::initializer_list<Way> ways = {
+        {"filled after so many bytes", [](FailingDisk& disk, int at) { disk.Fill(at); }, "No space left", true},
+        {"failing that open or rename", [](FailingDisk& disk, int at) { disk.FailOpenOrRename(at); }, "Input/output"},
+    };
+    for (const Way& way : ways) {
+        for (int at = 0;; ++at) {
+            SCOPED_TRACE(fmt::format("{}: {}", way.name, at));
+            Reopened().Save("level", 1);
+            Reopened().Save("mission", 1);
+            FailingDisk disk;
+            bool isReported = false;
+            SaveFile save(File(), disk, {this, [&isReported] { isReported = true; }});
+            way.fail(disk, at);
+            {
+                const SaveTransaction together(save);
+                save.Save("level", 2);
+                save.Save("mission", 2);
+            }
+            const int expected = isReported ? 1 : 2;
+            EXPECT_EQ(Reopened().Load("level", 0), expected);
+            EXPECT_EQ(Reopened().Load("mission", 0), expected);
+            for (const auto& [file, contents] : FilesUnder(DataFolder())) {
+                EXPECT_NE(file.extension(), ".tmp") << "left taking room";
+            }
+            if (!disk.HasFailed()) {
+                if (way.countsBytes) {
+                    EXPECT_GE(at, ContentsOf(File()).size() + ContentsOf(File().string() + ".bak").size());
+                }
+                break;
+            }
+            std::ofstream(File()) << "{";
+            EXPECT_EQ(Reopened().Load("level", 0), 1) << "from the backup";
+            if (!isReported) {
+                EXPECT_THAT(TakeErrors(), ::testing::IsEmpty()) << "only the folder was not flushed, after the rename";
+                continue;
+            }
+            EXPECT_THAT(TakeErrors(), ::testing::ElementsAre(HasSubstr(way.error)));
+            disk.Mend();
+            save.Save("other", true);
+            EXPECT_EQ(Reopened().Load("level", 0), 2) << "the lost change goes out with the next write";
         }
-        const int expected = disk.HasFailed() ? 1 : 2;
-        EXPECT_EQ(Reopened().Load("level", 0), expected);
-        EXPECT_EQ(Reopened().Load("mission", 0), expected);
-        for (const auto& [file, contents] : FilesUnder(DataFolder())) {
-            EXPECT_NE(file.extension(), ".tmp") << "left taking room";
-        }
-        if (!disk.HasFailed()) {
-            EXPECT_GE(room, ContentsOf(File()).size() + ContentsOf(File().string() + ".bak").size());
-            break;
-        }
-        EXPECT_THAT(TakeErrors(), ::testing::ElementsAre(HasSubstr("No space left")));
-
-        std::ofstream(File()) << "{";
-        EXPECT_EQ(Reopened().Load("level", 0), 1) << "from the backup";
-        disk.Mend();
-        save.Save("other", true);
-        EXPECT_EQ(Reopened().Load("level", 0), 2) << "the lost change goes out with the next write";
     }
 }
 
-TEST_F(Saves, ThatAreDamagedAreSetAsideAndTheLastGoodCopyIsUsed) {
-    int number = 0;
-    for (const char* damage : {"", "{\"level\": 3", "\xff\xfe garbage", "[1, 2]"}) {
+// Whatever has become of a file, its last good copy is used, and what was there is kept beside it as it was.
+TEST_F(Saves, ThatAreDamagedOrMissingAreSetAsideAndTheLastGoodCopyIsUsed) {
+    struct Damage {
+        const char* name;
+        std::function<void(const Path&)> apply;
+    };
+    const auto write = [](const char* text) { return [text](const Path& file) { std::ofstream(file) << text; }; };
+    const std::initializer_list<Damage> damages = {
+        {"emptied", write("")},
+        {"cut short", write("{\"level\": 3")},
+        {"filled with noise", write("\xff\xfe garbage")},
+        {"not an object", write("[1, 2]")},
+        {"a pipe", MakePipe},
+        {"a folder", MakeFolder},
+        {"a link to an endless device", LinkToZeros},
+        {"larger than any save", MakeHuge},
+        {"removed", [](const Path&) {}},
+    };
+    int copies = 0;
+    for (const Damage& damage : damages) {
+        SCOPED_TRACE(damage.name);
         Reopened().Save("level", 1);
         Reopened().Save("level", 2);
-        std::ofstream(File()) << damage;
+        std::filesystem::remove(File());
+        damage.apply(File());
+        const std::string damaged = Described(File());
 
-        EXPECT_EQ(Reopened().Load("level", 0), 1) << damage;
+        EXPECT_EQ(Reopened().Load("level", 0), 1);
         EXPECT_EQ(Reopened().Load("level", 0), 1) << "and again at the next launch";
-        ++number;
-        EXPECT_EQ(ContentsOf(File().string() + ".damaged" + (number == 1 ? "" : std::to_string(number))), damage);
+        if (damaged == "nothing") {
+            EXPECT_EQ(Logged().back().message, File().string() + " is missing; using its backup");
+        } else {
+            EXPECT_EQ(Described(FileOperations::DamagedCopy(File(), ++copies)), damaged);
+        }
     }
+}
+
+// A folder, a pipe or a link where a save's backup or temporary goes is kept aside, and the save goes through.
+TEST_F(Saves, SetAsideWhatStandsWhereTheirBackupOrTemporaryGoes) {
+    const TemporaryFolder outside;
+    const Path elsewhere = outside.Path() / "elsewhere";
+    std::ofstream(elsewhere) << "not ours";
+    struct Case {
+        const char* suffix;
+        std::function<void(const Path&)> apply;
+    };
+    for (const Case& test : std::initializer_list<Case>{
+             {".bak", MakeFolder},
+             {".bak", MakePipe},
+             {".tmp", MakeFolder},
+             {".tmp", MakePipe},
+             {".tmp", [&elsewhere](const Path& place) { std::filesystem::create_symlink(elsewhere, place); }}}) {
+        const Path place = File().string() + test.suffix;
+        Reopened().Save("level", 1);
+        test.apply(place);
+        const std::string stray = Described(place);
+        SCOPED_TRACE(stray + " at " + test.suffix);
+
+        Reopened().Save("level", 2);
+        EXPECT_EQ(Reopened().Load("level", 0), 2);
+        EXPECT_THAT(ContentsOf(File().string() + ".bak"), HasSubstr("\"level\": 1"));
+        EXPECT_EQ(Described(FileOperations::DamagedCopy(place, 1)), stray);
+        std::filesystem::remove_all(FileOperations::DamagedCopy(place, 1));
+    }
+    EXPECT_EQ(ContentsOf(elsewhere), "not ours");
+}
+
+// A file that size is read and written, whole; one byte more is refused unread, as damage, and never written.
+TEST_F(Saves, AreReadAndWrittenUpToTheLargestSizeAndNoFurther) {
+    const auto ofSize = [](std::uintmax_t size) {
+        const std::string frame = R"({"level": 2, "text": ""})";
+        return std::string(frame).insert(frame.size() - 2, size - frame.size(), 'x');
+    };
+    Reopened().Save("level", 1);
+    Reopened().Save("level", 2);
+    std::ofstream(File()) << ofSize(FileOperations::kLargestFile);
+    EXPECT_EQ(Reopened().Load("level", 0), 2);
+    std::ofstream(File()) << ofSize(FileOperations::kLargestFile + 1);
+    EXPECT_EQ(Reopened().Load("level", 0), 1) << "from the backup";
+
+    SaveFile save = Reopened();
+    save.Save("text", ofSize(FileOperations::kLargestFile));
+    EXPECT_THAT(TakeErrors(), ::testing::ElementsAre(HasSubstr("larger than any save may be")));
+    EXPECT_FALSE(Reopened().KeyExists("text"));
+    EXPECT_EQ(Reopened().Load("level", 0), 1);
+}
+
+// A kill can leave a save's temporary beside it, or a backup cut short. The next launch takes the one away, keeping
+// what is not a file, and writes the other anew from its file; a file that is itself damaged is left to its loading.
+TEST_F(Saves, LeftByAKillAreTidiedAtTheNextLaunch) {
+    const Path other = DataFolder() / "data" / "other.json";
+    const Path broken = DataFolder() / "broken.json";
+    std::filesystem::create_directory(other.parent_path());
+    for (const Path& file : {File(), other}) {
+        SaveFile(file, _disk).Save("level", 1);
+        SaveFile(file, _disk).Save("level", 2);
+    }
+    std::ofstream(File().string() + ".tmp") << "{\"level\": 3";
+    std::ofstream(DataFolder() / "device-id.tmp") << "0123";
+    std::ofstream(File().string() + ".bak") << "{\"lev";
+    MakeFolder(other.string() + ".bak");
+    MakePipe(other.string() + ".tmp");
+    std::ofstream(broken) << "{";
+    std::ofstream(broken.string() + ".bak") << "[";
+    const auto files = [&] {
+        return FilesUnder(DataFolder(), [](const Path& file) { return file.filename() != ".lock"; });
+    };
+    auto expected = files();
+
+    Relaunch();
+    expected.erase(File().string() + ".tmp");
+    expected.erase(DataFolder() / "device-id.tmp");
+    expected[File().string() + ".bak"] = expected[File()];
+    expected[other.string() + ".bak"] = expected[other];
+    expected[other.string() + ".bak.damaged/kept"] = expected.extract(other.string() + ".bak/kept").mapped();
+    EXPECT_EQ(files(), expected);
+    EXPECT_EQ(Described(other.string() + ".tmp.damaged"), "a pipe");
+}
+
+// So that after a power cut the old save comes back or the new one, and never one whose rename was lost.
+TEST_F(Saves, AreFlushedAndSoIsTheirFolderOnceRenamed) {
+    class Recording final : public FileOperations {
+    public:
+        Recording() : FileOperations(false) {}
+        void Rename(const Path& from, const Path& to) override {
+            calls.push_back("rename to " + to.filename().string());
+            FileOperations::Rename(from, to);
+        }
+        std::vector<std::string> calls;
+
+    protected:
+        int Sync(int descriptor) override {
+            struct stat status {};
+            fstat(descriptor, &status);
+            calls.emplace_back(S_ISDIR(status.st_mode) ? "flush the folder" : "flush the file");
+            return FileOperations::Sync(descriptor);
+        }
+    } disk;
+    Reopened().Save("level", 1);
+    SaveFile(File(), disk).Save("level", 2);
+    EXPECT_THAT(disk.calls, ::testing::ElementsAre("flush the file", "rename to save.json.bak", "flush the folder",
+                                                   "flush the file", "rename to save.json", "flush the folder"));
 }
 
 TEST_F(Saves, ThatAreDamagedOnAFullDiskAreSetAsideNotOverwrittenAndEachFailedWriteIsReported) {
