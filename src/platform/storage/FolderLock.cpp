@@ -55,6 +55,20 @@ std::optional<FolderLock> FolderLock::TryHold(const std::filesystem::path& folde
     return Lock(descriptor, file);
 }
 
+std::optional<FolderLock> FolderLock::TryHoldByMaking(const std::filesystem::path& folder, const OpenCall& open) {
+    const OpenCall call = OrSystemOpen(open);
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path file = folder / kLockFile;
+    const int descriptor = call(file, kMakeFlags | O_EXCL); // which a link in its place refuses too
+    if (descriptor < 0) {
+        if (errno == EEXIST) {
+            return std::nullopt;
+        }
+        throw OpenError(errno, file);
+    }
+    return Lock(descriptor, file);
+}
+
 std::optional<FolderLock> FolderLock::Lock(int descriptor, const std::filesystem::path& file) {
     if (flock(descriptor, LOCK_EX | LOCK_NB) == 0) {
         return FolderLock(descriptor);

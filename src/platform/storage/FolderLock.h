@@ -21,6 +21,11 @@ public:
     // it.
     static std::optional<FolderLock> TryHold(const std::filesystem::path& folder, const OpenCall& open = nullptr);
 
+    // As `TryHold`, but only by making the lock file now: nothing when one is there already, since whoever made it may
+    // have held the folder meanwhile.
+    static std::optional<FolderLock> TryHoldByMaking(const std::filesystem::path& folder,
+                                                     const OpenCall& open = nullptr);
+
     FolderLock(FolderLock&& other) noexcept;
     FolderLock& operator=(FolderLock&& other) noexcept;
     ~FolderLock();

@@ -152,6 +152,38 @@ TEST_F(Saves, HoldTheirFolderUntilTheApplicationEndsAndAgainAfterARelaunch) {
     EXPECT_TRUE(Storage::Hold(DataFolder())->lock);
 }
 
+// As where the disk was full at their launch, with no room for a lock file, and has room again when they save: the
+// first to write takes the lock, and the other, which read the folder before that write, writes nothing at all.
+TEST_F(Saves, ThatLaunchedWithoutTheirLockTakeItAtTheirFirstWriteOrWriteNothing) {
+    Quit();
+    std::filesystem::remove(DataFolder() / ".lock");
+    const auto unlocked = [this] { return std::make_shared<DataFolderHold>(DataFolderHold{.folder = DataFolder()}); };
+    auto first = unlocked();
+    const auto second = unlocked();
+    const auto everyWrite = [](int value) {
+        Storage::File("save.json").Save("bought", value);
+        Preferences::SetInt("bought", value);
+        Storage::Replace("device-id", "0\n");
+        Storage::EnsureFolder("analytics");
+    };
+
+    Relaunch(nullptr, first);
+    everyWrite(1);
+    EXPECT_TRUE(first->lock);
+    EXPECT_THROW(Storage::Hold(DataFolder()), DataFolderInUse) << "a third copy";
+    EXPECT_FALSE(Storage::HasSaveFailed());
+
+    Relaunch(nullptr, second);
+    const auto before = EverythingUnder(DataFolder());
+    everyWrite(2);
+    EXPECT_TRUE(Storage::HasSaveFailed());
+    first.reset();
+    everyWrite(3);
+    EXPECT_FALSE(second->lock) << "not even once the other has let go";
+    EXPECT_EQ(EverythingUnder(DataFolder()), before);
+    EXPECT_THAT(TakeErrors(), Each(HasSubstr("another copy may have written there since")));
+}
+
 // What stands in place of the lock file, and what a hold on its folder then comes to.
 struct LockCase {
     enum class Outcome { Locked, Refused, Unlocked };
