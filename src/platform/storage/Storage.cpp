@@ -45,7 +45,10 @@ public:
         _disk->Rename(from, to);
     }
     void CreateDirectories(const std::filesystem::path& directory) override {
-        EnsureHeld();
+        std::error_code unreachable;
+        if (!std::filesystem::is_directory(directory, unreachable)) { // else there is nothing to change
+            EnsureHeld();
+        }
         _disk->CreateDirectories(directory);
     }
     bool Exists(const std::filesystem::path& file) override { return _disk->Exists(file); }

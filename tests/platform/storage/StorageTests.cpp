@@ -20,7 +20,11 @@
 namespace quietus {
 namespace {
 
+using ::testing::Contains;
+using ::testing::Each;
+using ::testing::Field;
 using ::testing::HasSubstr;
+using ::testing::Not;
 using Path = std::filesystem::path;
 
 std::string ContentsOf(const Path& file) {
@@ -182,6 +186,8 @@ TEST_F(Saves, ThatLaunchedWithoutTheirLockTakeItAtTheirFirstWriteOrWriteNothing)
     EXPECT_FALSE(second->lock) << "not even once the other has let go";
     EXPECT_EQ(EverythingUnder(DataFolder()), before);
     EXPECT_THAT(TakeErrors(), Each(HasSubstr("another copy may have written there since")));
+    EXPECT_THAT(Logged(), Not(Contains(Field(&LogEntry::message, HasSubstr("Cannot create")))))
+        << "a folder that is there already needs no making";
 }
 
 // What stands in place of the lock file, and what a hold on its folder then comes to.
