@@ -123,7 +123,6 @@ protected:
 
         Launch({.dataFolder = data.Path(), .seed = seed});
         Game().Wait(1.f);
-        EXPECT_THAT(TakeErrors(), ::testing::Each(HasSubstr("Parse Datetime"))); // how a bad first login is reported
         Game().Run(fmt::format("wait 4\n monkey {} hasty", Size(10, 60)));
         ExpectPlayable();
         Game().Quit();

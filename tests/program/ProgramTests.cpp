@@ -10,7 +10,16 @@
 #include "support/PlatformTest.h"
 #include "support/Shell.h"
 
+#include <sys/inotify.h>
+#include <unistd.h>
+
+#include <array>
 #include <csignal>
+#include <cstdint>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
 
 // The two programs as a person runs them, and the real window on a virtual display.
 
@@ -18,6 +27,8 @@ namespace quietus {
 namespace {
 
 using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using ::testing::Not;
 
 TEST(Programs, AnswerBadInputWithAReasonAndAnExitCode) {
     struct Case {
@@ -68,17 +79,76 @@ TEST(Programs, RefuseADataFolderThatARunningCopyHoldsUntilThatCopyIsKilled) {
     EXPECT_THAT(next.printed, HasSubstr("{\"ui\":["));
 }
 
-// The window writes to the data folder as it opens, so a copy that is refused the folder must be refused before that.
-TEST(Programs, RefuseAHeldDataFolderBeforeTheWindowWritesToIt) {
+// Every change under a folder from now on, as "path: what", a file that is only opened for writing included. The
+// folders under it are watched as they are now.
+class ChangeWatch {
+public:
+    explicit ChangeWatch(const std::filesystem::path& folder) : _descriptor(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+        Watch(folder);
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+            if (entry.is_directory()) {
+                Watch(entry.path());
+            }
+        }
+    }
+    ChangeWatch(const ChangeWatch&) = delete;
+    ChangeWatch& operator=(const ChangeWatch&) = delete;
+    ~ChangeWatch() { close(_descriptor); }
+
+    // What has changed since the last call. `allowed` is a file that may be opened for writing without changing.
+    std::vector<std::string> Changes(const std::string& allowed = "") {
+        std::vector<std::string> changes;
+        alignas(inotify_event) std::array<char, 16384> buffer{};
+        for (ssize_t size; (size = read(_descriptor, buffer.data(), buffer.size())) > 0;) {
+            for (ssize_t at = 0; at < size;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(buffer.data() + at);
+                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+                const std::string name = _folders[event->wd] / (event->len > 0 ? event->name : "");
+                if (event->mask == IN_CLOSE_WRITE && name == allowed) {
+                    continue;
+                }
+                changes.push_back(fmt::format("{}: {:#x}", name, event->mask));
+            }
+        }
+        return changes;
+    }
+
+private:
+    static constexpr std::uint32_t kChanges =
+        IN_CREATE | IN_DELETE | IN_MODIFY | IN_ATTRIB | IN_MOVED_FROM | IN_MOVED_TO | IN_CLOSE_WRITE;
+
+    void Watch(const std::filesystem::path& folder) {
+        _folders[inotify_add_watch(_descriptor, folder.c_str(), kChanges)] = folder;
+    }
+
+    int _descriptor;
+    std::map<int, std::filesystem::path> _folders;
+};
+
+// A copy that is refused the folder changes nothing in it, whatever it would write first: saves, preferences, journals,
+// the device id, or the clearing of a leftover. Only the lock file is opened for writing, as a network share needs.
+TEST(Programs, RefuseAHeldDataFolderWithoutWritingAnythingToIt) {
     const VirtualDisplay display;
     const TemporaryFolder data;
-    const auto heldByAnother = Storage::Hold(data.Path()); // which has written nothing else there yet
-    const auto before = EverythingUnder(data.Path());
+    const std::string played = fmt::format("echo 'wait 3' | ./playtest --data-dir {} -", data.Path().c_str());
+    ASSERT_EQ(Shell(played).Finish(), 0);
+    ASSERT_TRUE(std::filesystem::is_directory(data.Path() / "data"));
+    std::ofstream(data.Path() / "data" / "WalletMoney.json.tmp") << "{\"total\":"; // as a kill leaves it
+    auto heldByAnother = Storage::Hold(data.Path());
+    const std::string lockFile = data.Path() / ".lock";
+    ChangeWatch watch(data.Path());
 
-    Shell game(fmt::format("timeout 60 ./quietus --size 180x320 --data-dir {}", data.Path().c_str()));
-    EXPECT_EQ(game.Finish(), 1);
-    EXPECT_THAT(game.printed, HasSubstr("is in use by another running copy"));
-    EXPECT_EQ(EverythingUnder(data.Path()), before);
+    for (const std::string& program : {fmt::format("./quietus --size 180x320 --data-dir {}", data.Path().c_str()),
+                                       fmt::format("./playtest --data-dir {} - </dev/null", data.Path().c_str())}) {
+        Shell refused("timeout 60 " + program);
+        EXPECT_EQ(refused.Finish(), 1) << program;
+        EXPECT_THAT(refused.printed, HasSubstr("is in use by another running copy")) << program;
+        EXPECT_THAT(watch.Changes(lockFile), IsEmpty()) << program;
+    }
+
+    heldByAnother.reset();
+    ASSERT_EQ(Shell(played).Finish(), 0);
+    EXPECT_THAT(watch.Changes(lockFile), Not(IsEmpty())) << "a copy that holds the folder is seen to write";
 }
 
 TEST(Programs, ARealMouseDragMovesTheJoystickAndRealKeysSteer) {

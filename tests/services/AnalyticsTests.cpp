@@ -74,8 +74,11 @@ TEST_F(Analytics, StartsOnceAndReportsRetentionInWholeDays) {
     Restart();
     EXPECT_THAT(Calls("design"), Contains("design KPI:Retention3"));
 
+    // Damage in the save, which is warned of and set aside, and taken for a first launch.
     Restart([] { FieldKey<std::string>("FirstLogin", "AppsIntegration").SetValue("last Tuesday"); });
-    EXPECT_THAT(TakeErrors(), ElementsAre("The login is not available to Parse Datetime!..."));
+    EXPECT_THAT(Logged(), Contains(testing::AllOf(
+                              testing::Field(&LogEntry::level, LogLevel::Warning),
+                              testing::Field(&LogEntry::message, "The login is not available to Parse Datetime!..."))));
     EXPECT_EQ(RetentionInfo::RetentionDay(), 0);
 }
 

@@ -16,7 +16,7 @@ void PlatformTest::TearDown() {
     EXPECT_THAT(_errors, ::testing::IsEmpty()) << "errors were logged";
 }
 
-void PlatformTest::Relaunch(std::shared_ptr<FileOperations> files) {
+void PlatformTest::Relaunch(std::shared_ptr<FileOperations> files, std::shared_ptr<DataFolderHold> hold) {
     Quit();
     LaunchOptions options;
     options.contentFolder = std::filesystem::path(SourceFolder()) / "content";
@@ -25,6 +25,7 @@ void PlatformTest::Relaunch(std::shared_ptr<FileOperations> files) {
     options.clock = _clock;
     options.seed = 1;
     options.files = files ? std::move(files) : std::make_shared<FileOperations>(/*flushToDisk=*/false);
+    options.dataFolderHold = std::move(hold);
     options.logSink = [this](const LogEntry& entry) {
         _log.push_back(entry);
         if (entry.level >= LogLevel::Error) {

@@ -18,6 +18,7 @@
 
 namespace quietus {
 
+struct DataFolderHold;
 class FileOperations;
 
 // The root of the checkout.
@@ -35,8 +36,8 @@ protected:
     // Override to register more types, or to start in a scene.
     virtual GameDefinition Game() const { return {}; }
 
-    // Quits, and launches again on the same saves, through that disk if one is given.
-    void Relaunch(std::shared_ptr<FileOperations> files = nullptr);
+    // Quits, and launches again on the same saves, through that disk and with that hold on them if they are given.
+    void Relaunch(std::shared_ptr<FileOperations> files = nullptr, std::shared_ptr<DataFolderHold> hold = nullptr);
     void Quit() { _application.reset(); }
     Application& App() const { return *_application; }
     // The scripted network, speakers, vibrator and browser. They last across a relaunch.

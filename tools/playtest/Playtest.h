@@ -109,7 +109,7 @@ private:
     PlaytestOptions _options;
     CommandTable _commands = AllCommands();
     std::optional<TemporaryFolder> _scratch;
-    std::shared_ptr<const DataFolderHold> _dataFolderHold;
+    std::shared_ptr<DataFolderHold> _dataFolderHold;
     ScriptedHost _host;
     std::shared_ptr<ManualClock> _clock;
     RandomGenerator _dice;

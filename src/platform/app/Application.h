@@ -40,7 +40,7 @@ struct LaunchOptions {
 
     // For whoever writes to the data folder before the launch: a hold taken first, from `Storage::Hold`. Else the
     // launch takes one, and throws `DataFolderInUse` as that does.
-    std::shared_ptr<const DataFolderHold> dataFolderHold;
+    std::shared_ptr<DataFolderHold> dataFolderHold;
 };
 
 // One run of the game, from launch to quit. It owns the order of a frame, and leaves nothing behind: a process can run

@@ -201,7 +201,6 @@ void FileOperations::WriteAll(int descriptor, const std::filesystem::path& file,
     }
 }
 
-// Makes a rename in the folder last through a power cut, where the file system can.
 void FileOperations::FlushFolder(const std::filesystem::path& folder) {
     try {
         const OpenFile target(folder, Open(folder, O_RDONLY | O_DIRECTORY));

@@ -54,6 +54,8 @@ public:
     // Sets aside anything at `file` that is not a regular file, links included.
     void MakeRoomFor(const std::filesystem::path& file);
     static std::filesystem::path DamagedCopy(const std::filesystem::path& file, int number);
+    // Makes the renames in the folder last through a power cut, where the file system can; never throws.
+    virtual void FlushFolder(const std::filesystem::path& folder);
 
 protected:
     // The system calls that a failing disk fails, so that a test can fail them just as it does. Each answers as the
@@ -64,7 +66,6 @@ protected:
 
 private:
     void WriteAll(int descriptor, const std::filesystem::path& file, std::string_view contents);
-    void FlushFolder(const std::filesystem::path& folder);
 
     bool _flushToDisk;
 };

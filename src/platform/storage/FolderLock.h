@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 
 namespace quietus {
@@ -10,10 +11,20 @@ namespace quietus {
 // nothing behind to clean up. Within one process, two holds on one folder refuse each other as two processes do.
 class FolderLock {
 public:
-    // Makes the folder if it is missing, and the lock file in it. Whatever stands in the lock file's place, a read-only
-    // or immutable file or a folder, is locked as it is, and left so. Nothing while another holds it; throws
-    // std::system_error when the folder cannot be made or no lock can be had on it.
-    static std::optional<FolderLock> TryHold(const std::filesystem::path& folder);
+    // How the lock file is opened, answering as open(2) does: a descriptor, or -1 with errno set. A test stands in for
+    // it to see what is tried, and in what order.
+    using OpenCall = std::function<int(const std::filesystem::path& file, int flags)>;
+
+    // Makes the folder if it is missing, and the lock file in it. Whatever stands in the lock file's place and may not
+    // be written, a read-only or immutable file or a folder, is locked as it is, and left so; a link is never followed.
+    // Nothing while another holds it; throws std::system_error when the folder cannot be made or no lock can be had on
+    // it.
+    static std::optional<FolderLock> TryHold(const std::filesystem::path& folder, const OpenCall& open = nullptr);
+
+    // As `TryHold`, but only by making the lock file now: nothing when one is there already, since whoever made it may
+    // have held the folder meanwhile.
+    static std::optional<FolderLock> TryHoldByMaking(const std::filesystem::path& folder,
+                                                     const OpenCall& open = nullptr);
 
     FolderLock(FolderLock&& other) noexcept;
     FolderLock& operator=(FolderLock&& other) noexcept;
@@ -21,6 +32,8 @@ public:
 
 private:
     explicit FolderLock(int descriptor) : _descriptor(descriptor) {}
+
+    static std::optional<FolderLock> Lock(int descriptor, const std::filesystem::path& file);
 
     int _descriptor; // -1 once moved from
 };

@@ -11,14 +11,79 @@
 #include <cerrno>
 #include <map>
 #include <stdexcept>
+#include <system_error>
 #include <vector>
 
 namespace quietus {
 namespace {
 
+// The disk as the data folder's files see it: nothing changes there unless this copy holds the folder. Every operation
+// is the inner disk's, so one that is added to FileOperations must be passed on here too.
+class HeldDisk final : public FileOperations {
+public:
+    HeldDisk(std::shared_ptr<FileOperations> disk, std::shared_ptr<DataFolderHold> hold)
+        : _disk(std::move(disk)), _hold(std::move(hold)) {}
+
+    std::optional<std::string> Read(const std::filesystem::path& file) override { return _disk->Read(file); }
+    void Write(const std::filesystem::path& file, std::string_view contents) override {
+        EnsureHeld();
+        _disk->Write(file, contents);
+    }
+    void Append(const std::filesystem::path& file, std::string_view contents) override {
+        EnsureHeld();
+        _disk->Append(file, contents);
+    }
+    void Truncate(const std::filesystem::path& file, std::uintmax_t size) override {
+        EnsureHeld();
+        _disk->Truncate(file, size);
+    }
+    void Flush(const std::filesystem::path& file) override {
+        EnsureHeld();
+        _disk->Flush(file);
+    }
+    void Rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
+        EnsureHeld();
+        _disk->Rename(from, to);
+    }
+    void CreateDirectories(const std::filesystem::path& directory) override {
+        std::error_code unreachable;
+        if (!std::filesystem::is_directory(directory, unreachable)) { // else there is nothing to change
+            EnsureHeld();
+        }
+        _disk->CreateDirectories(directory);
+    }
+    bool Exists(const std::filesystem::path& file) override { return _disk->Exists(file); }
+    void FlushFolder(const std::filesystem::path& folder) override { _disk->FlushFolder(folder); }
+    void Remove(const std::filesystem::path& file) override {
+        if (_hold->lock) {
+            _disk->Remove(file);
+        }
+    }
+
+private:
+    // A copy that launched without the lock takes it now, but only if nobody has made the lock file since: whoever
+    // did may have changed what this copy read.
+    void EnsureHeld() {
+        if (_hold->lock) {
+            return;
+        }
+        _hold->lock = FolderLock::TryHoldByMaking(_hold->folder);
+        if (!_hold->lock) {
+            throw std::system_error(std::make_error_code(std::errc::device_or_resource_busy),
+                                    fmt::format("the data folder {} was not locked at the launch, and another copy "
+                                                "may have written there since",
+                                                _hold->folder.string()));
+        }
+        Log::Info("Locked {} before its first write", _hold->folder.string());
+    }
+
+    std::shared_ptr<FileOperations> _disk;
+    std::shared_ptr<DataFolderHold> _hold;
+};
+
 struct OpenStorage {
     std::filesystem::path folder;
-    std::shared_ptr<const DataFolderHold> hold;
+    std::shared_ptr<DataFolderHold> hold;
     std::shared_ptr<FileOperations> files = std::make_shared<FileOperations>();
     std::map<std::filesystem::path, SaveFile> saves;
     Signal<const std::filesystem::path&> onSaveFailed;
@@ -60,7 +125,7 @@ void ReportFailedSave(const std::filesystem::path& file) {
 
 } // namespace
 
-std::shared_ptr<const DataFolderHold> Storage::Hold(const std::filesystem::path& folder) {
+std::shared_ptr<DataFolderHold> Storage::Hold(const std::filesystem::path& folder) {
     auto hold = std::make_shared<DataFolderHold>(DataFolderHold{.folder = Normalised(folder)});
     try {
         hold->lock = FolderLock::TryHold(hold->folder);
@@ -73,19 +138,19 @@ std::shared_ptr<const DataFolderHold> Storage::Hold(const std::filesystem::path&
             throw DataFolderUnlockable(fmt::format("the data folder {} cannot be locked against another copy: {}",
                                                    hold->folder.string(), error.what()));
         }
-        Log::Warning("Cannot lock {}: {}", hold->folder.string(), error.what());
+        Log::Warning("Cannot lock {}, where nothing is written until it can be: {}", hold->folder.string(),
+                     error.what());
     }
     return hold;
 }
 
 void Storage::Open(std::filesystem::path folder, std::shared_ptr<FileOperations> files,
-                   std::shared_ptr<const DataFolderHold> hold) {
+                   std::shared_ptr<DataFolderHold> hold) {
     OpenStorage& storage = Statics::Get<OpenStorage>() = {};
     storage.folder = Normalised(folder);
     storage.hold = hold && hold->folder == storage.folder ? std::move(hold) : Hold(storage.folder);
-    if (files) {
-        storage.files = std::move(files);
-    }
+    storage.files =
+        std::make_shared<HeldDisk>(files ? std::move(files) : std::make_shared<FileOperations>(), storage.hold);
 }
 
 const std::filesystem::path& Storage::Folder() {

@@ -31,22 +31,26 @@ public:
 // A process's hold on its data folder, so that no other copy writes the same saves.
 struct DataFolderHold {
     std::filesystem::path folder;
-    std::optional<FolderLock> lock; // none only for a folder that cannot be written to, where nobody's saves go through
+    // None for a folder whose lock file could not be made at the launch, on a full disk or in a folder that cannot be
+    // written to. Nothing is written there until this copy holds it: it takes the lock at its first write if it can
+    // still make the lock file, and else writes nothing, since another copy may have written since this one read.
+    std::optional<FolderLock> lock;
 };
 
 // The folder that holds all that the game keeps between launches, and the save files in it.
 class Storage {
 public:
     // Throws `DataFolderInUse` while another process holds the folder, and `DataFolderUnlockable` for one that can be
-    // written to but not locked. One that cannot be written to at all, nor locked, is logged, and answered with a hold
-    // of nothing.
-    static std::shared_ptr<const DataFolderHold> Hold(const std::filesystem::path& folder);
+    // written to but not locked. One that cannot be written to at all, or has no room for a lock file, is logged, and
+    // answered with a hold of nothing.
+    static std::shared_ptr<DataFolderHold> Hold(const std::filesystem::path& folder);
 
     // Null `files` means the real disk. The folder is held until the application ends: by `hold` if it is one of this
     // folder, which whoever writes to the folder before the launch takes first, else by a hold of its own that a
-    // relaunch takes anew. A folder that cannot be written to is used all the same, with each save failing.
+    // relaunch takes anew. A folder that cannot be written to is used all the same, with each save failing, and so is
+    // one held by nothing, until the hold has its lock.
     static void Open(std::filesystem::path folder, std::shared_ptr<FileOperations> files = nullptr,
-                     std::shared_ptr<const DataFolderHold> hold = nullptr);
+                     std::shared_ptr<DataFolderHold> hold = nullptr);
     static const std::filesystem::path& Folder();
     // For the launch, once the folder is held: removes the temporaries of saves that a crash or a kill cut short, and
     // writes each damaged backup anew from its good file. Nothing in a folder that is not locked, which another copy

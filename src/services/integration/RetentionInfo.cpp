@@ -14,14 +14,15 @@ struct RetentionState {
     int day = 0;
 };
 
-// The date of the first launch, which is today unless a readable one is saved.
+// The date of the first launch, which is today unless a readable one is saved. One that cannot be read is damage in
+// the save, set aside and taken for a missing one.
 DateTime Login() {
     FieldKey<std::string> firstLogin{"FirstLogin", DataSaveInfo::FileName};
     if (firstLogin.HasValue()) {
         if (const std::optional<DateTime> date = DateTime::Parse(firstLogin.Value())) {
             return *date;
         }
-        Log::Error("The login is not available to Parse Datetime!...");
+        Log::Warning("The login is not available to Parse Datetime!...");
         firstLogin.File().KeepAsDamaged(firstLogin.Key());
     }
     const DateTime today = Calendar::UtcNow().Date();

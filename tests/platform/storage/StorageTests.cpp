@@ -14,13 +14,18 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
 namespace quietus {
 namespace {
 
+using ::testing::Contains;
+using ::testing::Each;
+using ::testing::Field;
 using ::testing::HasSubstr;
+using ::testing::Not;
 using Path = std::filesystem::path;
 
 std::string ContentsOf(const Path& file) {
@@ -301,73 +306,178 @@ TEST_F(Saves, HoldTheirFolderUntilTheApplicationEndsAndAgainAfterARelaunch) {
     EXPECT_TRUE(Storage::Hold(DataFolder())->lock);
 }
 
-// A lock needs no write access, so whatever stands at the lock file's place is locked as it is, and left so. Where no
-// lock can be had, a folder that could be written to is refused, and one that cannot is played in, unlocked.
-TEST_F(Saves, LockTheirFolderWhateverStandsInPlaceOfItsLockFile) {
+// As where the disk was full at their launch, with no room for a lock file, and has room again when they save: the
+// first to write takes the lock, and the other, which read the folder before that write, writes nothing at all.
+TEST_F(Saves, ThatLaunchedWithoutTheirLockTakeItAtTheirFirstWriteOrWriteNothing) {
+    Quit();
+    std::filesystem::remove(DataFolder() / ".lock");
+    const auto unlocked = [this] { return std::make_shared<DataFolderHold>(DataFolderHold{.folder = DataFolder()}); };
+    auto first = unlocked();
+    const auto second = unlocked();
+    const auto everyWrite = [](int value) {
+        Storage::File("save.json").Save("bought", value);
+        Preferences::SetInt("bought", value);
+        Storage::Replace("device-id", "0\n");
+        Storage::EnsureFolder("analytics");
+    };
+
+    Relaunch(nullptr, first);
+    everyWrite(1);
+    EXPECT_TRUE(first->lock);
+    EXPECT_THROW(Storage::Hold(DataFolder()), DataFolderInUse) << "a third copy";
+    EXPECT_FALSE(Storage::HasSaveFailed());
+
+    Relaunch(nullptr, second);
+    const auto before = EverythingUnder(DataFolder());
+    everyWrite(2);
+    EXPECT_TRUE(Storage::HasSaveFailed());
+    first.reset();
+    everyWrite(3);
+    EXPECT_FALSE(second->lock) << "not even once the other has let go";
+    EXPECT_EQ(EverythingUnder(DataFolder()), before);
+    EXPECT_THAT(TakeErrors(), Each(HasSubstr("another copy may have written there since")));
+    EXPECT_THAT(Logged(), Not(Contains(Field(&LogEntry::message, HasSubstr("Cannot create")))))
+        << "a folder that is there already needs no making";
+}
+
+// What stands in place of the lock file, and what a hold on its folder then comes to.
+struct LockCase {
     enum class Outcome { Locked, Refused, Unlocked };
+
+    const char* name;
+    std::function<void(const Path& folder)> prepare;
+    Outcome outcome;
+    const char* immutable = nullptr; // what to mark so, inside the folder; "." for the folder
+};
+
+std::function<void(const Path& folder)> LockFileOfMode(mode_t mode) {
+    return [mode](const Path& folder) {
+        std::ofstream(folder / ".lock") << "left by an old version";
+        chmod((folder / ".lock").c_str(), mode);
+    };
+}
+
+// Holds a data folder prepared so, beside another folder that a link may lead to, and checks that nothing else changed
+// anywhere. Skips the test where a mark cannot be set.
+void ExpectHold(const LockCase& test) {
+    using Outcome = LockCase::Outcome;
+    SCOPED_TRACE(test.name);
+    const TemporaryFolder scratch;
+    const Path folder = scratch.Path() / "data";
+    std::filesystem::create_directory(folder);
+    std::filesystem::create_directory(scratch.Path() / "elsewhere");
+    std::ofstream(scratch.Path() / "elsewhere" / "file") << "not ours";
+    std::ofstream(folder / "save.json") << "{}";
+    test.prepare(folder);
+    const std::optional<Immutable> mark =
+        test.immutable ? std::optional<Immutable>(std::in_place, folder / test.immutable) : std::nullopt;
+    if (mark && !mark->IsMarked()) {
+        GTEST_SKIP() << "this process cannot mark files immutable";
+    }
+    const auto before = EverythingUnder(scratch.Path());
+
+    if (test.outcome == Outcome::Refused) {
+        try {
+            Storage::Hold(folder);
+            ADD_FAILURE() << "not refused";
+        } catch (const DataFolderUnlockable& error) {
+            EXPECT_THAT(error.what(), HasSubstr(fmt::format("the data folder {} cannot be locked", folder.string())));
+        }
+    } else {
+        const auto hold = Storage::Hold(folder);
+        EXPECT_EQ(hold->lock.has_value(), test.outcome == Outcome::Locked);
+        if (hold->lock) {
+            EXPECT_THROW(Storage::Hold(folder), DataFolderInUse) << "a real lock, which a second hold meets";
+        }
+    }
+    auto after = EverythingUnder(scratch.Path());
+    if (!before.contains(folder / ".lock") && test.outcome == Outcome::Locked) {
+        using std::filesystem::perms;
+        EXPECT_EQ(std::filesystem::file_size(folder / ".lock"), 0);
+        EXPECT_EQ(std::filesystem::status(folder / ".lock").permissions(), perms::owner_read | perms::owner_write);
+        after.erase(folder / ".lock");
+    }
+    EXPECT_EQ(after, before) << "nothing else changed, inside the folder or out";
+}
+
+// A lock needs no write access, so whatever stands at the lock file's place and may not be written is locked as it is,
+// and left so. A link is not followed, as the file would be made or locked wherever it leads. Where no lock can be had,
+// a folder that could be written to is refused.
+TEST_F(Saves, LockTheirFolderWhateverStandsInPlaceOfItsLockFile) {
+    using Outcome = LockCase::Outcome;
+    const auto link = [](const char* target) {
+        return [target](const Path& folder) { std::filesystem::create_symlink(folder / target, folder / ".lock"); };
+    };
+    for (const LockCase& test : std::initializer_list<LockCase>{
+             {"nothing", [](const Path&) {}, Outcome::Locked},
+             {"a folder", [](const Path& folder) { std::filesystem::create_directory(folder / ".lock"); },
+              Outcome::Locked},
+             {"a read-only file", LockFileOfMode(0444), Outcome::Locked},
+             {"a file that nobody may read or write", LockFileOfMode(0),
+              geteuid() == 0 ? Outcome::Locked : Outcome::Refused},
+             {"a pipe", [](const Path& folder) { mkfifo((folder / ".lock").c_str(), 0444); }, Outcome::Locked},
+             {"a link to nowhere", link("../elsewhere/lock"), Outcome::Refused},
+             {"a link to a file", link("../elsewhere/file"), Outcome::Refused},
+             {"a link to a file of the folder", link("save.json"), Outcome::Refused},
+         }) {
+        ExpectHold(test);
+    }
+}
+
+// As above, with marks that only a privileged process can set.
+TEST_F(Saves, LockTheirFolderWhereItOrItsLockFileIsImmutable) {
+    using Outcome = LockCase::Outcome;
+    for (const LockCase& test : std::initializer_list<LockCase>{
+             {"an immutable file", LockFileOfMode(0644), Outcome::Locked, ".lock"},
+             {"nothing, in an immutable folder", [](const Path&) {}, Outcome::Unlocked, "."},
+             {"a file, in an immutable folder", LockFileOfMode(0644), Outcome::Locked, "."},
+         }) {
+        ExpectHold(test);
+        if (IsSkipped()) {
+            return;
+        }
+    }
+}
+
+// On a network share a lock needs the file open for writing, so only a refusal to write leads to reading alone.
+TEST_F(Saves, OpenTheirLockFileForWritingAndForReadingOnlyWhereWritingIsRefused) {
     struct Case {
-        const char* name;
-        std::function<void(const Path& folder)> prepare;
-        Outcome outcome;
-        const char* immutable = nullptr; // what to mark so, inside the folder; "." for the folder
+        int firstError; // what the first attempt fails with, if anything
+        std::vector<std::string> attempts;
+        int error = 0; // what the hold then throws with, if anything
     };
-    const auto file = [](mode_t mode) {
-        return [mode](const Path& folder) {
-            std::ofstream(folder / ".lock") << "left by an old version";
-            chmod((folder / ".lock").c_str(), mode);
-        };
-    };
+    const std::string readWrite = "read and write, making it";
+    const std::string readOnly = "read";
     const std::initializer_list<Case> cases = {
-        {"nothing", [](const Path&) {}, Outcome::Locked},
-        {"a folder", [](const Path& folder) { std::filesystem::create_directory(folder / ".lock"); }, Outcome::Locked},
-        {"a read-only file", file(0444), Outcome::Locked},
-        {"a file that nobody may read or write", file(0), geteuid() == 0 ? Outcome::Locked : Outcome::Refused},
-        {"an immutable file", file(0644), Outcome::Locked, ".lock"},
-        {"a pipe", [](const Path& folder) { mkfifo((folder / ".lock").c_str(), 0444); }, Outcome::Locked},
-        {"a link to nowhere",
-         [](const Path& folder) { std::filesystem::create_symlink(folder / "gone" / "lock", folder / ".lock"); },
-         Outcome::Refused},
-        {"nothing, in an immutable folder", [](const Path&) {}, Outcome::Unlocked, "."},
-        {"a file, in an immutable folder", file(0644), Outcome::Locked, "."},
+        {0, {readWrite}},
+        {EACCES, {readWrite, readOnly}},
+        {EPERM, {readWrite, readOnly}},
+        {EROFS, {readWrite, readOnly}},
+        {EISDIR, {readWrite, readOnly}},
+        {ENOSPC, {readWrite}, ENOSPC},
+        {EDQUOT, {readWrite}, EDQUOT},
     };
     for (const Case& test : cases) {
-        SCOPED_TRACE(test.name);
-        const TemporaryFolder scratch;
-        const Path folder = scratch.Path() / "data";
-        std::filesystem::create_directory(folder);
-        std::ofstream(folder / "save.json") << "{}";
-        test.prepare(folder);
-        const std::optional<Immutable> mark =
-            test.immutable ? std::optional<Immutable>(std::in_place, folder / test.immutable) : std::nullopt;
-        if (mark && !mark->IsMarked()) {
-            std::fprintf(stderr, "Not tried, as this process cannot mark files immutable: %s\n", test.name);
-            continue;
-        }
-        const auto before = EverythingUnder(folder);
-
-        if (test.outcome == Outcome::Refused) {
-            try {
-                Storage::Hold(folder);
-                ADD_FAILURE() << "not refused";
-            } catch (const DataFolderUnlockable& error) {
-                EXPECT_THAT(error.what(),
-                            HasSubstr(fmt::format("the data folder {} cannot be locked", folder.string())));
+        SCOPED_TRACE(std::strerror(test.firstError));
+        const TemporaryFolder folder;
+        std::ofstream(folder.Path() / ".lock") << ""; // which a refusal to write leaves to be read
+        std::vector<std::string> attempts;
+        const auto open = [&](const Path& file, int flags) {
+            const bool isReadOnly = (flags & O_ACCMODE) == O_RDONLY;
+            attempts.push_back(isReadOnly ? readOnly : (flags & O_CREAT) != 0 ? readWrite : "read and write");
+            if (attempts.size() == 1 && test.firstError != 0) {
+                errno = test.firstError;
+                return -1;
             }
-        } else {
-            const auto hold = Storage::Hold(folder);
-            EXPECT_EQ(hold->lock.has_value(), test.outcome == Outcome::Locked);
-            if (hold->lock) {
-                EXPECT_THROW(Storage::Hold(folder), DataFolderInUse) << "a real lock, which a second hold meets";
-            }
+            return ::open(file.c_str(), flags, S_IRUSR | S_IWUSR);
+        };
+        try {
+            EXPECT_TRUE(FolderLock::TryHold(folder.Path(), open));
+            EXPECT_EQ(test.error, 0) << "not thrown";
+        } catch (const std::system_error& error) {
+            EXPECT_EQ(error.code().value(), test.error);
         }
-        auto after = EverythingUnder(folder);
-        if (!before.contains(folder / ".lock") && test.outcome == Outcome::Locked) {
-            using std::filesystem::perms;
-            EXPECT_EQ(std::filesystem::file_size(folder / ".lock"), 0);
-            EXPECT_EQ(std::filesystem::status(folder / ".lock").permissions(), perms::owner_read | perms::owner_write);
-            after.erase(folder / ".lock");
-        }
-        EXPECT_EQ(after, before) << "nothing else changed";
+        EXPECT_EQ(attempts, test.attempts);
     }
 }
 
