@@ -39,7 +39,7 @@ std::unique_ptr<Node> TemplateBuilder::Build(const FieldReader& document, std::s
         }
     }
     builder.CheckNeeds(document);
-    builder.CheckPlacement(*root, document);
+    builder.CheckPlacement(*root, Vec3{1.f}, document);
     return root;
 }
 
@@ -156,8 +156,10 @@ void TemplateBuilder::CheckNeeds(const FieldReader& document) const {
     }
 }
 
-// Every node, whether this document or a nested template placed it, once all the parents above it are applied.
-void TemplateBuilder::CheckPlacement(const Node& node, const FieldReader& document) const {
+// Every node, whether this document or a nested template placed it, once all the parents above it are applied. It goes
+// down the tree, so that each node's world placement is worked out from its parent's.
+void TemplateBuilder::CheckPlacement(const Node& node, const Vec3& parentScale, const FieldReader& document) const {
+    const Vec3 scale = parentScale * node.LocalScale();
     const auto refuse = [&](bool isScale, const std::string& problem) {
         const FieldReader* culprit = CulpritFor(node, isScale);
         (culprit ? *culprit : document)
@@ -168,11 +170,11 @@ void TemplateBuilder::CheckPlacement(const Node& node, const FieldReader& docume
     if (!IsWithinReach(node.Position(), kFarthestPlacement)) {
         refuse(false, fmt::format("at {}", Listed(node.Position())));
     }
-    if (!IsWithinReach(node.WorldScale(), kLargestScale)) {
-        refuse(true, fmt::format("at a scale of {}", Listed(node.WorldScale())));
+    if (!IsWithinReach(scale, kLargestScale)) {
+        refuse(true, fmt::format("at a scale of {}", Listed(scale)));
     }
     for (const auto& child : node._children) {
-        CheckPlacement(*child, document);
+        CheckPlacement(*child, scale, document);
     }
 }
 

@@ -38,7 +38,7 @@ private:
     void AddChild(const FieldReader& description, Node& parent);
     void ApplyOverrides(const FieldReader& overrides, Node& node);
     void CheckNeeds(const FieldReader& document) const;
-    void CheckPlacement(const Node& node, const FieldReader& document) const;
+    void CheckPlacement(const Node& node, const Vec3& parentScale, const FieldReader& document) const;
     const FieldReader* CulpritFor(const Node& node, bool isScale) const;
 
     std::vector<PendingFields> _pending;

@@ -53,10 +53,9 @@ void NavigationWorld::Remove(const NavMeshObstacle& obstacle) {
 }
 
 void NavigationWorld::Update(Carving& carving) {
-    if (carving.id || carving.isRefused) {
-        if (carving.obstacle && CornerShift(carving.obstacle->WorldShape(), carving.shape) < kRecarveDistance) {
-            return;
-        }
+    if ((carving.id || carving.isRefused) && carving.obstacle &&
+        CornerShift(carving.obstacle->WorldShape(), carving.shape) < kRecarveDistance) {
+        return;
     }
     if (carving.id) {
         _mesh->Restore(*std::exchange(carving.id, std::nullopt));
