@@ -124,6 +124,22 @@ TEST_F(Boss, ARunArrivesWithinAFifthOfAUnitOfItsPoint) {
     }
 }
 
+// Slow frames make long strides, and the last of them ends on the point instead of crossing it back and forth.
+TEST_F(Boss, ARunEndsOnItsPointInSlowFramesToo) {
+    for (const auto& [framesPerSecond, start] : {std::pair{15.f, 9.1f}, std::pair{18.f, 9.f}, std::pair{22.f, 9.3f}}) {
+        SCOPED_TRACE(framesPerSecond);
+        PlayBoss("BossRunner");
+        Hit(TheBoss(), 1.f);
+        TheBoss().Mover().SetExactPoint({start, 0.f, 9.f});
+        int frames = RoundToInt(4.f * framesPerSecond);
+        for (; frames > 0 && !TheBoss().IsCanBeAttacked(); --frames) {
+            Game().Frame(1.f / framesPerSecond);
+        }
+        EXPECT_GT(frames, 0);
+        EXPECT_LT(DistanceTo(TheBoss(), 3, 9), 0.01f);
+    }
+}
+
 TEST_F(Boss, AHitCancelsAThrowButNotABurst) {
     for (const char* kind : {"BossThrower", "BossBomber"}) {
         SCOPED_TRACE(kind);

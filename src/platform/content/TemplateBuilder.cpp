@@ -9,6 +9,19 @@
 #include <fmt/core.h>
 
 namespace quietus {
+namespace {
+
+// How far from its template's origin a node may stand, and how far it may be scaled either way, once its parents are
+// applied: far beyond anything that a level holds, and well within what the physics, the navigation mesh and drawing
+// can reach once the template is placed in one.
+constexpr float kFarthestPlacement = 1'000.f; // world units, in each axis
+constexpr float kLargestScale = 1'000.f;      // in each axis
+
+std::string Listed(const Vec3& vector) {
+    return fmt::format("[{}, {}, {}]", vector.x, vector.y, vector.z);
+}
+
+} // namespace
 
 std::unique_ptr<Node> TemplateBuilder::Build(const FieldReader& document, std::string_view defaultName) {
     TemplateBuilder builder;
@@ -26,6 +39,7 @@ std::unique_ptr<Node> TemplateBuilder::Build(const FieldReader& document, std::s
         }
     }
     builder.CheckNeeds(document);
+    builder.CheckPlacement(*root, Vec3{1.f}, document);
     return root;
 }
 
@@ -75,10 +89,12 @@ void TemplateBuilder::ApplyKey(std::string_view key, const FieldReader& value, N
         _reshaped.push_back(&node);
     } else if (key == "position") {
         node.SetLocalPosition(value.As<Vec3>());
+        _placings[&node].position = value;
     } else if (key == "rotation") {
         node.SetLocalRotation(value.As<Quat>());
     } else if (key == "scale") {
         node.SetLocalScale(value.As<Vec3>());
+        _placings[&node].scale = value;
     } else {
         ApplyComponent(key, value, node);
     }
@@ -138,6 +154,45 @@ void TemplateBuilder::CheckNeeds(const FieldReader& document) const {
             }
         }
     }
+}
+
+// Every node, whether this document or a nested template placed it, once all the parents above it are applied. It goes
+// down the tree, so that each node's world placement is worked out from its parent's.
+void TemplateBuilder::CheckPlacement(const Node& node, const Vec3& parentScale, const FieldReader& document) const {
+    const Vec3 scale = parentScale * node.LocalScale();
+    const auto refuse = [&](bool isScale, const std::string& problem) {
+        const FieldReader* culprit = CulpritFor(node, isScale);
+        (culprit ? *culprit : document)
+            .Fail(fmt::format("this puts \"{}\" {}, outside -{}..{} in some axis", node.Path(), problem,
+                              isScale ? kLargestScale : kFarthestPlacement,
+                              isScale ? kLargestScale : kFarthestPlacement));
+    };
+    if (!IsWithinReach(node.Position(), kFarthestPlacement)) {
+        refuse(false, fmt::format("at {}", Listed(node.Position())));
+    }
+    if (!IsWithinReach(scale, kLargestScale)) {
+        refuse(true, fmt::format("at a scale of {}", Listed(scale)));
+    }
+    for (const auto& child : node._children) {
+        CheckPlacement(*child, scale, document);
+    }
+}
+
+// The nearest field of this document that moves the node, or scales it, itself or along with those above it. Its
+// parents are within bounds, so that is its own field where it has one.
+const FieldReader* TemplateBuilder::CulpritFor(const Node& node, bool isScale) const {
+    for (const Node* placed = &node; placed; placed = placed->_parent) {
+        if (const auto found = _placings.find(placed); found != _placings.end()) {
+            const Placing& placing = found->second;
+            if (!isScale && placing.position) {
+                return &*placing.position;
+            }
+            if (placing.scale && (isScale || placed != &node)) {
+                return &*placing.scale;
+            }
+        }
+    }
+    return nullptr;
 }
 
 void TemplateBuilder::ApplyOverrides(const FieldReader& overrides, Node& node) {

@@ -3,7 +3,9 @@
 #include "platform/content/FieldReader.h"
 #include "platform/object/Component.h"
 
+#include <map>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -21,6 +23,12 @@ private:
         FieldReader values;
     };
 
+    // The fields of this document that last placed or scaled a node.
+    struct Placing {
+        std::optional<FieldReader> position;
+        std::optional<FieldReader> scale;
+    };
+
     static std::unique_ptr<Node> StartNode(const FieldReader& description);
     static void InheritLayer(Node& node, Layer from, Layer to);
 
@@ -30,10 +38,13 @@ private:
     void AddChild(const FieldReader& description, Node& parent);
     void ApplyOverrides(const FieldReader& overrides, Node& node);
     void CheckNeeds(const FieldReader& document) const;
+    void CheckPlacement(const Node& node, const Vec3& parentScale, const FieldReader& document) const;
+    const FieldReader* CulpritFor(const Node& node, bool isScale) const;
 
     std::vector<PendingFields> _pending;
     // Nodes that this document switched off or took a component from, which what lies above them may have needed.
     std::vector<const Node*> _reshaped;
+    std::map<const Node*, Placing> _placings;
 };
 
 } // namespace quietus

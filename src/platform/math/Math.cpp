@@ -130,6 +130,10 @@ bool IsZero(const Vec3& vector) {
     return Length(vector) < kShortestDirection;
 }
 
+bool IsWithinReach(const Vec3& vector, float reach) {
+    return glm::all(glm::lessThanEqual(glm::abs(vector), Vec3{reach}));
+}
+
 Vec2 Normalized(const Vec2& vector) {
     return NormalizedOrZero(vector);
 }

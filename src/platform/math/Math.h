@@ -82,6 +82,12 @@ float Distance(const Vec3& a, const Vec3& b);
 float HorizontalDistance(const Vec3& a, const Vec3& b);
 // True for a vector too short to have a direction.
 bool IsZero(const Vec3& vector);
+
+// How far from the origin, in each axis, a thing may lie or reach for the physics, the navigation mesh and drawing to
+// stay exact and their counts not to overflow. Each of them leaves out whatever lies further, or nowhere.
+constexpr float kWorldReach = 100'000.f; // world units
+// Whether no component is further from zero than `reach`; an infinite or undefined one is.
+bool IsWithinReach(const Vec3& vector, float reach = kWorldReach);
 Vec2 Normalized(const Vec2& vector);
 Vec3 Normalized(const Vec3& vector);
 Vec3 ClampLength(const Vec3& vector, float maxLength);

@@ -7,10 +7,12 @@
 #include <DetourNavMeshQuery.h>
 #include <DetourTileCache.h>
 #include <DetourTileCacheBuilder.h>
+#include <fmt/core.h>
 #include <glm/gtc/type_ptr.hpp>
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <stdexcept>
 
@@ -243,7 +245,8 @@ Vec3 NavMesh::Slide(Vec3 from, Vec3 offset) const {
 
 NavMesh::CarvingId NavMesh::Carve(const Shape& box) {
     if (!IsWithinReach(box)) {
-        throw std::runtime_error("The navigation mesh cannot carve out a box that reaches beyond its tiles");
+        throw std::runtime_error(
+            fmt::format("The navigation mesh cannot carve out a box that reaches beyond {} units", kWorldReach));
     }
     // The tile store rounds outwards by half a cell by itself.
     const float margin = _settings.agentRadius - _settings.cellSize / 2.f;
@@ -253,15 +256,26 @@ NavMesh::CarvingId NavMesh::Carve(const Shape& box) {
     // It also forgets all but eight of the tiles that an obstacle may touch, so a long box goes in as several.
     const float longestHalf = _settings.cellSize * BakedNavMesh::kTileCells / 3.f;
     const glm::ivec3 pieces{CeilToInt(halfSize.x / longestHalf), 1, CeilToInt(halfSize.z / longestHalf)};
+    if (std::int64_t{pieces.x} * pieces.z > kMaxCarvings) {
+        throw std::runtime_error(fmt::format(
+            "The navigation mesh cannot carve out a box {} by {} units, in more pieces than the {} that it holds",
+            box.halfSize.x * 2.f, box.halfSize.z * 2.f, kMaxCarvings));
+    }
     const Vec3 pieceHalf = halfSize / Vec3{pieces};
     CarvingId carving;
-    for (int i = 0; i < pieces.x * pieces.z; ++i) {
-        const Vec3 offset = pieceHalf * (2.f * Vec3(i % pieces.x, 0, i / pieces.x) + 1.f) - halfSize;
-        const Vec3 center = box.center + box.axes * offset;
-        Require(_tiles->cache.addBoxObstacle(glm::value_ptr(center), glm::value_ptr(pieceHalf), yaw,
-                                             &carving.emplace_back()),
-                "carve an obstacle");
-        _tiles->RebuildChanged();
+    try {
+        for (int i = 0; i < pieces.x * pieces.z; ++i) {
+            const Vec3 offset = pieceHalf * (2.f * Vec3(i % pieces.x, 0, i / pieces.x) + 1.f) - halfSize;
+            const Vec3 center = box.center + box.axes * offset;
+            dtObstacleRef piece = 0;
+            Require(_tiles->cache.addBoxObstacle(glm::value_ptr(center), glm::value_ptr(pieceHalf), yaw, &piece),
+                    "carve an obstacle, having no room left for it");
+            carving.push_back(piece);
+            _tiles->RebuildChanged();
+        }
+    } catch (...) {
+        Restore(carving); // so that the mesh is as it was
+        throw;
     }
     return carving;
 }

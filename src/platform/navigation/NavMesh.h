@@ -41,7 +41,8 @@ public:
     // Where a step from a point ends, sliding along the edges that it meets.
     Vec3 Slide(Vec3 from, Vec3 offset) const;
 
-    // Cuts an upright box, grown by the agent's radius, out of the mesh until it is restored.
+    // Cuts an upright box, grown by the agent's radius, out of the mesh until it is restored. Throws, with the mesh as
+    // it was, for a box beyond `kWorldReach` or one that needs more room for carvings than is left.
     CarvingId Carve(const Shape& box);
     void Restore(const CarvingId& carving);
 

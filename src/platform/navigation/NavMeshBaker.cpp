@@ -32,7 +32,7 @@ void RequireWithinReach(const std::vector<Shape>& shapes, std::string_view what)
         if (!IsWithinReach(shape)) {
             throw std::runtime_error(
                 fmt::format("The navigation mesh could not be baked: {} at [{}, {}, {}] reaches beyond {} units", what,
-                            shape.center.x, shape.center.y, shape.center.z, BakedNavMesh::kReach));
+                            shape.center.x, shape.center.y, shape.center.z, kWorldReach));
         }
     }
 }
@@ -193,11 +193,6 @@ std::set<std::pair<int, int>> TilesUnderGround(const std::vector<Shape>& ground,
 }
 
 } // namespace
-
-bool IsWithinReach(const Shape& shape) {
-    const Vec3 farthest = glm::abs(shape.center) + shape.Extents();
-    return glm::all(glm::lessThanEqual(farthest, Vec3{BakedNavMesh::kReach}));
-}
 
 BakedNavMesh BakeNavMesh(const NavMeshGeometry& geometry, const NavMeshSettings& settings) {
     BakedNavMesh mesh;

@@ -25,19 +25,15 @@ struct BakedNavMesh {
     static constexpr int kTileCells = 32; // along each side
     // A tile is 4 units square, so that is a level of 256 by 256 units with ground all over it.
     static constexpr int kMostTiles = 4096;
-    // World units from the origin, in each axis, within which the cells are exact and counting them cannot overflow.
-    static constexpr float kReach = 100'000.f;
 
     Vec3 min{0.f};
     Vec3 max{0.f};
     std::vector<WalkableGrid> grids;
 };
 
-// Whether the whole shape lies within `BakedNavMesh::kReach` of the origin; an infinite or undefined one does not.
-bool IsWithinReach(const Shape& shape);
-
 // Turns a level's shapes into the grids of walkable cells from which the navigation mesh's tiles are made. Only the
-// tiles under some ground are baked. Throws for a shape out of reach, or for ground under more than `kMostTiles` tiles.
+// tiles under some ground are baked. Throws for a shape beyond `kWorldReach`, where Recast's cell numbers would
+// overflow, or for ground under more than `kMostTiles` tiles.
 BakedNavMesh BakeNavMesh(const NavMeshGeometry& geometry, const NavMeshSettings& settings);
 
 } // namespace quietus

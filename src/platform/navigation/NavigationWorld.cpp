@@ -1,6 +1,7 @@
 #include "platform/navigation/NavigationWorld.h"
 
 #include "platform/navigation/NavMeshObstacle.h"
+#include "platform/object/Log.h"
 #include "platform/object/Statics.h"
 
 namespace quietus {
@@ -22,6 +23,7 @@ void NavigationWorld::SetMesh(NavMesh& mesh) {
     _mesh = mesh;
     for (Carving& carving : _carvings) {
         carving.id.reset();
+        carving.isRefused = false;
     }
     _isUpToDate = false;
     ++_revision;
@@ -51,17 +53,27 @@ void NavigationWorld::Remove(const NavMeshObstacle& obstacle) {
 }
 
 void NavigationWorld::Update(Carving& carving) {
+    if ((carving.id || carving.isRefused) && carving.obstacle &&
+        CornerShift(carving.obstacle->WorldShape(), carving.shape) < kRecarveDistance) {
+        return;
+    }
     if (carving.id) {
-        if (carving.obstacle && CornerShift(carving.obstacle->WorldShape(), carving.shape) < kRecarveDistance) {
-            return;
-        }
         _mesh->Restore(*std::exchange(carving.id, std::nullopt));
+        ++_revision;
     }
     if (carving.obstacle) {
         carving.shape = carving.obstacle->WorldShape();
-        carving.id = _mesh->Carve(carving.shape);
+        try {
+            carving.id = _mesh->Carve(carving.shape);
+            carving.isRefused = false;
+            ++_revision;
+        } catch (const std::exception& error) {
+            if (!std::exchange(carving.isRefused, true)) {
+                Log::Warning("{} is left out of the navigation mesh: {}", carving.obstacle->GetNode().Path(),
+                             error.what());
+            }
+        }
     }
-    ++_revision;
 }
 
 } // namespace quietus

@@ -8,7 +8,8 @@ namespace quietus {
 class NavMeshObstacle;
 
 // Brings the current mesh and the enabled obstacles together. Carving waits for the next use of the mesh, so a
-// level that is being made or torn down rebuilds no tiles. Game code uses `Navigation`.
+// level that is being made or torn down rebuilds no tiles. An obstacle that the mesh cannot carve, out of reach or too
+// large, is left out with a warning until it moves. Game code uses `Navigation`.
 class NavigationWorld {
 public:
     static NavigationWorld& Instance();
@@ -28,6 +29,7 @@ private:
         const NavMeshObstacle* obstacle = nullptr; // null once it is disabled
         std::optional<NavMesh::CarvingId> id;
         Shape shape;
+        bool isRefused = false; // by the mesh, at this shape
     };
 
     void Update(Carving& carving);

@@ -1,5 +1,6 @@
 #include "platform/physics/ColliderIndex.h"
 
+#include "platform/object/Log.h"
 #include "platform/physics/Collider.h"
 
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
@@ -149,6 +150,14 @@ void ColliderIndex::CatchUp() {
 void ColliderIndex::Refresh(IndexedCollider& entry) {
     _trees->Erase(entry);
     entry.shape = entry.collider->WorldShape();
+    const bool wasOutOfReach = std::exchange(entry.isOutOfReach, !IsWithinReach(entry.shape));
+    if (entry.isOutOfReach) {
+        if (!wasOutOfReach) {
+            Log::Warning("{} reaches beyond {} units of the origin, where nothing collides with it",
+                         entry.collider->GetNode().Path(), kWorldReach);
+        }
+        entry.shape = {}; // which touches nothing
+    }
     entry.layer = entry.collider->GetNode().GetLayer();
     entry.isTrigger = entry.collider->IsTrigger();
     entry.isStale = false;

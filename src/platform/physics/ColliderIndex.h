@@ -20,6 +20,7 @@ struct IndexedCollider {
     bool isTrigger = false;
     bool isStale = false;
     bool hasChanged = false;
+    bool isOutOfReach = false; // then its shape is empty
     btDbvtNode* leaf = nullptr;
 };
 

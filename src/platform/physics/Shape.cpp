@@ -161,4 +161,8 @@ bool Overlaps(const Shape& a, const Shape& b) {
     return a.kind == Shape::Kind::Capsule ? OverlapsCapsule(b, a) : BoxesOverlap(a, b);
 }
 
+bool IsWithinReach(const Shape& shape) {
+    return IsWithinReach(glm::abs(shape.center) + shape.Extents());
+}
+
 } // namespace quietus

@@ -39,4 +39,7 @@ std::optional<ShapeHit> Intersect(const Shape& shape, Vec3 origin, Vec3 directio
 
 bool Overlaps(const Shape& a, const Shape& b);
 
+// Whether the whole shape lies within `kWorldReach` of the origin.
+bool IsWithinReach(const Shape& shape);
+
 } // namespace quietus

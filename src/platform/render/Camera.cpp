@@ -87,7 +87,10 @@ DrawQueue Camera::Collect() const {
 
     DrawQueue queue(view, air);
     for (const Renderer* renderer : Enabled<Renderer>::All()) {
-        if (_cullingMask.Contains(renderer->GetNode().GetLayer())) {
+        const Node& node = renderer->GetNode();
+        // Further out, or scaled further, its numbers would turn into infinities on their way to the screen.
+        if (_cullingMask.Contains(node.GetLayer()) && IsWithinReach(node.Position()) &&
+            IsWithinReach(node.WorldScale())) {
             Guarded("drawing", [&] { renderer->Submit(queue); });
         }
     }

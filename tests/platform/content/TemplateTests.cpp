@@ -156,6 +156,43 @@ TEST_F(Templating, ATemplateLackingWhatAComponentNeedsIsRefusedByNameBeforeAnyth
     EXPECT_EQ(SceneGraph::Instance().World().ChildCount(), before);
 }
 
+TEST_F(Templating, ANodePlacedOrScaledFarOutOnceItsParentsApplyIsRefusedByTheFieldThatTookItThere) {
+    AddContent("test/far", R"({"templates": {
+        "Crate": {"children": [{"name": "Box", "position": [0, 1, 0], "BoxCollider": {}}]},
+        "Outpost": {"children": [{"name": "Post", "position": [600, 0, 0]}]}}})");
+    const std::string largest = R"({"position": [1000, -999, 0], "scale": [0, -1000, 1], "children": [
+        {"template": "test/far:Crate", "position": [-2000, 0, 0], "scale": [1, 0.001, 1]}]})";
+    const std::pair<std::string, std::string> cases[] = {
+        {largest, ""},
+        {R"({"children": [{"template": "test/far:Crate", "overrides": {"Box": {"position": [1e20, 0, 1e20]}}}]})",
+         "children[0].overrides.Box.position: this puts \"Far1/Crate/Box\" at [1e+20, 0, 1e+20], outside "
+         "-1000..1000 in some axis"},
+        {R"({"children": [{"name": "Lid", "scale": 1e30, "children": [{"BoxCollider": {}}]}]})",
+         "children[Lid].scale: this puts \"Far2/Lid\" at a scale of [1e+30, 1e+30, 1e+30], outside -1000..1000"},
+        {R"({"scale": 100, "children": [{"name": "Lid", "scale": [1, 1, 10.5]}]})",
+         "children[Lid].scale: this puts \"Far3/Lid\" at a scale of [100, 100, 1050]"},
+        {R"({"position": [0, 0, 999], "children": [{"name": "Lid", "position": [0, 0, 2]}]})",
+         "children[Lid].position: this puts \"Far4/Lid\" at [0, 0, 1001]"},
+        {R"({"scale": 2, "children": [{"template": "test/far:Outpost"}]})",
+         "scale: this puts \"Far5/Outpost/Post\" at [1200, 0, 0]"},
+        {R"({"children": [{"template": "test/far:Outpost", "position": [500, 0, 0]}]})",
+         "children[0].position: this puts \"Far6/Outpost/Post\" at [1100, 0, 0]"},
+        {R"({"children": [{"name": "A", "position": [600, 0, 0], "children": [{"template": "test/far:Outpost"}]}]})",
+         "children[A].position: this puts \"Far7/A/Outpost/Post\""},
+    };
+    int number = 0;
+    for (const auto& [json, message] : cases) {
+        const std::string name = fmt::format("test/Far{}", number++);
+        AddContent(name, json);
+        if (message.empty()) {
+            EXPECT_NO_THROW(Content::Check(name));
+        } else {
+            EXPECT_THAT([&] { Content::Check(name); },
+                        ThrowsMessage<ContentError>(HasSubstr(name + ".json: " + message)));
+        }
+    }
+}
+
 TEST(JsonText, SurvivesARoundTripAndRefusesWhatIsNotJson) {
     const std::string text = R"({"z":9007199254740993,"a":[0.5,"é\n",null,true]})";
     EXPECT_EQ(Json::Parse(text).Dump(), text);

@@ -72,6 +72,38 @@ TEST_F(TwoRooms, ADoorCarvesAndFreesTheMeshAtOnce) {
     EXPECT_TRUE(Navigation::CalculatePath(kSouth, kNorth).IsComplete());
 }
 
+TEST_F(TwoRooms, AnObstacleThatCannotBeCarvedIsLeftOutWithOneWarningAndTheOthersStayTrue) {
+    const Ref<Node> stray = Spawn(R"({"name": "Stray", "NavMeshObstacle": {}})");
+    const Ref<Node> door = level->Find("Door");
+    const auto isOpen = [] { return Navigation::CalculatePath(kSouth, kNorth).IsComplete(); };
+    stray->SetPosition({1e20f, 0, 0});
+    door->SetActive(true);
+    EXPECT_FALSE(isOpen());
+    stray->SetPosition({-5, 0, 5});
+    stray->SetLocalScale({30'000, 1, 1});
+    EXPECT_FALSE(isOpen());
+    door->SetActive(false);
+    EXPECT_TRUE(isOpen());
+
+    // With the mesh's room for carvings nearly taken, one over the gap that runs out of it midway leaves no piece.
+    for (int i = 0; i < 7; ++i) {
+        Spawn(R"({"position": [100, 0, 0], "NavMeshObstacle": {"size": [20, 1, 20]}})");
+    }
+    EXPECT_TRUE(isOpen());
+    stray->SetPosition({5.5f, 0, 0});
+    stray->SetLocalScale({22, 1, 22});
+    EXPECT_TRUE(isOpen());
+    stray->SetLocalScale(1.f);
+    EXPECT_FALSE(isOpen());
+
+    EXPECT_EQ(std::ranges::count_if(Logged(),
+                                    [](const LogEntry& entry) {
+                                        return entry.level == LogLevel::Warning &&
+                                               entry.message.starts_with("Stray is left out");
+                                    }),
+              1);
+}
+
 TEST_F(TwoRooms, ATurnedObstacleCarvesAlongItsOwnLength) {
     Spawn(R"({"position": [0, 0, -5], "rotation": [0, 45, 0], "NavMeshObstacle": {"size": [0.2, 1, 6]}})");
     EXPECT_GT(Distance(*Navigation::NearestPoint({1.5f, 0, -3.5f}), {1.5f, 0, -3.5f}), 0.3f);

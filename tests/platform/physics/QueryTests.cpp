@@ -75,6 +75,33 @@ TEST_F(PhysicsQuery, SeesChangesWithinTheSameFrame) {
     EXPECT_FALSE(isThere());
 }
 
+TEST_F(PhysicsQuery, AColliderOutOfReachTouchesNothingUntilItComesBack) {
+    std::vector<Ref<Node>> crates; // enough for the index to rebalance its tree
+    for (int i = 0; i < 40; ++i) {
+        crates.push_back(Spawn(R"({"BoxCollider": {}})"));
+        crates.back()->SetPosition({2.f * static_cast<float>(i), 0, 0});
+    }
+    const Ref<Node> stray = crates[3];
+    const auto warnings = [&] {
+        return std::ranges::count_if(Logged(), [](const LogEntry& entry) {
+            return entry.level == LogLevel::Warning && entry.message.find("reaches beyond") != std::string::npos;
+        });
+    };
+    for (const auto& [place, scale] : std::vector<std::pair<Vec3, float>>{
+             {{1e20f, 0, 1e20f}, 1.f}, {{6, 0, 0}, 1e30f}, {{6, 0, 0}, 2e5f}, {{6, 0, 1e6f}, 1.f}}) {
+        SCOPED_TRACE(testing::Message() << place.z << " " << scale);
+        stray->SetPosition(place);
+        stray->SetLocalScale(scale);
+        EXPECT_FALSE(Physics::CheckSphere(place, 1.f));
+        EXPECT_EQ(Physics::RaycastAll({-1, 0, 0}, kRight, 100.f).size(), 39U);
+        EXPECT_EQ(Physics::Raycast({-1, 0, 0}, kRight, 100.f)->collider->GetNode().Position().x, 0.f);
+        stray->SetPosition({6, 0, 0});
+        stray->SetLocalScale(1.f);
+        EXPECT_TRUE(Physics::CheckSphere({6, 0, 0}, 0.1f));
+    }
+    EXPECT_EQ(warnings(), 4);
+}
+
 TEST(Shapes, OverlapByTheirTrueOutlinesAndNotTheirBounds) {
     const Shape diamond = Shape::Box({}, Euler(0, 45, 0), Vec3{1.f});
     const Quat lying = Euler(0, 0, 90);

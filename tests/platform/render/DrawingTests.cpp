@@ -97,6 +97,19 @@ TEST_F(Drawing, BlocksOfAnySizeShareCallsAndUnseenOnesCostNone) {
     EXPECT_EQ(_graphics->DrawCalls(), stageCalls + 2); // the blocks, and their shadows
 }
 
+TEST_F(Drawing, WhatLiesOrReachesBeyondTheWorldIsNotDrawn) {
+    _graphics->Draw();
+    const int stageCalls = _graphics->DrawCalls();
+    const Ref<Node> stray = SpawnBlock({0.f, 0.5f, 0.f}, Vec3(1.f));
+    for (const auto& [place, size] : std::vector<std::pair<Vec3, Vec3>>{
+             {{0.f, 0.5f, 0.f}, Vec3(1e30f)}, {{0.f, 0.5f, 0.f}, {1.f, -2e5f, 1.f}}, {{0.f, 1e20f, 0.f}, Vec3(1.f)}}) {
+        stray->SetPosition(place);
+        stray->SetLocalScale(size);
+        _graphics->Draw();
+        EXPECT_EQ(_graphics->DrawCalls(), stageCalls) << size.x << " " << place.y;
+    }
+}
+
 TEST_F(Drawing, AMeshMadeByCodeFollowsItsChangesAcrossARelaunch) {
     for (int launch = 0; launch < 2; ++launch) {
         const Ref<Node> fan = Spawn(

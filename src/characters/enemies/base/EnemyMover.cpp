@@ -23,10 +23,17 @@ void EnemyMover::CalculatePath(const Vec3& point) {
     _agent->CalculatePath(point, _currentPath);
 }
 
+// A step never goes past the end of the way, so that one of a slow frame cannot carry the enemy across the point that
+// it heads for, and back again the next frame.
 void EnemyMover::Move(const Vec3& targetPoint, float speed) {
     const std::vector<Vec3>& corners = _currentPath.corners;
-    const Vec3 direction = DirectionTo(corners.size() > 1 ? corners[1] : GetNearestNavMeshPoint(targetPoint));
-    MoveToDirection(direction, speed);
+    const Vec3 next = corners.size() > 1 ? corners[1] : GetNearestNavMeshPoint(targetPoint);
+    float remaining = DistanceTo(next);
+    for (std::size_t i = 2; i < corners.size(); ++i) {
+        remaining += HorizontalDistance(corners[i - 1], corners[i]);
+    }
+    const Vec3 direction = DirectionTo(next);
+    _agent->Move(direction * std::min(StepLength(speed), remaining));
     RotateLerp(direction, kWalkingTurnSpeed);
 }
 
@@ -36,7 +43,11 @@ bool EnemyMover::IsAtEndOfPath(const Vec3& targetPoint, float reach) const {
 }
 
 void EnemyMover::MoveToDirection(const Vec3& direction, float speed) {
-    _agent->Move(direction * (speed * Time::DeltaTime() * _enemy.GetSlowmoMultiplier()));
+    _agent->Move(direction * StepLength(speed));
+}
+
+float EnemyMover::StepLength(float speed) const {
+    return speed * Time::DeltaTime() * _enemy.GetSlowmoMultiplier();
 }
 
 void EnemyMover::SetExactPoint(const Vec3& point) {

@@ -17,7 +17,7 @@ public:
 
     // Plans the way that `Move` follows.
     void CalculatePath(const Vec3& point);
-    // Steps toward the planned way's next corner, turning to face it.
+    // Steps toward the planned way's next corner, turning to face it, and stops at the way's end.
     void Move(const Vec3& targetPoint, float speed);
     // Whether the planned way ends less than `reach` away, be the target reached or out of reach.
     bool IsAtEndOfPath(const Vec3& targetPoint, float reach) const;
@@ -39,6 +39,8 @@ public:
     float DistanceTo(const Vec3& point) const { return HorizontalDistance(GetPos(), point); }
 
 private:
+    // How far a frame at that speed goes.
+    float StepLength(float speed) const;
     float TurnShare(float rotationSpeed) const;
 
     AbstractCharacter& _enemy;
