@@ -29,6 +29,7 @@ struct ContentStore {
     std::map<std::string, Json, std::less<>> documents;
     std::vector<std::unique_ptr<Asset>> assets;
     std::map<std::string, Ref<Asset>, std::less<>> assetsByName;
+    int nesting = 0; // templates and assets under construction, each inside the one before
 };
 
 ContentStore& TheContentStore() {
@@ -130,6 +131,18 @@ bool Content::Exists(std::string_view name) {
     }
     const FieldReader file = ReadDocument(parts.file);
     return LibraryKey(file) && file.Member(LibraryKey(file)).Has(parts.entry);
+}
+
+Content::Nesting::Nesting(const FieldReader& place) {
+    if (TheContentStore().nesting == kDeepestNesting) {
+        place.Fail(
+            fmt::format("templates and assets nest at most {} deep, each in the one that names it", kDeepestNesting));
+    }
+    ++TheContentStore().nesting;
+}
+
+Content::Nesting::~Nesting() {
+    --TheContentStore().nesting;
 }
 
 void Content::SetRoot(std::filesystem::path folder) {
@@ -234,6 +247,7 @@ Asset& Content::Load(std::string_view name, const WantedType& wanted) {
 }
 
 Asset& Content::Build(const FieldReader& document, std::string_view name, const WantedType& wanted) {
+    const Nesting nesting(document);
     const std::vector<FieldReader> chain = ExtendsChain(document);
     std::unique_ptr<Asset> asset = CreateAsset(chain, wanted);
     if (Asset& made = *asset; !wanted.matches(made)) {
