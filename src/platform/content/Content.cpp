@@ -15,8 +15,6 @@
 namespace quietus {
 namespace {
 
-constexpr std::size_t kLongestExtendsChain = 16;
-
 struct ContentStore {
     ~ContentStore() {
         // Newest first, so that an asset may use those it refers to while it goes.
@@ -87,10 +85,14 @@ std::vector<FieldReader> ExtendsChain(const FieldReader& document) {
     std::vector<FieldReader> chain{document};
     while (chain.back().Has("extends")) {
         const FieldReader base = chain.back().Member("extends");
-        if (chain.size() == kLongestExtendsChain) {
+        const FieldReader next = Content::Document(base.AsContentName());
+        if (std::ranges::any_of(chain, [&](const FieldReader& link) { return &link.Value() == &next.Value(); })) {
             base.Fail("the asset extends itself");
         }
-        chain.push_back(Content::Document(base.AsContentName()));
+        if (std::ssize(chain) == Content::kDeepestNesting) {
+            base.Fail(fmt::format("assets extend one another at most {} deep", Content::kDeepestNesting));
+        }
+        chain.push_back(next);
     }
     return chain;
 }

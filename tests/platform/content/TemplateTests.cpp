@@ -190,6 +190,9 @@ TEST_F(Templating, NestingPastItsLimitIsRefusedByFileAndPlace) {
          9999, "assets.E9935: templates and assets nest at most 64 deep"},
         {ChainOf(R"("templates")", "{}", R"({{"children": [{{"children": [{{"template": ":E{}"}}]}}]}})"), prototype,
          (kDeepest - 1) / 2, kDeepest / 2, "templates.E32.children[0].children[0]: nodes nest at most 64 deep"},
+        {ChainOf(R"("type": "Recipe", "assets")", "{}", R"({{"extends": ":E{}"}})"),
+         [](const std::string& name) { Content::Load<Recipe>(name); }, kDeepest - 1, 9999,
+         "assets.E9936.extends: assets extend one another at most 64 deep"},
     };
     int number = 0;
     for (const auto& [file, load, deepestAllowed, tooDeep, refusal] : chains) {
@@ -200,6 +203,9 @@ TEST_F(Templating, NestingPastItsLimitIsRefusedByFileAndPlace) {
         EXPECT_THROW(load(fmt::format("{}:E{}", name, deepestAllowed + 1)), ContentError) << name;
         EXPECT_NO_THROW(load(fmt::format("{}:E{}", name, deepestAllowed))) << name;
     }
+    AddContent("test/Loop", R"({"type": "Recipe", "assets": {"A": {"extends": ":B"}, "B": {"extends": ":A"}}})");
+    EXPECT_THAT([] { Content::Load<Recipe>("test/Loop:A"); },
+                ThrowsMessage<ContentError>(HasSubstr("test/Loop.json: assets.B.extends: the asset extends itself")));
 }
 
 TEST(JsonText, SurvivesARoundTripAndRefusesWhatIsNotJson) {
