@@ -15,6 +15,8 @@ namespace {
 
 constexpr rlim_t kLongestTrial = 30; // seconds of processor time; anything longer is a hang
 constexpr std::string_view kPlanSymbols = " .#PXAg=clp~\t";
+// Where a parse error is, which the loader puts after the file's name.
+constexpr const char* kJsonPlace = "line [0-9]+|given twice|overflow";
 
 // The slips of a hand, a merge or a tool, one at a time: a value changed, a number at an extreme, a node sent far off,
 // a list grown long, or a chain of templates or assets, each naming the one before, that may come back to its start.
@@ -309,7 +311,8 @@ class MutatedContent : public AbuseTest {
 protected:
     static std::string TextOf(const std::string& name) { return ReadFile(Content::PathOf(name + ".json")); }
 
-    // Every mutant is checked as the content tests would. One that passes is then put into the real game.
+    // Every mutant is checked as the content tests would, and one that passes is then put into the real game: both in a
+    // process of its own, so that a crash, a hang or a runaway ends its own case only.
     void TryMutantsOf(const std::vector<std::string>& files, int count) {
         for (const int number : Cases(count)) {
             Mutator mutator(number);
@@ -317,36 +320,38 @@ protected:
             const std::string text = mutator.Mutate(name, TextOf(name));
             const std::string what = fmt::format("case {}: {}: {}", number, name, mutator.change);
             Report(what);
-            if (Loads(fmt::format("mutants/{}/{}", number, name), text)) {
-                Report("  loads");
-                EXPECT_EXIT(PlayAndExit(name, Json::Parse(text), number), ::testing::ExitedWithCode(0), "") << what;
-            }
+            EXPECT_EXIT(TryAndExit(name, text, number), ::testing::ExitedWithCode(0), "") << what;
         }
     }
 
-    static bool Loads(const std::string& name, const std::string& text) {
-        try {
-            Content::Add(name, Json::Parse(text));
-            Content::Check(name);
-            return true;
-        } catch (const JsonError& error) {
-            EXPECT_THAT(error.what(), ::testing::ContainsRegex("line [0-9]+|given twice|overflow"));
-            Report(fmt::format("  refused: {:.200}", error.what()));
-        } catch (const ContentError& error) {
-            EXPECT_THAT(error.what(), ::testing::HasSubstr(name + ".json: "));
-            Report(fmt::format("  refused: {:.200}", error.what()));
-        } catch (const std::exception& error) {
-            ADD_FAILURE() << "refused without naming the file: " << error.what();
-            Report(fmt::format("  refused without naming the file: {:.200}", error.what()));
-        }
-        return false;
-    }
-
-    // In a process of its own. The game may complain or get nowhere, so long as it neither crashes nor hangs.
-    [[noreturn]] void PlayAndExit(const std::string& name, const Json& mutant, int number) {
+    // The game may refuse the mutant, naming the file, or complain or get nowhere, so long as it neither crashes nor
+    // hangs.
+    [[noreturn]] void TryAndExit(const std::string& name, const std::string& text, int number) {
         const rlimit limit{kLongestTrial, kLongestTrial};
         setrlimit(RLIMIT_CPU, &limit);
         CapMemory();
+        const std::string checked = fmt::format("mutants/{}/{}", number, name);
+        try {
+            Content::Add(checked, Json::Parse(text));
+            Content::Check(checked);
+        } catch (const JsonError& error) {
+            RefuseAndExit(error.what(), ::testing::Value(error.what(), ::testing::ContainsRegex(kJsonPlace)));
+        } catch (const ContentError& error) {
+            RefuseAndExit(error.what(), std::string_view(error.what()).find(checked + ".json: ") != std::string::npos);
+        } catch (const std::exception& error) {
+            RefuseAndExit(error.what(), false);
+        }
+        Report("  loads");
+        Play(name, Json::Parse(text), number);
+        std::_Exit(0);
+    }
+
+    [[noreturn]] static void RefuseAndExit(std::string_view refusal, bool isNamed) {
+        Report(fmt::format("  refused{}: {:.200}", isNamed ? "" : " without naming the file", refusal));
+        std::_Exit(isNamed ? 0 : 1);
+    }
+
+    void Play(const std::string& name, const Json& mutant, int number) {
         const bool isLevel = mutant.Find("plan") != nullptr;
         const std::string room = isLevel ? name : LevelDrawnWith(name);
         PlaytestOptions options{.level = 6 + number % 50, .room = room};
@@ -367,7 +372,6 @@ protected:
         } catch (const std::exception& error) {
             Report(fmt::format("  ends with: {}", error.what()));
         }
-        std::_Exit(0);
     }
 };
 
