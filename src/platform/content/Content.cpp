@@ -15,8 +15,6 @@
 namespace quietus {
 namespace {
 
-constexpr std::size_t kLongestExtendsChain = 16;
-
 struct ContentStore {
     ~ContentStore() {
         // Newest first, so that an asset may use those it refers to while it goes.
@@ -29,6 +27,7 @@ struct ContentStore {
     std::map<std::string, Json, std::less<>> documents;
     std::vector<std::unique_ptr<Asset>> assets;
     std::map<std::string, Ref<Asset>, std::less<>> assetsByName;
+    int nesting = 0; // templates and assets under construction, each inside the one before
 };
 
 ContentStore& TheContentStore() {
@@ -86,10 +85,14 @@ std::vector<FieldReader> ExtendsChain(const FieldReader& document) {
     std::vector<FieldReader> chain{document};
     while (chain.back().Has("extends")) {
         const FieldReader base = chain.back().Member("extends");
-        if (chain.size() == kLongestExtendsChain) {
+        const FieldReader next = Content::Document(base.AsContentName());
+        if (std::ranges::any_of(chain, [&](const FieldReader& link) { return &link.Value() == &next.Value(); })) {
             base.Fail("the asset extends itself");
         }
-        chain.push_back(Content::Document(base.AsContentName()));
+        if (std::ssize(chain) == Content::kDeepestNesting) {
+            base.Fail(fmt::format("assets extend one another at most {} deep", Content::kDeepestNesting));
+        }
+        chain.push_back(next);
     }
     return chain;
 }
@@ -130,6 +133,18 @@ bool Content::Exists(std::string_view name) {
     }
     const FieldReader file = ReadDocument(parts.file);
     return LibraryKey(file) && file.Member(LibraryKey(file)).Has(parts.entry);
+}
+
+Content::Nesting::Nesting(const FieldReader& place) {
+    if (TheContentStore().nesting == kDeepestNesting) {
+        place.Fail(
+            fmt::format("templates and assets nest at most {} deep, each in the one that names it", kDeepestNesting));
+    }
+    ++TheContentStore().nesting;
+}
+
+Content::Nesting::~Nesting() {
+    --TheContentStore().nesting;
 }
 
 void Content::SetRoot(std::filesystem::path folder) {
@@ -234,6 +249,7 @@ Asset& Content::Load(std::string_view name, const WantedType& wanted) {
 }
 
 Asset& Content::Build(const FieldReader& document, std::string_view name, const WantedType& wanted) {
+    const Nesting nesting(document);
     const std::vector<FieldReader> chain = ExtendsChain(document);
     std::unique_ptr<Asset> asset = CreateAsset(chain, wanted);
     if (Asset& made = *asset; !wanted.matches(made)) {

@@ -28,6 +28,21 @@ public:
 // `ContentError`.
 class Content {
 public:
+    // How deep templates may nest in templates, assets in the assets that name them (a model's includes), and nodes in
+    // nodes. The deepest shipped nesting is far inside it; a chain past it is refused by name before it can exhaust the
+    // stack.
+    static constexpr int kDeepestNesting = 64;
+
+    // Held while a template or an asset is built, which may build the others that it names. Refuses one that would
+    // nest deeper than the rest allow, at the place that holds it.
+    class Nesting {
+    public:
+        explicit Nesting(const FieldReader& place);
+        ~Nesting();
+        Nesting(const Nesting&) = delete;
+        Nesting& operator=(const Nesting&) = delete;
+    };
+
     template <class T>
     static Ref<T> Load(std::string_view name) {
         return Ref<Object>(Load(name, WantedType::Of<T>())).As<T>();

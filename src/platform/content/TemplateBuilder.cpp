@@ -21,6 +21,15 @@ std::string Listed(const Vec3& vector) {
     return fmt::format("[{}, {}, {}]", vector.x, vector.y, vector.z);
 }
 
+// The nodes on the longest way down from this one, itself included.
+int Height(const Node& node) {
+    int below = 0;
+    for (int i = 0; i < node.ChildCount(); ++i) {
+        below = std::max(below, Height(node.Child(i)));
+    }
+    return below + 1;
+}
+
 } // namespace
 
 std::unique_ptr<Node> TemplateBuilder::Build(const FieldReader& document, std::string_view defaultName) {
@@ -128,6 +137,14 @@ void TemplateBuilder::ApplyComponent(std::string_view key, const FieldReader& va
 
 void TemplateBuilder::AddChild(const FieldReader& description, Node& parent) {
     Node& child = parent.Adopt(StartNode(description));
+    int depth = Height(child);
+    for (const Node* above = &parent; above; above = above->_parent) {
+        ++depth;
+    }
+    if (depth > Content::kDeepestNesting) {
+        description.Fail(
+            fmt::format("nodes nest at most {} deep, and this one makes {}", Content::kDeepestNesting, depth));
+    }
     InheritLayer(child, Layer{}, parent.GetLayer());
     Apply(description, child);
 }

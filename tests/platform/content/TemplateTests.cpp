@@ -1,7 +1,10 @@
 #include "platform/content/Describe.h"
 #include "platform/content/TypeRegistry.h"
 #include "platform/object/SceneGraph.h"
+#include "platform/render/geometry/Model.h"
 #include "support/PlatformTest.h"
+
+#include <functional>
 
 namespace quietus {
 namespace {
@@ -191,6 +194,55 @@ TEST_F(Templating, ANodePlacedOrScaledFarOutOnceItsParentsApplyIsRefusedByTheFie
                         ThrowsMessage<ContentError>(HasSubstr(name + ".json: " + message)));
         }
     }
+}
+
+// A library of 10,000 entries, each but the first written as `link` with the number of the one before it.
+std::string ChainOf(std::string_view kind, std::string_view first, std::string_view link) {
+    constexpr int kLength = 10'000;
+    std::string entries = fmt::format(R"("E0": {})", first);
+    for (int i = 1; i < kLength; ++i) {
+        entries += fmt::format(R"(, "E{}": {})", i, fmt::format(fmt::runtime(link), i - 1));
+    }
+    return fmt::format(R"({{{}: {{{}}}}})", kind, entries);
+}
+
+// Far past what anyone writes, as a slip or a generator could: templates that are each the template of the next, models
+// that each include the next, and nodes that each hold the next. Each is refused by its file and place before the stack
+// runs out, while the deepest nesting allowed still loads.
+TEST_F(Templating, NestingPastItsLimitIsRefusedByFileAndPlace) {
+    const auto prototype = [](const std::string& name) { Templates::Prototype(name); };
+    const auto model = [](const std::string& name) { Content::Load<Model>(name); };
+    struct Chain {
+        std::string file;
+        std::function<void(const std::string&)> load;
+        int deepestAllowed;
+        int tooDeep;
+        std::string refusal;
+    };
+    constexpr int kDeepest = Content::kDeepestNesting;
+    const Chain chains[] = {
+        {ChainOf(R"("templates")", R"({"Gadget": {}})", R"({{"template": ":E{}"}})"), prototype, kDeepest - 1, 9999,
+         "templates.E9935: templates and assets nest at most 64 deep"},
+        {ChainOf(R"("type": "Model", "assets")", R"({"box": 1})", R"({{"include": ":E{}"}})"), model, kDeepest - 1,
+         9999, "assets.E9935: templates and assets nest at most 64 deep"},
+        {ChainOf(R"("templates")", "{}", R"({{"children": [{{"children": [{{"template": ":E{}"}}]}}]}})"), prototype,
+         (kDeepest - 1) / 2, kDeepest / 2, "templates.E32.children[0].children[0]: nodes nest at most 64 deep"},
+        {ChainOf(R"("type": "Recipe", "assets")", "{}", R"({{"extends": ":E{}"}})"),
+         [](const std::string& name) { Content::Load<Recipe>(name); }, kDeepest - 1, 9999,
+         "assets.E9936.extends: assets extend one another at most 64 deep"},
+    };
+    int number = 0;
+    for (const auto& [file, load, deepestAllowed, tooDeep, refusal] : chains) {
+        const std::string name = fmt::format("test/Chain{}", number++);
+        AddContent(name, file);
+        EXPECT_THAT([&] { load(fmt::format("{}:E{}", name, tooDeep)); },
+                    ThrowsMessage<ContentError>(HasSubstr(fmt::format("{}.json: {}", name, refusal))));
+        EXPECT_THROW(load(fmt::format("{}:E{}", name, deepestAllowed + 1)), ContentError) << name;
+        EXPECT_NO_THROW(load(fmt::format("{}:E{}", name, deepestAllowed))) << name;
+    }
+    AddContent("test/Loop", R"({"type": "Recipe", "assets": {"A": {"extends": ":B"}, "B": {"extends": ":A"}}})");
+    EXPECT_THAT([] { Content::Load<Recipe>("test/Loop:A"); },
+                ThrowsMessage<ContentError>(HasSubstr("test/Loop.json: assets.B.extends: the asset extends itself")));
 }
 
 TEST(JsonText, SurvivesARoundTripAndRefusesWhatIsNotJson) {

@@ -79,6 +79,9 @@ TEST_F(Models, AuthoringMistakesAreReported) {
              {ModelOfPoints("lathe", 257), "at most 256 points"},
              {R"({"box": 1, "repeat": 64, "around": 64, "mirror": "x"})", "at most 4096 shapes, not 8192"},
              {R"({"repeat": 256, "pieces": [{"box": 1, "around": 256}]})", "at most 4096 shapes, not 65536"},
+             {fmt::format(R"({{"repeat": 255, "around": 16, "sides": 256, "pieces": [{}]}})",
+                          ModelOfPoints("lathe", 256)),
+              "at most 1000000 triangles at its finest, not "},
          }) {
         EXPECT_THAT([&] { SpawnModel(model); }, testing::ThrowsMessage<ContentError>(testing::HasSubstr(complaint)))
             << model.substr(0, 60);

@@ -5,6 +5,7 @@
 
 #include <fmt/core.h>
 #include <glm/gtc/matrix_inverse.hpp>
+#include <map>
 
 namespace quietus {
 namespace {
@@ -47,14 +48,32 @@ void Model::OnLoaded() {
     if (std::ssize(_boneNames) > kMaxBones) {
         throw std::invalid_argument("it has too many bones");
     }
+    RequireFewEnoughTriangles();
+}
+
+// Counted before any of it is built: counts that are each sane can still multiply into more than memory holds.
+void Model::RequireFewEnoughTriangles() const {
+    std::map<std::pair<const ModelPiece*, std::optional<float>>, std::size_t> ofEachPiece;
+    std::size_t triangles = 0;
+    for (const PlacedShape& shape : _shapes) {
+        const auto [piece, isNew] = ofEachPiece.try_emplace({shape.piece, shape.finish.bevel});
+        if (isNew) {
+            piece->second = shape.piece->MostTriangles(Detail::Fine, shape.finish.bevel);
+        }
+        triangles += piece->second;
+    }
+    if (triangles > kMostTriangles) {
+        throw std::invalid_argument(
+            fmt::format("a model has at most {} triangles at its finest, not {}", kMostTriangles, triangles));
+    }
 }
 
 std::vector<Model::PlacedShape> Model::Expand(const ModelPiece& piece, const PieceFinish& outer, int depth) {
-    constexpr int kDeepestNesting = 16;
     // Counts that are each sane can still multiply through a few groups into millions of triangles.
     constexpr std::size_t kMostShapes = 4096;
-    if (depth > kDeepestNesting) {
-        throw std::invalid_argument("it includes itself");
+    if (depth > Content::kDeepestNesting) {
+        throw std::invalid_argument(fmt::format("its pieces and includes nest more than {} deep: it may include itself",
+                                                Content::kDeepestNesting));
     }
     const PieceFinish finish = piece.finish.Within(outer);
     std::vector<PlacedShape> one;

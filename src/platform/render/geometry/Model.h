@@ -12,6 +12,8 @@ namespace quietus {
 class Model final : public Asset {
 public:
     static constexpr int kMaxBones = 32;
+    // At the finest detail, where there are the most. Vertices are at most three times as many.
+    static constexpr std::size_t kMostTriangles = 1'000'000;
 
     void Describe(FieldVisitor& fields) override;
 
@@ -37,6 +39,7 @@ private:
     };
 
     void OnLoaded() override;
+    void RequireFewEnoughTriangles() const;
     static std::vector<PlacedShape> Expand(const ModelPiece& piece, const PieceFinish& outer, int depth);
     static void Merge(const PlacedShape& shape, Detail detail, Mesh::Data& into);
 

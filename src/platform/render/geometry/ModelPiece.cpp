@@ -137,6 +137,13 @@ Mesh ModelPiece::BuildShape(Detail detail, std::optional<float> wantedBevel) con
     return BuildWith(*this, Primitives({detail, wantedBevel ? *wantedBevel : NaturalBevel(*this, detail), sides, arc}));
 }
 
+std::size_t ModelPiece::MostTriangles(Detail detail, std::optional<float> wantedBevel) const {
+    // No bevel left to us is larger than the usual one, and a smaller one has no more steps.
+    std::size_t triangles = 0;
+    BuildWith(*this, Primitives({detail, wantedBevel.value_or(kUsualBevel), sides, arc, &triangles}));
+    return triangles;
+}
+
 std::vector<Mat4> ModelPiece::Placements() const {
     const Vec3 radii = sphere.value_or(dome.value_or(Vec3(1.f)));
     const Vec3 centre = to ? (at + *to) / 2.f : on.value_or(at);

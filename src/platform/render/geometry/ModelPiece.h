@@ -37,6 +37,8 @@ struct ModelPiece {
 
     int ShapeCount() const;
     Mesh BuildShape(Detail detail, std::optional<float> wantedBevel) const;
+    // The most triangles that its shape would have, found without building it.
+    std::size_t MostTriangles(Detail detail, std::optional<float> wantedBevel) const;
     // Where each copy goes, before mirroring.
     std::vector<Mat4> Placements() const;
 

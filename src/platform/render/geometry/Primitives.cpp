@@ -45,6 +45,11 @@ void AddFacingTriangle(Mesh::Data& mesh, uint32_t a, uint32_t b, uint32_t c) {
     mesh.indices.insert(mesh.indices.end(), {a, b, c});
 }
 
+// Two for each quad between neighbouring points of the profile and of the rail.
+std::size_t SweptTriangles(std::span<const ProfilePoint> profile, std::span<const RailPoint> rail, bool isClosed) {
+    return 2 * (profile.size() - 1) * (isClosed ? rail.size() : rail.size() - 1);
+}
+
 Mesh::Data Sweep(std::span<const ProfilePoint> profile, std::span<const RailPoint> rail, bool isClosed) {
     Mesh::Data mesh;
     for (const RailPoint& station : rail) {
@@ -233,6 +238,9 @@ Mesh Primitives::Ring(float innerRadius, float outerRadius) const {
 }
 
 Mesh Primitives::Quad(Vec2 size) const {
+    if (Tallied(2)) {
+        return Mesh();
+    }
     const auto corners = RectangleCorners(size);
     Mesh::Data mesh;
     AddCap(mesh, corners, Triangulate(corners), 0.f, 1.f);
@@ -264,6 +272,9 @@ Mesh Primitives::Extrude(std::span<const Vec2> polygon, float height) const {
     std::vector<ProfilePoint> profile;
     AddProfileArc(profile, {0.f, bevel - top}, bevel, -1.f, 0.f, BevelSteps());
     AddProfileArc(profile, {0.f, top - bevel}, bevel, 0.f, 1.f, BevelSteps());
+    if (Tallied(SweptTriangles(profile, rail, true) + 2 * (count - 2))) {
+        return Mesh();
+    }
 
     Mesh::Data mesh = Sweep(profile, rail, true);
     const std::vector<Corners> triangles = Triangulate(points);
@@ -285,11 +296,21 @@ Mesh Primitives::Revolve(std::span<const ProfilePoint> profile) const {
         const Vec2 outward(std::sin(yaw), std::cos(yaw));
         rail.push_back({{}, outward, outward});
     }
+    if (Tallied(SweptTriangles(profile, rail, isClosed))) {
+        return Mesh();
+    }
     Mesh mesh(Sweep(profile, rail, isClosed));
     if (_style.sides > 0) {
         mesh.MakeFaceted();
     }
     return mesh;
+}
+
+bool Primitives::Tallied(std::size_t triangles) const {
+    if (_style.tally) {
+        *_style.tally += triangles;
+    }
+    return _style.tally != nullptr;
 }
 
 int Primitives::SegmentsAround(float radius) const {

@@ -20,6 +20,10 @@ public:
         float bevel = 0.f;
         int sides = 0;     // 0 is round; any other number gives that many flat faces
         float arc = 360.f; // degrees of a round shape to keep, centred on +z
+        // When given, each shape only adds to it the most triangles that it would have, and comes out empty: so that
+        // what a model would build can be known before any memory is taken for it. Vertices are at most three times as
+        // many.
+        std::size_t* tally = nullptr;
     };
 
     explicit Primitives(Style style);
@@ -49,6 +53,8 @@ public:
 
 private:
     Mesh Revolve(std::span<const ProfilePoint> profile) const;
+    // Whether the shape was only tallied.
+    bool Tallied(std::size_t triangles) const;
     int SegmentsAround(float radius) const;
     int QuarterSteps(float radius) const;
     int BevelSteps() const;
