@@ -12,6 +12,7 @@
 #include "ui/screens/menu/LevelsMapController.h"
 #include "ui/screens/menu/MissionsCounter.h"
 #include "ui/screens/shop/PanelShop.h"
+#include "ui/screens/tutorial/FingerTutorial.h"
 
 namespace quietus {
 namespace {
@@ -109,6 +110,30 @@ TEST_F(MenuNavigation, ANewEnvironmentSlidesInAndLeavesOnePictureAndOneRow) {
     EXPECT_THAT(TextsUnder(Find<EnvironmentDataPanel>()), ElementsAre("MANSION", "5", "6", "7", "8"));
     EXPECT_EQ(Find<EnvironmentDataPanel>().GetNode().Find("Pictures")->ChildCount(), 1);
     EXPECT_FALSE(IsShown("Blocker"));
+}
+
+// The slide and a finger each hold the blocker while they last, and neither lifts it from under the other.
+TEST_F(MenuNavigation, TheBlockerStaysUntilTheSlideAndTheFingerHaveBothLetGo) {
+    for (const bool isFingerFirstToGo : {true, false}) {
+        SCOPED_TRACE(isFingerFirstToGo ? "the finger goes first" : "the slide ends first");
+        StartSlideAfter(20);
+        Node& home = Find<ButtonsLayout>().Buttons.at(ButtonsLayout::kHomeTab)->GetNode();
+        FingerTutorial::ActivateTutorial(home.GetComponent<Image>(), home, {});
+        if (isFingerFirstToGo) {
+            FingerTutorial::DeactivateTutorial();
+        } else {
+            RunSeconds(1.5f);
+        }
+        Tap("ShopTab");
+        EXPECT_TRUE(IsShown("Blocker"));
+        EXPECT_FALSE(Find<PanelShop>().IsVisible());
+
+        FingerTutorial::DeactivateTutorial();
+        RunSeconds(1.5f);
+        EXPECT_FALSE(IsShown("Blocker"));
+        Tap("ShopTab");
+        EXPECT_TRUE(Find<PanelShop>().IsVisible());
+    }
 }
 
 TEST_F(MenuNavigation, TheSecondCycleSlidesInFromTheLastEnvironmentAndStartsAtItsFirstPoint) {

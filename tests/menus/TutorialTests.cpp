@@ -1,5 +1,6 @@
 #include "characters/base/CharacterDamageInfo.h"
 #include "flow/config/Configs.h"
+#include "flow/gameplay/WinLoseController.h"
 #include "flow/progress/ILevelsData.h"
 #include "flow/progress/PrefsContainer.h"
 #include "flow/scenes/GameScenes.h"
@@ -8,10 +9,14 @@
 #include "platform/storage/Preferences.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/controls/Button.h"
 #include "player/PlayerContainer.h"
 #include "player/throwables/ThrowableTutorialPoint.h"
 #include "player/throwables/ThrowablesInterlayer.h"
 #include "ui/screens/menu/ButtonsLayout.h"
+#include "ui/screens/popups/FirstInterstitialPanel.h"
+#include "ui/screens/popups/NoInternetPanel.h"
+#include "ui/screens/popups/RateUsPanel.h"
 #include "ui/screens/shop/PanelShop.h"
 #include "ui/screens/tutorial/FingerTutorial.h"
 
@@ -20,6 +25,8 @@ namespace {
 
 class Finger : public MenuTest {
 protected:
+    static constexpr int kThrowingLevel = 16; // as shipped: past the first mission, so that home stays home
+
     void PointAt(Node& button, int& presses, float delay = 0.f) {
         FingerTutorial::ActivateTutorial(button.GetComponent<Image>(), button, {this, [&presses] { ++presses; }},
                                          delay);
@@ -30,7 +37,8 @@ protected:
     // Makes a small room the level that teaches throwing, and runs up to its first finger.
     void OpenThrowingTutorial() {
         Open(R"({"plan": ["#########", "#.......#", "#....T..#", "#.......#", "#.......#", "#.P.....#", "#########"],
-                 "things": [{"kind": "ThrowTarget", "at": "T"}]})");
+                 "things": [{"kind": "ThrowTarget", "at": "T"}]})",
+             {.globalLevel = kThrowingLevel});
         ThrowableConfigs& throwing = Content::Load<Configs>("configs/Configs")->ThrowableConfigs;
         throwing.TutorialMission = Service<ILevelsData>().MissionID();
         throwing.TutorialLevel = Service<ILevelsData>().MissionLevelID();
@@ -102,12 +110,50 @@ TEST_F(Finger, TeachesThrowingFromTheFirstTapToTheRelease) {
     EXPECT_FALSE(IsShown("Blocker"));
 }
 
-TEST_F(Finger, DyingInTheThrowingTutorialLeavesTheLoseScreenUsable) {
+// However the player leaves the level that teaches throwing, nothing of the tutorial covers the screen that follows.
+TEST_F(Finger, EveryWayOutOfTheThrowingTutorialLeavesTheNextScreenUsable) {
+    struct Case {
+        const char* name;
+        std::function<void()> leave;
+        const char* tap;
+        std::function<bool()> hasActed;
+    };
+    const auto leftForMenu = [] { return GameScenes::IsCurrentSceneMenu() && Find<PanelShop>().IsVisible(); };
+    const auto goOffline = [this] {
+        Game().Run("net off\n until panel NoInternetPanel 60");
+        Find<NoInternetPanel>().GetNode().FindDescendant("Close")->GetComponent<Button>()->Click();
+        Game().Run("until scene Menu 5\n wait 2");
+    };
+    for (const Case& test : std::initializer_list<Case>{
+             {"won", [] { Service<WinLoseController>().CallWin(); }, "RateUs/Top/Window/Close",
+              [] { return !Find<RateUsPanel>().IsVisible(); }},
+             {"won by keys", [this] { Game().Run("key P"); }, "RateUs/Top/Window/Close",
+              [] { return !Find<RateUsPanel>().IsVisible(); }},
+             {"lost", [] { Player().Kill({}, /*isAutoCollectRewards=*/false); }, "Restart",
+              [] { return Find<FirstInterstitialPanel>().IsVisible(); }},
+             {"restarted", [] { Service<WinLoseController>().RestartPlayerLevelCycle(); }, "TutorialCatcher",
+              [] { return Service<ThrowablesInterlayer>().IsInThrowMode(); }},
+             {"gone home", [] { GameScenes::LoadMenuSceneAsync(); }, "ShopTab", leftForMenu},
+             {"closed for no connection", goOffline, "ShopTab", leftForMenu},
+             {"moved on without the curtain", [] { Scenes::Load("Menu"); }, "ShopTab", leftForMenu}}) {
+        SCOPED_TRACE(test.name);
+        OpenThrowingTutorial();
+        test.leave();
+        RunSeconds(4.f);
+        Tap(test.tap);
+
+        EXPECT_TRUE(RunUntil(test.hasActed, 2.f));
+    }
+}
+
+TEST_F(Finger, TheBackKeyLeavesAPopupAloneWhileTheTutorialCoversIt) {
     OpenThrowingTutorial();
-    Player().Kill({}, /*isAutoCollectRewards=*/false);
-    RunSeconds(4.f);
-    EXPECT_FALSE(IsShown("Blocker"));
-    EXPECT_FALSE(IsShown("TutorialCatcher"));
+    Game().Run("net off\n until panel NoInternetPanel 60\n wait 0.5\n key Escape\n wait 2");
+    EXPECT_EQ(Scenes::ActiveName(), "Gameplay");
+    EXPECT_TRUE(Find<NoInternetPanel>().IsVisible());
+
+    FingerTutorial::DeactivateTutorial();
+    Game().Run("key Escape\n until scene Menu 5");
 }
 
 } // namespace

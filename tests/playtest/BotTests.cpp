@@ -3,6 +3,7 @@
 #include "platform/content/Json.h"
 #include "player/PlayerContainer.h"
 #include "playtest/bot/Bot.h"
+#include "services/house/HouseDialogs.h"
 #include "support/game/GameplayTest.h"
 
 namespace quietus {
@@ -83,6 +84,17 @@ TEST_F(BotTest, StepsBackIntoADoorwayThatShutInItsFace) {
 
     const BotReport report = Bot(Game(), {}).Play();
     EXPECT_EQ(report.result, BotResult::Won) << report.ending;
+}
+
+// As a player would, it declines the question that data privacy asks over a paused level, closes the settings and plays
+// on.
+TEST_F(BotTest, DeclinesConsentAskedFromThePauseMenuAndPlaysOn) {
+    Play(R"({"plan": ["##X##", "#...#", "#...#", "#.P.#", "#####"]})");
+    Game().Run("tap PauseButton\n wait 0.5\n tap Privacy\n wait 0.5\n tap DataPrivacy\n wait 0.5");
+    ASSERT_FALSE(ConsentDialog::Answer().has_value());
+    Game().Run("onward to level");
+    EXPECT_EQ(ConsentDialog::Answer(), false);
+    EXPECT_EQ(Bot(Game(), {}).Play().result, BotResult::Won);
 }
 
 TEST_F(BotTest, GivesUpOnALevelThatCannotBeWon) {

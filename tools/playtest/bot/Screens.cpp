@@ -46,6 +46,7 @@ constexpr auto kDismissals = std::to_array<std::string_view>({
     "Buttons/Free",
     "Buttons/Buy",
     "Continue",
+    "Cancel", // declines, as in the consent dialog over the settings window
     "Close",
     "Skip",
     "Revive",
@@ -99,7 +100,8 @@ bool IsAiming() {
 bool IsLevelInHand() {
     const Ref<EnemiesController> enemies = DIContainer::AsSingle<EnemiesController>();
     return enemies && enemies->GetPlayer() && !enemies->GetPlayer()->IsKilled() && GameManager::Status().IsPlaying() &&
-           !FingerTutorial::IsTutorialActive() && !IsAiming() && !Screens::Offers("Close");
+           !FingerTutorial::IsTutorialActive() && !IsAiming() && !Screens::Offers("Close") &&
+           !Screens::Offers("Cancel");
 }
 
 } // namespace

@@ -47,6 +47,7 @@ void GameplayCanvas::BeginRoad(Routine road) {
     _pausePanel->SetActive(false);
     SetActiveShopButtons(false);
     GetNode().SetActive(true); // a developer may have switched the interface off, and the game must still go on
+    FingerTutorial::DeactivateTutorial(); // however the level ended, its tutorial must not cover what follows
     StartRoutine(std::move(road));
 }
 
@@ -124,7 +125,6 @@ void GameplayCanvas::CalculateAndLoadNextLevel() {
 
 Routine GameplayCanvas::LoseRoad() {
     HideAllPanels();
-    FingerTutorial::DeactivateTutorial();
     DIContainer::AsSingle<MetaCanvas>()->SetActiveMetaPanel(false);
     apps::ADSManager::SetDisabledAdsThisMission(false);
     AWAIT(Seconds{_timeAndShowWinLosePanel});

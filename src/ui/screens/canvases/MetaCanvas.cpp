@@ -57,6 +57,7 @@ void MetaCanvas::OnStart() {
 }
 
 void MetaCanvas::OnFrame() {
+    ShowBlockerWhileHeld();
     FingerTutorial::Update();
 }
 
@@ -94,8 +95,17 @@ void MetaCanvas::SetActiveJoystick(bool active) {
     _joystick->SetEnabled(active);
 }
 
-void MetaCanvas::SetActiveUIBlocker(bool active) {
-    _raycastsBlocker->SetActive(active);
+void MetaCanvas::SetActiveUIBlocker(const Owner& holder, bool active) {
+    std::erase(_blockerHolders, holder);
+    if (active) {
+        _blockerHolders.push_back(holder);
+    }
+    ShowBlockerWhileHeld();
+}
+
+void MetaCanvas::ShowBlockerWhileHeld() {
+    std::erase_if(_blockerHolders, [](const Owner& holder) { return !holder.IsAlive(); });
+    _raycastsBlocker->SetActive(!_blockerHolders.empty());
 }
 
 void MetaCanvas::SetActiveOpenBoxesPanel(bool active) {
@@ -129,7 +139,7 @@ void MetaCanvas::ShowOffersSequence() {
 }
 
 Routine MetaCanvas::OffersSequence() {
-    SetActiveUIBlocker(true);
+    SetActiveUIBlocker(this, true);
     _offersBG->GetNode().SetActive(true);
     AWAIT(FadeOffersBackground(0.f, _offersBGAlpha));
     for (const Template<ClosableOffer>& entry : _offersToShowOnStartup) {
@@ -139,7 +149,7 @@ Routine MetaCanvas::OffersSequence() {
     }
     AWAIT(FadeOffersBackground(_offersBGAlpha, 0.f));
     _offersBG->GetNode().SetActive(false);
-    SetActiveUIBlocker(false);
+    SetActiveUIBlocker(this, false);
 }
 
 Routine MetaCanvas::FadeOffersBackground(float from, float to) {

@@ -43,7 +43,9 @@ public:
     // Shows the counter of money and, beside it, that of diamonds, of likes, or with `None` neither.
     void ShowMoneyWith(CurrencyType second);
     void SetActiveJoystick(bool active);
-    void SetActiveUIBlocker(bool active);
+    // The blocker swallows every touch while anyone holds it. Each holder takes and lets go of its own hold, so that
+    // none lifts it from under another; one that is gone holds it no longer.
+    void SetActiveUIBlocker(const Owner& holder, bool active);
     void SetActiveOpenBoxesPanel(bool active);
     void ShowRateUsPanel(Callback<> continuation);
     void ShowOffersSequence();
@@ -56,6 +58,7 @@ private:
     void OnStart() override;
     void OnFrame() override;
 
+    void ShowBlockerWhileHeld();
     Routine OffersSequence();
     Routine FadeOffersBackground(float from, float to);
     Routine PresentOffer(Ref<ClosableOffer> offer);
@@ -73,6 +76,7 @@ private:
     Ref<NotSavingPanel> _notSaving;
     Ref<Joystick> _joystick;
     Ref<Node> _raycastsBlocker;
+    std::vector<Owner> _blockerHolders;
     Ref<Node> _allPanels;
     Ref<Node> _mostUpperPanel;
     Ref<Node> _offersPanel;

@@ -76,7 +76,7 @@ int EnvironmentDataPanel::PreviousMissionID() const {
 }
 
 Routine EnvironmentDataPanel::CreateAndSlideEnvires() {
-    DIContainer::AsSingle<MetaCanvas>()->SetActiveUIBlocker(true);
+    DIContainer::AsSingle<MetaCanvas>()->SetActiveUIBlocker(this, true);
     const float width = Surface::Size().x / Canvas::ScaleFactor();
     for (float t = 0.f; t <= kSlideSeconds;) {
         t += Time::DeltaTime();
@@ -99,7 +99,7 @@ void EnvironmentDataPanel::FinishSlide() {
     departed.row->Destroy();
     _arriving.MoveTo(0.f);
     if (const Ref<MetaCanvas> canvas = DIContainer::AsSingle<MetaCanvas>()) {
-        canvas->SetActiveUIBlocker(false);
+        canvas->SetActiveUIBlocker(this, false);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/controls/Button.h"
+#include "platform/ui/events/EventSystem.h"
 #include "platform/ui/events/GraphicRaycaster.h"
 #include "ui/screens/widgets/UITopBottomAnimator.h"
 
@@ -62,13 +63,25 @@ void Panel::HideAfter(UITopBottomAnimator& animator, Callback<> onHidden) {
                             }});
 }
 
-bool Panel::HandleBack() {
+Ref<Button> Panel::BackButton() const {
     const Ref<Node> close = GetNode().FindDescendant("Close");
-    const Ref<Button> button = _backButton || !close ? _backButton : close->GetComponent<Button>();
+    return _backButton || !close ? _backButton : close->GetComponent<Button>();
+}
+
+bool Panel::HandleBack() {
+    const Ref<Button> button = BackButton();
     if (button) {
         button->Click();
     }
     return static_cast<bool>(button);
+}
+
+// A touch there lands on the panel, or on nothing: no blocker, curtain or other popup lies over it.
+bool Panel::IsBackWithinReach() const {
+    const Ref<Button> button = BackButton();
+    const Node& spot = button ? button->GetNode() : GetNode();
+    const Ref<Node> hit = EventSystem::TopHit(RectTransform::WorldAreaOf(spot).Center());
+    return !hit || hit->IsInside(GetNode());
 }
 
 bool Panel::IsCanvasEnabled() const {

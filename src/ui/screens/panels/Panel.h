@@ -35,6 +35,9 @@ public:
     // Answers the back key while this is the top popup, by clicking `_backButton` or else the button named "Close".
     // False when it has neither, in which case the stack closes it.
     virtual bool HandleBack();
+    // False while something else covers what the back key would press: that button, or else the panel itself. The key
+    // then leaves it alone, as a finger would have to.
+    bool IsBackWithinReach() const;
 
 protected:
     void OnCreate() override;
@@ -48,6 +51,7 @@ protected:
     Ref<GraphicRaycaster> _currentRaycaster;
 
 private:
+    Ref<Button> BackButton() const;
     void FindCanvas();
     void CancelTransition();
     void SetDrawn(bool drawn);

@@ -1,6 +1,7 @@
 #include "ui/screens/panels/PanelManager.h"
 
 #include "platform/content/Describe.h"
+#include "platform/input/Input.h"
 #include "platform/object/Log.h"
 #include "platform/object/TypeName.h"
 #include "platform/ui/CanvasGroup.h"
@@ -46,11 +47,15 @@ void PanelManager::DropDestroyed() {
 
 void PanelManager::OnFrame() {
     DropDestroyed();
-    if (_windows.empty() || !BackKey::TakePress()) {
+    if (_windows.empty() || !Input::KeyPressed(Key::Escape)) {
         return;
     }
-    // One that is no longer visible is on its way out, and has answered already.
+    // One that is no longer visible is on its way out, and has answered already. One that lies under a blocker is as
+    // far out of the key's reach as of a finger's, and leaves the press to whatever is above.
     const Ref<Panel> top = _windows.back().panel;
+    if ((top->IsVisible() && !top->IsBackWithinReach()) || !BackKey::TakePress()) {
+        return;
+    }
     if (top->IsVisible() && !top->HandleBack()) {
         ClosePanel();
     }

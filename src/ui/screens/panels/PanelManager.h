@@ -1,5 +1,5 @@
 // The stack of popups over a canvas's screens. Each panel class under its parent can be opened by type. The back key
-// goes to the top popup, and a popup that hides itself leaves the stack.
+// goes to the top popup, unless something covers it, and a popup that hides itself leaves the stack.
 #pragma once
 
 #include "platform/content/Template.h"

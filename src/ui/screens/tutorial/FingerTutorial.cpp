@@ -6,6 +6,7 @@
 #include "flow/progress/PrefsContainer.h"
 #include "flow/services/VibrationManager.h"
 #include "platform/device/Surface.h"
+#include "platform/object/Scenes.h"
 #include "platform/object/Statics.h"
 #include "platform/storage/Preferences.h"
 #include "platform/time/Tweens.h"
@@ -37,17 +38,21 @@ Vec3 MirrorToStayInView(const Vec3& fingertip) {
     return {isNearRight ? -1.f : 1.f, isNearBottom ? -1.f : 1.f, 1.f};
 }
 
-// The step being shown, or waiting to be.
+// The step being shown, or waiting to be. A tutorial belongs to the scene it began in: it ends with it.
 class Pointing final : public Object {
 public:
     Template<> fingerPrefab;
     bool isActive = false;
 
+    Pointing() {
+        Scenes::OnLoaded().Connect(this, [this](const std::string&) { Stop(); });
+    }
+
     static Pointing& Get() { return Statics::Get<Pointing>(); }
 
     void Start(Gesture gesture, const Ref<Image>& target, const Ref<Node>& fingerPoint, Callback<> onPress,
                float delay) {
-        DIContainer::AsSingle<MetaCanvas>()->SetActiveUIBlocker(true);
+        DIContainer::AsSingle<MetaCanvas>()->SetActiveUIBlocker(this, true);
         isActive = true;
         _pending.Kill();
         _pending = Tweens::Delay(this, delay, [=, this] { Show(gesture, target, fingerPoint, onPress); }).InRealTime();
@@ -58,7 +63,7 @@ public:
         DestroyPrefabs();
         isActive = false;
         if (const Ref<MetaCanvas> canvas = DIContainer::AsSingle<MetaCanvas>()) {
-            canvas->SetActiveUIBlocker(false);
+            canvas->SetActiveUIBlocker(this, false);
         }
     }
 
