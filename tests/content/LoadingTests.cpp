@@ -118,23 +118,25 @@ TEST_F(AllContent, RefusesCountsThatMultiplyWorkPastTheirRangeByTheirField) {
 TEST_F(AllContent, RefusesAnyNumberPastItsRangeByItsFileAndField) {
     constexpr double kAny = 1'000'000;
     int count = 0;
-    for (
-        const Bounded& bounded : std::vector<Bounded>{
-            {R"({"TrailRenderer": {"leastSpeed": $}})", "TrailRenderer.leastSpeed", -kAny, kAny, 1, true},
-            {R"({"TrailRenderer": {"time": $}})", "TrailRenderer.time", 0, 10, 0.5, true},
-            {R"({"Canvas": {"order": $}})", "Canvas.order", -kAny, kAny},
-            {R"({"MeshRenderer": {"model": {"torus": [$, 0.04]}}})", "MeshRenderer.model.torus[0]", -kAny, kAny, 1,
-             true},
-            {R"({"type": "Configs", "PlayerSettings": {"PlayerDefaultAnimationMovementSpeed": $}})",
-             "PlayerSettings.PlayerDefaultAnimationMovementSpeed", -kAny, kAny, 1, true},
-            {R"({"type": "EnemyData", "FOVAngle": $})", "FOVAngle", 0, 360, 0.5, true},
-            {R"({"type": "EnemyData", "MinFOVAngle": $})", "MinFOVAngle", 0, 360, 0.5},
-            {R"({"type": "AnimatorController", "floats": {"IdleAnimationSpeed": $}, "layers": [{"states": {"A": {}}}]})",
-             "floats.IdleAnimationSpeed", -kAny, kAny, 1, true},
-            {R"({"type": "AnimatorController", "floats": {"Pace": 0},
+    for (const Bounded& bounded : std::vector<Bounded>{
+             {R"({"TrailRenderer": {"leastSpeed": $}})", "TrailRenderer.leastSpeed", -kAny, kAny, 1, true},
+             {R"({"TrailRenderer": {"time": $}})", "TrailRenderer.time", 0, 10, 0.5, true},
+             {R"({"Canvas": {"order": $}})", "Canvas.order", -kAny, kAny},
+             {R"({"MeshRenderer": {"model": {"torus": [$, 0.04]}}})", "MeshRenderer.model.torus[0]", -kAny, kAny, 1,
+              true},
+             {R"({"type": "Configs", "PlayerSettings": {"PlayerDefaultAnimationMovementSpeed": $}})",
+              "PlayerSettings.PlayerDefaultAnimationMovementSpeed", -kAny, kAny, 1, true},
+             {R"({"type": "Configs", "PlayerSettings": {"MaxArmorValue": $}})", "PlayerSettings.MaxArmorValue", 0, kAny,
+              0.5},
+             {R"({"type": "EnemyData", "FOVAngle": $})", "FOVAngle", 0, 360, 0.5, true},
+             {R"({"type": "EnemyData", "MinFOVAngle": $})", "MinFOVAngle", 0, 360, 0.5},
+             {R"({"type": "AnimatorController", "floats": {"IdleAnimationSpeed": $},
+                  "layers": [{"states": {"A": {}}}]})",
+              "floats.IdleAnimationSpeed", -kAny, kAny, 1, true},
+             {R"({"type": "AnimatorController", "floats": {"Pace": 0},
                   "layers": [{"states": {"A": {}}, "transitions": [{"from": "A", "to": "A", "when": "Pace > $"}]}]})",
-             "layers[0].transitions[0]", -kAny, kAny},
-        }) {
+              "layers[0].transitions[0]", -kAny, kAny},
+         }) {
         ExpectHeldToItsRange(bounded, count);
     }
 }

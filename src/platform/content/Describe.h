@@ -73,6 +73,8 @@ struct Within {
 // What a number may be when its field declares no range: finite, and far beyond any that content gives (the largest is
 // a canvas's order of 32,000), so that a slip of a few digits is refused by name instead of being played.
 inline constexpr Within kAnyNumber{-1'000'000, 1'000'000};
+// The same for a number that means nothing below 0, such as the most health that something can have.
+inline constexpr Within kAnyAmount{0, kAnyNumber.highest};
 
 // Where a needed component is looked for: the node and what lies below it, as `GetComponentInChildren` searches.
 struct Below {
