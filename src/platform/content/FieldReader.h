@@ -13,8 +13,8 @@ namespace quietus {
 
 class Node;
 
-// The most entries that a list or an object in content may hold. Shipped content keeps to a fiftieth of it, and a
-// level's generated list of things to a twentieth, while a slip of a few digits is refused by name.
+// The most entries that a list or an object in content may hold. Authored lists keep to 49, and the longest list of
+// things that a level's plan makes to 208, while a slip of a digit or two is refused by name.
 inline constexpr std::size_t kMostEntries = 4096;
 
 // Throws, for the caller to place, when a list holds more than that; for lists taken out of a text.
