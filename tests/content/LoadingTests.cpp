@@ -3,6 +3,7 @@
 #include "support/PlatformTest.h"
 
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 #include <fstream>
 #include <sstream>
 
@@ -12,12 +13,44 @@ namespace {
 using ::testing::HasSubstr;
 using ::testing::ThrowsMessage;
 
+// A number at the edges of its range and past them: given as `$` in the file's text.
+struct Bounded {
+    std::string text; // a template's or an asset's
+    std::string place;
+    double lowest;
+    double highest;
+    double step = 1;               // past either edge
+    bool isAlsoPastAFloat = false; // tried far beyond what a float holds as well
+};
+
 class AllContent : public PlatformTest {
 protected:
     GameDefinition Game() const override {
         GameDefinition game;
         game.registerTypes = RegisterGameTypes;
         return game;
+    }
+
+    // Read at the edges, and refused by its file, field and range past them.
+    void ExpectHeldToItsRange(const Bounded& bounded, int& count) const {
+        const auto& [text, place, lowest, highest, step, isAlsoPastAFloat] = bounded;
+        std::vector<double> values{lowest, highest, lowest - step, highest + step};
+        if (isAlsoPastAFloat) {
+            values.insert(values.end(), {-1e39, 1e39});
+        }
+        for (const double value : values) {
+            const std::string name = fmt::format("bounded/Number{}", ++count);
+            std::string file = text;
+            file.replace(file.find('$'), 1, fmt::format("{}", value));
+            AddContent(name, file);
+            if (value >= lowest && value <= highest) {
+                ASSERT_NO_THROW(Content::Check(name)) << place << " = " << value;
+            } else {
+                ASSERT_THAT([&] { Content::Check(name); },
+                            ThrowsMessage<ContentError>(HasSubstr(fmt::format("{}.json: {}: {} lies outside {}..{}",
+                                                                              name, place, value, lowest, highest))));
+            }
+        }
     }
 };
 
@@ -37,18 +70,10 @@ TEST_F(AllContent, Loads) {
     }
 }
 
-// A count that multiplies what is built or spawned, each at the edges of its range: given as `$` in the file's text.
-struct Bounded {
-    std::string text; // a template's or an asset's
-    std::string place;
-    double lowest;
-    double highest;
-    double step = 1; // past either edge
-};
-
+// A count that multiplies what is built or spawned.
 TEST_F(AllContent, RefusesCountsThatMultiplyWorkPastTheirRangeByTheirField) {
     int count = 0;
-    for (const auto& [text, place, lowest, highest, step] : std::vector<Bounded>{
+    for (const Bounded& bounded : std::vector<Bounded>{
              {R"({"MeshRenderer": {"model": {"box": 1, "repeat": $}}})", "MeshRenderer.model.repeat", 1, 256},
              {R"({"MeshRenderer": {"model": {"box": 1, "around": $}}})", "MeshRenderer.model.around", 1, 256},
              {R"({"MeshRenderer": {"model": {"cylinder": [1, 1], "sides": $}}})", "MeshRenderer.model.sides", 0, 256},
@@ -84,18 +109,64 @@ TEST_F(AllContent, RefusesCountsThatMultiplyWorkPastTheirRangeByTheirField) {
              {R"({"type": "BoxInfo", "RewardsCount": $})", "RewardsCount", 0, 100},
              {R"({"type": "AbilititesShopConfigs", "Randoms": $})", "Randoms", 0, 200},
          }) {
-        for (const double value : {lowest, highest, lowest - step, highest + step}) {
-            const std::string name = fmt::format("bounded/Count{}", ++count);
-            std::string file = text;
-            file.replace(file.find('$'), 1, fmt::format("{}", value));
-            AddContent(name, file);
-            if (value >= lowest && value <= highest) {
-                ASSERT_NO_THROW(Content::Check(name)) << place << " = " << value;
-            } else {
-                ASSERT_THAT([&] { Content::Check(name); },
-                            testing::ThrowsMessage<ContentError>(testing::HasSubstr(fmt::format(
-                                "{}.json: {}: {} lies outside {}..{}", name, place, value, lowest, highest))));
-            }
+        ExpectHeldToItsRange(bounded, count);
+    }
+}
+
+// Any other number keeps to one range that no shipped value comes near, whichever way it is read, unless its field
+// declares a narrower one; a number too large for a float is refused by the same range.
+TEST_F(AllContent, RefusesAnyNumberPastItsRangeByItsFileAndField) {
+    constexpr double kAny = 1'000'000;
+    int count = 0;
+    for (const Bounded& bounded : std::vector<Bounded>{
+             {R"({"TrailRenderer": {"leastSpeed": $}})", "TrailRenderer.leastSpeed", -kAny, kAny, 1, true},
+             {R"({"TrailRenderer": {"time": $}})", "TrailRenderer.time", 0, 10, 0.5, true},
+             {R"({"Canvas": {"order": $}})", "Canvas.order", -kAny, kAny},
+             {R"({"MeshRenderer": {"model": {"torus": [$, 0.04]}}})", "MeshRenderer.model.torus[0]", -kAny, kAny, 1,
+              true},
+             {R"({"type": "Configs", "PlayerSettings": {"PlayerDefaultAnimationMovementSpeed": $}})",
+              "PlayerSettings.PlayerDefaultAnimationMovementSpeed", -kAny, kAny, 1, true},
+             {R"({"type": "Configs", "PlayerSettings": {"MaxArmorValue": $}})", "PlayerSettings.MaxArmorValue", 0, kAny,
+              0.5},
+             {R"({"type": "EnemyData", "FOVAngle": $})", "FOVAngle", 0, 360, 0.5, true},
+             {R"({"type": "EnemyData", "MinFOVAngle": $})", "MinFOVAngle", 0, 360, 0.5},
+             {R"({"type": "AnimatorController", "floats": {"IdleAnimationSpeed": $},
+                  "layers": [{"states": {"A": {}}}]})",
+              "floats.IdleAnimationSpeed", -kAny, kAny, 1, true},
+             {R"({"type": "AnimatorController", "floats": {"Pace": 0},
+                  "layers": [{"states": {"A": {}}, "transitions": [{"from": "A", "to": "A", "when": "Pace > $"}]}]})",
+              "layers[0].transitions[0]", -kAny, kAny},
+         }) {
+        ExpectHeldToItsRange(bounded, count);
+    }
+}
+
+// Every list and object holds at most 4,096 entries, so that a slip of a digit or two is refused before anything is
+// made from it: given as `$` in the file's text.
+TEST_F(AllContent, RefusesAListOfTooManyEntriesByItsFileAndField) {
+    struct Listed {
+        std::string text;
+        std::string place;
+        std::size_t entries;
+    };
+    int count = 0;
+    for (const auto& [text, place, entries] : std::vector<Listed>{
+             {R"({"children": $})", "children", 4096},
+             {R"({"children": $})", "children", 100'000},
+             {R"({"type": "AnimatorController", "layers": $})", "layers", 100'000},
+             {R"({"type": "AnimationLibrary", "clips": {"Walk": {"loop": true, "events": $}}})", "clips.Walk.events",
+              4097},
+         }) {
+        const std::string name = fmt::format("long/List{}", ++count);
+        std::string file = text;
+        file.replace(file.find('$'), 1, fmt::format("[{}]", fmt::join(std::vector<std::string>(entries, "{}"), ", ")));
+        AddContent(name, file);
+        if (entries <= 4096) {
+            EXPECT_NO_THROW(Content::Check(name)) << place;
+        } else {
+            EXPECT_THAT([&] { Content::Check(name); },
+                        ThrowsMessage<ContentError>(HasSubstr(fmt::format(
+                            "{}.json: {}: it holds {} entries, and at most 4096 are allowed", name, place, entries))));
         }
     }
 }

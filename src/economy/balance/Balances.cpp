@@ -23,9 +23,10 @@ float ParseWithEitherMark(std::string text) {
     const char* end = text.data() + text.size();
     float value = 0.f;
     const auto result = std::from_chars(text.data() + (text.starts_with('+') ? 1 : 0), end, value);
-    if (result.ec != std::errc() || result.ptr != end || !std::isfinite(value)) {
+    if (result.ec != std::errc() || result.ptr != end) {
         throw std::invalid_argument(fmt::format("\"{}\" is not a number", text));
     }
+    RequireWithin(value, kAnyNumber);
     return value;
 }
 
@@ -120,6 +121,7 @@ float ParsingBalance::GetValue(int level) const {
 void ParsingBalance::Parse() {
     _parsedData.clear();
     for (const auto piece : std::views::split(_dataToParse, ' ')) {
+        RequireFewEnough(_parsedData.size() + 1);
         _parsedData.push_back(ParseWithEitherMark({piece.begin(), piece.end()}));
     }
 }

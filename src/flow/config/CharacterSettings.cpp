@@ -32,9 +32,12 @@ void CameraSettings::Describe(FieldVisitor& fields) {
 }
 
 void PlayerConfigs::Describe(FieldVisitor& fields) {
-    DESCRIBE(fields, DefaultPlayerHealth, PlayerMovementSpeed, PlayerDefaultDamage, PlayerMovementSpeedRunMultiplier,
-             PlayerMovementSpeedWalkMultiplier, PlayerDefaultAnimationMovementSpeed, MagneticPowerCurve,
-             MagneticPowerToEnemy, MaxArmorValue, PlayerHealthPercentageToProposeHeal);
+    fields("DefaultPlayerHealth", DefaultPlayerHealth, kAnyAmount);
+    fields("PlayerMovementSpeed", PlayerMovementSpeed, kAnyAmount);
+    DESCRIBE(fields, PlayerDefaultDamage, PlayerMovementSpeedRunMultiplier, PlayerMovementSpeedWalkMultiplier,
+             PlayerDefaultAnimationMovementSpeed, MagneticPowerCurve, MagneticPowerToEnemy);
+    fields("MaxArmorValue", MaxArmorValue, kAnyAmount);
+    DESCRIBE(fields, PlayerHealthPercentageToProposeHeal);
 }
 
 void PlayerDamagedViewSettings::Describe(FieldVisitor& fields) {

@@ -6,11 +6,16 @@
 
 namespace quietus {
 
+const Within EnemyData::kViewAngles{0, 360};
+
 void EnemyData::Describe(FieldVisitor& fields) {
     DESCRIBE(fields, Weapon, IsDoubleWeapon, PatrolSpeed, ChaseSpeed, WaitingOnLookPoint, IsPushable, IsLiquidatable,
-             IsAutomaticLiquidatable, OnAnglesRotationSpeed, IdleRotationSpeed, FOVAngle, MinFOVAngle, ViewRange,
-             ChangeViewRangeSpeed, DefaultDamage, ExplosionDamage, TimeBetweenShooting, DistanceToShoot,
-             DistanceToExplode, DistanceToKeep, ShootingType, ProjectileType, ProjectilesSequenceTimer);
+             IsAutomaticLiquidatable, OnAnglesRotationSpeed, IdleRotationSpeed);
+    fields("FOVAngle", FOVAngle, kViewAngles);
+    fields("MinFOVAngle", MinFOVAngle, kViewAngles);
+    DESCRIBE(fields, ViewRange, ChangeViewRangeSpeed, DefaultDamage, ExplosionDamage, TimeBetweenShooting,
+             DistanceToShoot, DistanceToExplode, DistanceToKeep, ShootingType, ProjectileType,
+             ProjectilesSequenceTimer);
     // Bullets fired at once, each a node with a collider.
     constexpr Within kBullets{1, 100};
     fields("ProjectilesSequenceAmount", ProjectilesSequenceAmount, kBullets);

@@ -11,6 +11,7 @@ namespace quietus {
 
 class BoxInfo;
 class WeaponsContainer;
+struct Within;
 
 enum class EnemyShootingType {
     Instant = 0,
@@ -24,6 +25,9 @@ enum class EnemyShootingType {
 // The tuning of one kind of enemy or boss. Times are seconds, angles degrees, distances world units.
 class EnemyData final : public Asset {
 public:
+    // What a cone of view may span, in degrees: its rays and its mesh grow with it.
+    static const Within kViewAngles;
+
     Ref<WeaponsContainer> Weapon;
     bool IsDoubleWeapon = false;
 

@@ -63,6 +63,7 @@ AnimationTrack ReadDerivedTrack(const FieldReader& track, BoneChannel channel, c
     if (!isWellFormed || (verb != "mirror" && verb != "copy")) {
         track.Fail(R"(expected "mirror Bone" or "copy Bone", and perhaps a delay)");
     }
+    track.Locating([&] { RequireWithin(delay, kAnyNumber); });
     const auto source = clip.tracks.find({bone, channel});
     if (source == clip.tracks.end()) {
         track.Fail(fmt::format("\"{}\" has no such track before this one", bone));

@@ -198,9 +198,11 @@ private:
             if (const auto sides = SplitAt(text, sign); sides.size() == 2) {
                 Test test{ParameterNamed(sides[0]), comparison, 0.f};
                 const char* end = sides[1].data() + sides[1].size();
-                if (sides[1].empty() || std::from_chars(sides[1].data(), end, test.operand).ptr != end) {
+                const auto [stop, error] = std::from_chars(sides[1].data(), end, test.operand);
+                if (sides[1].empty() || stop != end || error != std::errc()) {
                     throw std::invalid_argument(fmt::format("\"{}\" is not a number", sides[1]));
                 }
+                RequireWithin(test.operand, kAnyNumber);
                 return test;
             }
         }

@@ -4,14 +4,17 @@ namespace quietus {
 namespace {
 
 constexpr std::size_t kMostFadingStates = 4;
+// Of a looping clip in one frame: beyond this it is a blur, and the events of the cycles before would only pile up.
+constexpr int kMostCyclesAFrame = 8;
 
 // Those from `from` up to but not including `to`, in normalised time.
 void CollectEvents(const AnimationClip& clip, float from, float to, std::vector<AnimationEvent>& events) {
-    const int firstCycle = clip.loops ? std::max(0, FloorToInt(from) - 1) : 0;
-    const int lastCycle = clip.loops ? FloorToInt(to) : 0;
-    for (int cycle = firstCycle; cycle <= lastCycle; ++cycle) {
+    // In doubles, which hold any cycle that a float time can reach.
+    const double lastCycle = clip.loops ? std::floor(to) : 0.0;
+    const double firstCycle = clip.loops ? std::max({0.0, std::floor(from) - 1.0, lastCycle - kMostCyclesAFrame}) : 0.0;
+    for (int step = 0; step <= kMostCyclesAFrame && step <= lastCycle - firstCycle; ++step) {
         for (const AnimationClip::Event& event : clip.events) {
-            const float time = static_cast<float>(cycle) + event.time;
+            const auto time = static_cast<float>(firstCycle + step) + event.time;
             if (time >= from && time < to) {
                 events.push_back({event.name, event.argument});
             }

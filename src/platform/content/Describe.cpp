@@ -19,20 +19,6 @@ std::string JoinNames(const Range& range, Projection name) {
     return joined;
 }
 
-// A single number stands for all the components.
-template <class Vector>
-void ReadVector(const FieldReader& reader, Vector& value) {
-    using Scalar = typename Vector::value_type;
-    if (reader.Value().IsNumber()) {
-        value = Vector(reader.As<Scalar>());
-        return;
-    }
-    int axis = 0;
-    for (const FieldReader& element : detail::ReadExactly(reader, Vector::length())) {
-        value[axis++] = element.As<Scalar>();
-    }
-}
-
 std::vector<Curve::Key> ReadCurveKeys(const FieldReader& reader) {
     std::vector<Curve::Key> keys;
     for (const auto& [time, value] : reader.As<std::vector<std::array<float, 2>>>()) {
@@ -41,12 +27,21 @@ std::vector<Curve::Key> ReadCurveKeys(const FieldReader& reader) {
     return keys;
 }
 
-template <class Value, class Lowest, class Highest>
-[[noreturn]] void FailOutside(const FieldReader& reader, Value value, Lowest lowest, Highest highest) {
-    reader.Fail(fmt::format("{} lies outside {}..{}", value, lowest, highest));
+std::string Outside(std::string_view value, Within bounds) {
+    return fmt::format("{} lies outside {}..{}", value, bounds.lowest, bounds.highest);
+}
+
+bool IsWithin(double value, Within bounds) {
+    return value >= bounds.lowest && value <= bounds.highest; // false for NaN
 }
 
 } // namespace
+
+void RequireWithin(double value, Within bounds) {
+    if (!IsWithin(value, bounds)) {
+        throw std::invalid_argument(Outside(fmt::format("{}", value), bounds));
+    }
+}
 
 void CopyMap::Add(const Object& original, Object& copy) {
     _copies.emplace(&original, &copy);
@@ -67,8 +62,8 @@ std::string_view FieldVisitor::TakeKey(std::string_view& names) {
     return key;
 }
 
-void FieldVisitor::Add(std::string_view key, void* value, Reader read, Copier copy) {
-    _fields.push_back({key, value, read, copy});
+void FieldVisitor::Add(std::string_view key, void* value, Reader read, Copier copy, Within bounds) {
+    _fields.push_back({key, value, read, copy, bounds});
 }
 
 void FieldList::Read(const FieldReader& object, std::initializer_list<std::string_view> otherKeys) const {
@@ -83,11 +78,7 @@ void FieldList::Read(const FieldReader& object, std::initializer_list<std::strin
         if (!object.Has(field.key)) {
             continue;
         }
-        const FieldReader member = object.Member(field.key);
-        field.read(member, field.value);
-        if (field.bounds && !field.fits(field.value, *field.bounds)) {
-            FailOutside(member, member.Value().Dump(), field.bounds->lowest, field.bounds->highest);
-        }
+        field.read(object.Member(field.key), field.value, field.bounds);
     }
 }
 
@@ -138,40 +129,12 @@ void ReadPlain(const FieldReader& reader, bool& value) {
     value = reader.Locating([&] { return reader.Value().AsBool(); });
 }
 
-void ReadPlain(const FieldReader& reader, float& value) {
-    const auto wide = reader.As<double>();
-    if (std::abs(wide) > std::numeric_limits<float>::max()) {
-        reader.Fail("the number is too large");
-    }
-    value = static_cast<float>(wide);
-}
-
-void ReadPlain(const FieldReader& reader, double& value) {
-    value = reader.Locating([&] { return reader.Value().AsNumber(); });
-}
-
 void ReadPlain(const FieldReader& reader, std::string& value) {
     value = reader.Locating([&] { return reader.Value().AsString(); });
 }
 
 void ReadPlain(const FieldReader& reader, Json& value) {
     value = reader.Value();
-}
-
-void ReadPlain(const FieldReader& reader, Vec2& value) {
-    ReadVector(reader, value);
-}
-
-void ReadPlain(const FieldReader& reader, Vec3& value) {
-    ReadVector(reader, value);
-}
-
-void ReadPlain(const FieldReader& reader, Vec4& value) {
-    ReadVector(reader, value);
-}
-
-void ReadPlain(const FieldReader& reader, IntVec2& value) {
-    ReadVector(reader, value);
 }
 
 // A single number is a yaw.
@@ -215,18 +178,20 @@ void ReadPlain(const FieldReader& reader, LayerMask& value) {
     }
 }
 
-std::int64_t ReadInteger(const FieldReader& reader, std::int64_t lowest, std::uint64_t highest) {
+std::int64_t ReadInteger(const FieldReader& reader, Within bounds) {
     const std::int64_t value = reader.Locating([&] { return reader.Value().AsInteger(); });
-    if (value < lowest || std::cmp_greater(value, highest)) {
-        FailOutside(reader, value, lowest, highest);
+    if (!IsWithin(static_cast<double>(value), bounds)) {
+        reader.Fail(Outside(reader.Value().Dump(), bounds));
     }
     return value;
 }
 
-void RequireWithin(const FieldReader& reader, double value, Within bounds) {
-    if (!(value >= bounds.lowest && value <= bounds.highest)) {
-        FailOutside(reader, reader.Value().Dump(), bounds.lowest, bounds.highest);
+double ReadNumber(const FieldReader& reader, Within bounds) {
+    const double value = reader.Locating([&] { return reader.Value().AsNumber(); });
+    if (!IsWithin(value, bounds)) {
+        reader.Fail(Outside(reader.Value().Dump(), bounds));
     }
+    return value;
 }
 
 int ReadEnum(const FieldReader& reader, std::span<const EnumEntry> entries) {

@@ -32,13 +32,15 @@
 //
 // What content leaves out keeps its value. Records are read field by field; lists are replaced whole.
 //
-// A number that content could make absurd declares what it may be, and anything else is refused with the field's place:
+// Every number that content gives has a range, and anything outside it is refused with the field's place. A number
+// whose sane range is narrower, or wider, than `kAnyNumber` declares it:
 //
 //     fields("spacing", spacing, Within{1, 100});
 //
-// A vector's range holds for each of its components.
+// The range holds for each number the field holds: each component of a vector, each element of a list.
 //
-// A reader that takes a file apart by hand reads such a number with `ReadWithin<float>(reader, Within{1, 100})`.
+// A reader that takes a file apart by hand reads such a number with `ReadWithin<float>(reader, Within{1, 100})`, and
+// one that finds a number in a text checks it with `RequireWithin`. Lists, and objects, hold at most `kMostEntries`.
 //
 // A component that cannot work without another declares it too, and a template that lacks it is refused by name when it
 // is read, before anything is made from it. What is merely used when it is there stays undeclared.
@@ -68,16 +70,25 @@ struct Within {
     double highest;
 };
 
+// What a number may be when its field declares no range: finite, and far beyond any that content gives (the largest is
+// a canvas's order of 32,000), so that a slip of a few digits is refused by name instead of being played.
+inline constexpr Within kAnyNumber{-1'000'000, 1'000'000};
+// The same for a number that means nothing below 0, such as the most health that something can have.
+inline constexpr Within kAnyAmount{0, kAnyNumber.highest};
+
 // Where a needed component is looked for: the node and what lies below it, as `GetComponentInChildren` searches.
 struct Below {
     Search search = Search::ActiveOnly;
 };
 
+// `numbers` bounds each number that the value holds, but not those of a record, which has its own.
 template <class T>
-void ReadField(const FieldReader& reader, T& value);
+void ReadField(const FieldReader& reader, T& value, Within numbers = kAnyNumber);
 template <class T>
     requires std::is_arithmetic_v<T> && (!std::is_same_v<T, bool>)
 T ReadWithin(const FieldReader& reader, Within bounds);
+// Throws, for the caller to place, when the number lies outside the bounds: "1e+39 lies outside 0..360".
+void RequireWithin(double value, Within bounds);
 template <class T>
 void CopyField(const T& from, T& to, const CopyMap& copies);
 
@@ -89,18 +100,8 @@ public:
     }
 
     template <class T>
-        requires std::is_arithmetic_v<T> && (!std::is_same_v<T, bool>)
     void operator()(std::string_view key, T& value, Within bounds) {
-        Add(key, &value, ReadAs<T>, CopyAs<T>);
-        _fields.back().bounds = bounds;
-        _fields.back().fits = Fits<T>;
-    }
-
-    template <glm::length_t N, class T>
-    void operator()(std::string_view key, glm::vec<N, T>& value, Within bounds) {
-        Add(key, &value, ReadAs<glm::vec<N, T>>, CopyAs<glm::vec<N, T>>);
-        _fields.back().bounds = bounds;
-        _fields.back().fits = FitsEach<N, T>;
+        Add(key, &value, ReadAs<T>, CopyAs<T>, bounds);
     }
 
     // What `DESCRIBE` calls.
@@ -123,7 +124,7 @@ public:
     }
 
 protected:
-    using Reader = void (*)(const FieldReader&, void*);
+    using Reader = void (*)(const FieldReader&, void*, Within);
     using Copier = void (*)(const void*, void*, const CopyMap&);
 
     struct Field {
@@ -131,8 +132,7 @@ protected:
         void* value;
         Reader read;
         Copier copy;
-        std::optional<Within> bounds;
-        bool (*fits)(const void* value, const Within& bounds) = nullptr;
+        Within bounds; // of the numbers in it
     };
 
     struct Need {
@@ -152,30 +152,13 @@ protected:
 
 private:
     template <class T>
-    static void ReadAs(const FieldReader& reader, void* value) {
-        ReadField(reader, *static_cast<T*>(value));
+    static void ReadAs(const FieldReader& reader, void* value, Within bounds) {
+        ReadField(reader, *static_cast<T*>(value), bounds);
     }
 
     template <class T>
     static void CopyAs(const void* from, void* to, const CopyMap& copies) {
         CopyField(*static_cast<const T*>(from), *static_cast<T*>(to), copies);
-    }
-
-    template <class T>
-    static bool Fits(const void* value, const Within& bounds) {
-        const auto number = static_cast<double>(*static_cast<const T*>(value));
-        return number >= bounds.lowest && number <= bounds.highest; // false for NaN
-    }
-
-    template <glm::length_t N, class T>
-    static bool FitsEach(const void* value, const Within& bounds) {
-        const auto& vector = *static_cast<const glm::vec<N, T>*>(value);
-        for (glm::length_t axis = 0; axis < N; ++axis) {
-            if (!Fits<T>(&vector[axis], bounds)) {
-                return false;
-            }
-        }
-        return true;
     }
 
     template <class T>
@@ -195,7 +178,7 @@ private:
     }
 
     static std::string_view TakeKey(std::string_view& names);
-    void Add(std::string_view key, void* value, Reader read, Copier copy);
+    void Add(std::string_view key, void* value, Reader read, Copier copy, Within bounds = kAnyNumber);
 };
 
 // The fields of one object. A `Read` that accepts a short form can fall back on `FieldList::Of(*this).Read(reader)`.
@@ -233,30 +216,43 @@ template <class T, std::size_t N>
 constexpr bool kIsFixedArray<std::array<T, N>> = true;
 
 template <class T>
+constexpr bool kIsVector = false;
+template <glm::length_t N, class T>
+constexpr bool kIsVector<glm::vec<N, T>> = true;
+
+template <class T>
 concept Described = requires(T& value, FieldVisitor& fields) { value.Describe(fields); };
 template <class T>
 concept SelfReading = requires(T& value, const FieldReader& reader) { value.Read(reader); };
 
 void ReadPlain(const FieldReader& reader, bool& value);
-void ReadPlain(const FieldReader& reader, float& value);
-void ReadPlain(const FieldReader& reader, double& value);
 void ReadPlain(const FieldReader& reader, std::string& value);
 void ReadPlain(const FieldReader& reader, Json& value);
-void ReadPlain(const FieldReader& reader, Vec2& value);
-void ReadPlain(const FieldReader& reader, Vec3& value);
-void ReadPlain(const FieldReader& reader, Vec4& value);
-void ReadPlain(const FieldReader& reader, IntVec2& value);
 void ReadPlain(const FieldReader& reader, Quat& value);
 void ReadPlain(const FieldReader& reader, Color& value);
 void ReadPlain(const FieldReader& reader, Curve& value);
 void ReadPlain(const FieldReader& reader, Layer& value);
 void ReadPlain(const FieldReader& reader, LayerMask& value);
 
-std::int64_t ReadInteger(const FieldReader& reader, std::int64_t lowest, std::uint64_t highest);
-// Fails at the reader, quoting its value, for a number outside the bounds.
-void RequireWithin(const FieldReader& reader, double value, Within bounds);
+// These fail at the reader, quoting its value, for a number outside the bounds.
+std::int64_t ReadInteger(const FieldReader& reader, Within bounds);
+double ReadNumber(const FieldReader& reader, Within bounds);
 int ReadEnum(const FieldReader& reader, std::span<const EnumEntry> entries);
 std::vector<FieldReader> ReadExactly(const FieldReader& reader, std::size_t count);
+
+// A single number stands for all the components.
+template <class Vector>
+void ReadVector(const FieldReader& reader, Vector& value, Within bounds) {
+    using Scalar = typename Vector::value_type;
+    if (reader.Value().IsNumber()) {
+        value = Vector(ReadWithin<Scalar>(reader, bounds));
+        return;
+    }
+    int axis = 0;
+    for (const FieldReader& element : ReadExactly(reader, Vector::length())) {
+        value[axis++] = ReadWithin<Scalar>(element, bounds);
+    }
+}
 
 template <class T>
 void ReadRef(const FieldReader& reader, Ref<T>& value) {
@@ -272,7 +268,7 @@ void CopyRef(const Ref<T>& from, Ref<T>& to, const CopyMap& copies) {
 } // namespace detail
 
 template <class T>
-void ReadField(const FieldReader& reader, T& value) {
+void ReadField(const FieldReader& reader, T& value, Within numbers) {
     if constexpr (detail::SelfReading<T>) {
         reader.Locating([&] { value.Read(reader); });
     } else if constexpr (detail::Described<T>) {
@@ -281,29 +277,32 @@ void ReadField(const FieldReader& reader, T& value) {
         detail::ReadRef(reader, value);
     } else if constexpr (std::is_enum_v<T>) {
         value = static_cast<T>(detail::ReadEnum(reader, EnumEntries<T>()));
-    } else if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
-        using Limits = std::numeric_limits<T>;
-        value = static_cast<T>(detail::ReadInteger(reader, Limits::min(), Limits::max()));
+    } else if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) {
+        value = ReadWithin<T>(reader, numbers);
+    } else if constexpr (detail::kIsVector<T>) {
+        detail::ReadVector(reader, value, numbers);
     } else if constexpr (detail::kIsA<T, std::optional>) {
         if (reader.Value().IsNull()) {
             value.reset();
         } else {
-            ReadField(reader, value ? *value : value.emplace());
+            ReadField(reader, value ? *value : value.emplace(), numbers);
         }
     } else if constexpr (detail::kIsA<T, std::vector>) {
         value.clear();
         for (const FieldReader& element : reader.Elements()) {
-            value.push_back(element.As<typename T::value_type>());
+            typename T::value_type read{};
+            ReadField(element, read, numbers);
+            value.push_back(std::move(read));
         }
     } else if constexpr (detail::kIsFixedArray<T>) {
         auto slot = value.begin();
         for (const FieldReader& element : detail::ReadExactly(reader, value.size())) {
-            ReadField(element, *slot++);
+            ReadField(element, *slot++, numbers);
         }
     } else if constexpr (detail::kIsA<T, std::map>) {
         for (const auto& [key, member] : reader.Members()) {
             const Json keyText(key);
-            ReadField(member, value[member.WithValue(keyText).template As<typename T::key_type>()]);
+            ReadField(member, value[member.WithValue(keyText).template As<typename T::key_type>()], numbers);
         }
     } else {
         detail::ReadPlain(reader, value);
@@ -313,11 +312,15 @@ void ReadField(const FieldReader& reader, T& value) {
 template <class T>
     requires std::is_arithmetic_v<T> && (!std::is_same_v<T, bool>)
 T ReadWithin(const FieldReader& reader, Within bounds) {
-    // Wide, so that a number too large for a float is refused by the bounds too.
-    std::conditional_t<std::is_floating_point_v<T>, double, T> value{};
-    ReadField(reader, value);
-    detail::RequireWithin(reader, static_cast<double>(value), bounds);
-    return static_cast<T>(value);
+    // Read wide and narrowed to what the type holds, so that a number too large for it is refused by the bounds too.
+    using Limits = std::numeric_limits<T>;
+    const Within held{std::max(bounds.lowest, static_cast<double>(Limits::lowest())),
+                      std::min(bounds.highest, static_cast<double>(Limits::max()))};
+    if constexpr (std::is_integral_v<T>) {
+        return static_cast<T>(detail::ReadInteger(reader, held));
+    } else {
+        return static_cast<T>(detail::ReadNumber(reader, held));
+    }
 }
 
 template <class T>

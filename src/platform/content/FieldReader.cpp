@@ -7,6 +7,23 @@
 #include <fmt/core.h>
 
 namespace quietus {
+namespace {
+
+// Before anything is made from the entries, so that a list of a million costs no more than its text.
+template <class List>
+const List& FewEnough(const FieldReader& reader, const List& list) {
+    reader.Locating([&] { RequireFewEnough(list.size()); });
+    return list;
+}
+
+} // namespace
+
+void RequireFewEnough(std::size_t entries) {
+    if (entries > kMostEntries) {
+        throw std::invalid_argument(
+            fmt::format("it holds {} entries, and at most {} are allowed", entries, kMostEntries));
+    }
+}
 
 FieldReader FieldReader::Member(std::string_view key) const {
     return MemberChild(key, Locating([&]() -> const Json& { return _value->At(key); }));
@@ -14,7 +31,8 @@ FieldReader FieldReader::Member(std::string_view key) const {
 
 std::vector<std::pair<std::string_view, FieldReader>> FieldReader::Members() const {
     std::vector<std::pair<std::string_view, FieldReader>> members;
-    for (const auto& [key, value] : Locating([&] { return _value->Entries(); })) {
+    const std::vector<Json::Entry> entries = Locating([&] { return _value->Entries(); });
+    for (const auto& [key, value] : FewEnough(*this, entries)) {
         members.emplace_back(key, MemberChild(key, *value));
     }
     return members;
@@ -22,7 +40,7 @@ std::vector<std::pair<std::string_view, FieldReader>> FieldReader::Members() con
 
 std::vector<FieldReader> FieldReader::Elements() const {
     std::vector<FieldReader> elements;
-    for (const Json& element : *Locating([&] { return &_value->AsArray(); })) {
+    for (const Json& element : FewEnough(*this, *Locating([&] { return &_value->AsArray(); }))) {
         // A name finds the place faster than a number does.
         const Json* name = element.Find("name");
         const std::string label = name && name->IsString() ? name->AsString() : std::to_string(elements.size());

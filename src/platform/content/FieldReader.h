@@ -3,6 +3,7 @@
 #include "platform/content/Content.h"
 #include "platform/content/Json.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -11,6 +12,13 @@
 namespace quietus {
 
 class Node;
+
+// The most entries that a list or an object in content may hold. Authored lists keep to 49, and the longest list of
+// things that a level's plan makes to 208, while a slip of a digit or two is refused by name.
+inline constexpr std::size_t kMostEntries = 4096;
+
+// Throws, for the caller to place, when a list holds more than that; for lists taken out of a text.
+void RequireFewEnough(std::size_t entries);
 
 // A JSON value that knows where it stands, so that whatever is wrong with it names its file and place. A field type
 // with a spelling of its own declares `void Read(const FieldReader&)`.
@@ -23,7 +31,7 @@ public:
     std::string_view File() const { return _file; }
 
     bool Has(std::string_view key) const { return _value->Find(key) != nullptr; }
-    // These fail for a missing member or a value of another kind.
+    // These fail for a missing member, a value of another kind, or more than `kMostEntries`.
     FieldReader Member(std::string_view key) const;
     std::vector<std::pair<std::string_view, FieldReader>> Members() const;
     std::vector<FieldReader> Elements() const;

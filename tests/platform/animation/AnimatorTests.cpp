@@ -101,6 +101,18 @@ TEST_F(Puppet, AnUpperLayerMovesItsMaskByItsWeightAndStillRaisesEvents) {
     EXPECT_LT(animator->CurrentState(1).normalizedTime, 0.1f) << "a trigger restarts its state";
 }
 
+// Played past the frame rate, a clip is a blur: its events come a few cycles a frame, not one for every cycle.
+TEST_F(Puppet, RaisesAFewCyclesOfEventsAFrameHoweverFastItPlays) {
+    animator->SetFloat("Stick", 0.5f);
+    RunSeconds(0.3f);
+    animator->SetFloat("Pace", 100'000.f);
+    events.clear();
+    RunFrames();
+    const auto steps = std::ranges::count(events, ' '); // one for each event
+    EXPECT_GE(steps, 2);
+    EXPECT_LE(steps, 20) << "a cycle has two steps";
+}
+
 TEST_F(Puppet, ComplainsOfSlipsByName) {
     animator->SetBool("IsDaed", true);
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("IsDaed")));

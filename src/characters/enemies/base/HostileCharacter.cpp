@@ -42,7 +42,8 @@ HostileCharacter::~HostileCharacter() = default;
 
 void HostileCharacter::Describe(FieldVisitor& fields) {
     AbstractCharacter::Describe(fields);
-    DESCRIBE(fields, _enemyData, _path, _bloodPoolPoint, _overrideViewRadius, _overrideViewAngle);
+    DESCRIBE(fields, _enemyData, _path, _bloodPoolPoint, _overrideViewRadius);
+    fields("overrideViewAngle", _overrideViewAngle, EnemyData::kViewAngles);
     fields.Needs<NavMeshAgent>();
     fields.Needs<Animator>(Below{Search::IncludeInactive}); // on its model
 }
