@@ -189,10 +189,11 @@ TEST_F(LevelFile, RefusesThingsOutOfReachOrOfAbsurdSizeByTheirFieldAndTakesTheLa
              {R"("legend": {"Q": {"kind": "Probe", "scale": 101}}, "plan": ["#####", "#P.Q#", "#####"])",
               "legend.Q.scale: 101 lies outside 0.01..100"},
              {R"("things": [{"kind": "Probe", "at": [2, 1], "position": [1e20, 0, 1e20]}])",
-              "overrides.Things.children[Probe].position: this puts \"Placed13/Things/Probe\" at [1e+20, 0, 1e+20]"},
+              "overrides.Things.children[Probe].position[0]: 1e+20 lies outside -1000000..1000000"},
+             {R"("things": [{"kind": "Probe", "at": [2, 1], "position": [5000, 0, 0]}])",
+              "overrides.Things.children[Probe].position: this puts \"Placed14/Things/Probe\" at [5000, 0, 0]"},
              {R"("things": [{"kind": "Probe", "at": [2, 1], "children": [{"name": "Lid", "scale": [1, 1e30, 1]}]}])",
-              "overrides.Things.children[Probe].children[Lid].scale: this puts \"Placed14/Things/Probe/Lid\" at a "
-              "scale of [1, 1e+30, 1]"},
+              "overrides.Things.children[Probe].children[Lid].scale[1]: 1e+30 lies outside -1000000..1000000"},
          }) {
         const std::string name = fmt::format("levels/Placed{}", ++count);
         AddContent(name,

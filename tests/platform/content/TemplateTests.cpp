@@ -168,10 +168,9 @@ TEST_F(Templating, ANodePlacedOrScaledFarOutOnceItsParentsApplyIsRefusedByTheFie
     const std::pair<std::string, std::string> cases[] = {
         {largest, ""},
         {R"({"children": [{"template": "test/far:Crate", "overrides": {"Box": {"position": [1e20, 0, 1e20]}}}]})",
-         "children[0].overrides.Box.position: this puts \"Far1/Crate/Box\" at [1e+20, 0, 1e+20], outside "
-         "-1000..1000 in some axis"},
+         "children[0].overrides.Box.position[0]: 1e+20 lies outside -1000000..1000000"},
         {R"({"children": [{"name": "Lid", "scale": 1e30, "children": [{"BoxCollider": {}}]}]})",
-         "children[Lid].scale: this puts \"Far2/Lid\" at a scale of [1e+30, 1e+30, 1e+30], outside -1000..1000"},
+         "children[Lid].scale: 1e+30 lies outside -1000000..1000000"},
         {R"({"scale": 100, "children": [{"name": "Lid", "scale": [1, 1, 10.5]}]})",
          "children[Lid].scale: this puts \"Far3/Lid\" at a scale of [100, 100, 1050]"},
         {R"({"position": [0, 0, 999], "children": [{"name": "Lid", "position": [0, 0, 2]}]})",
