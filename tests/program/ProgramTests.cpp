@@ -11,6 +11,8 @@
 #include "support/Shell.h"
 
 #include <csignal>
+#include <fstream>
+#include <sstream>
 
 // The two programs as a person runs them, and the real window on a virtual display.
 
@@ -18,6 +20,7 @@ namespace quietus {
 namespace {
 
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 TEST(Programs, AnswerBadInputWithAReasonAndAnExitCode) {
     struct Case {
@@ -41,6 +44,27 @@ TEST(Programs, AnswerBadInputWithAReasonAndAnExitCode) {
         EXPECT_EQ(shell.Finish(), test.exitCode) << test.command;
         EXPECT_THAT(shell.printed, HasSubstr(test.says)) << test.command;
     }
+}
+
+// Where the sprayer's jet should be, a plain shape, which is no template: the level stops as it is set up.
+TEST(Programs, PlaytestEndsWithTheReasonWhenALevelCannotBeSetUp) {
+    const TemporaryFolder content;
+    std::filesystem::copy(std::filesystem::path(SourceFolder()) / "content", content.Path(),
+                          std::filesystem::copy_options::recursive);
+    const std::filesystem::path prefabs = content.Path() / "configs/Prefabs.json";
+    std::ostringstream read;
+    read << std::ifstream(prefabs).rdbuf();
+    std::string text = read.str();
+    const std::string jet = R"("ToxicAcidFireFX": "effects/shots:AcidJet")";
+    ASSERT_NE(text.find(jet), std::string::npos);
+    text.replace(text.find(jet), jet.size(), R"("ToxicAcidFireFX": "art/shapes:Block")");
+    std::ofstream(prefabs) << text;
+
+    Shell shell(
+        fmt::format("printf 'wait 3\\nstate\\n' | ./playtest --content '{}' --room Toxic -", content.Path().string()));
+    EXPECT_EQ(shell.Finish(), 1);
+    EXPECT_THAT(shell.printed, HasSubstr("playtest: line 1 (wait 3): the level was refused: "));
+    EXPECT_THAT(shell.printed, Not(HasSubstr(R"({"scene")"))) << "the script goes no further";
 }
 
 TEST(Programs, RefuseADataFolderThatARunningCopyHoldsUntilThatCopyIsKilled) {

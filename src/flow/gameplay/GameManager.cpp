@@ -76,8 +76,15 @@ void GameManager::OnInitialize() {
     GameSceneManager::OnInitialize();
 }
 
+// Nothing of a level that fails part of the way runs: the player is told instead, and the error goes on to be logged.
 void GameManager::SetUpScene() {
-    InitGame();
+    try {
+        Scenes::SetUpWhole([this] { InitGame(); });
+    } catch (const std::exception& error) {
+        Statics::Get<LevelStatus>().refusal = error.what();
+        DIContainer::AsSingle<MetaCanvas>()->ShowLevelRefused(error.what());
+        throw;
+    }
     _isLevelSetUp = true;
     StartCanvasesWhenReady();
 }

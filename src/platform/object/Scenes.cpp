@@ -69,6 +69,10 @@ Signal<const std::string&>& Scenes::OnLoaded() {
     return Statics::Get<SceneState>().onLoaded;
 }
 
+void Scenes::SetUpWhole(const std::function<void()>& setUp) {
+    SceneGraph::Instance().InsertWhole(setUp);
+}
+
 void Scenes::KeepAcrossLoads(Node& node) {
     SceneGraph::Instance().KeepAcrossLoads(node);
 }
