@@ -63,7 +63,8 @@ TEST(Programs, PlaytestEndsWithTheReasonWhenALevelCannotBeSetUp) {
     Shell shell(
         fmt::format("printf 'wait 3\\nstate\\n' | ./playtest --content '{}' --room Toxic -", content.Path().string()));
     EXPECT_EQ(shell.Finish(), 1);
-    EXPECT_THAT(shell.printed, HasSubstr("playtest: line 1 (wait 3): the level was refused: "));
+    EXPECT_THAT(shell.printed, HasSubstr("playtest: line 1 (wait 3): the level was refused: configs/Prefabs.json: "
+                                         "ToxicAcidFireFX: \"art/shapes:Block\" cannot be made: "));
     EXPECT_THAT(shell.printed, Not(HasSubstr(R"({"scene")"))) << "the script goes no further";
 }
 

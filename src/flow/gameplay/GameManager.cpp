@@ -16,6 +16,7 @@
 #include "flow/progress/DropablesCounter.h"
 #include "flow/progress/GameStates.h"
 #include "flow/progress/ILevelsData.h"
+#include "flow/progress/ILevelsGroup.h"
 #include "flow/progress/MissionData.h"
 #include "level/drops/DropablesFactory.h"
 #include "level/exits/ExitController.h"
@@ -25,6 +26,7 @@
 #include "level/liquidation/UIEventsCatcher.h"
 #include "level/projectiles/ProjectilesFactory.h"
 #include "level/rewards/MoneySpawner.h"
+#include "platform/content/Content.h"
 #include "platform/content/Describe.h"
 #include "platform/object/Scenes.h"
 #include "platform/render/Light.h"
@@ -44,6 +46,17 @@ namespace {
 
 constexpr float kAppearanceDustDelay = 0.1f; // seconds
 constexpr float kCameraLeanForOffer = 2.f;
+
+// An error that names no file of its own comes from something that the level's file places.
+std::string InLevelFile(const std::exception& error) {
+    if (dynamic_cast<const ContentError*>(&error)) {
+        return error.what();
+    }
+    const ILevelsData& progress = *DIContainer::AsSingle<ILevelsData>();
+    const std::string& level =
+        DIContainer::AsSingle<ILevelsGroup>()->GetLevelPrefab(progress.MissionID(), progress.MissionLevelID()).Name();
+    return level.empty() ? error.what() : fmt::format("{}.json: {}", level, error.what());
+}
 
 } // namespace
 
@@ -81,9 +94,10 @@ void GameManager::SetUpScene() {
     try {
         Scenes::SetUpWhole([this] { InitGame(); });
     } catch (const std::exception& error) {
-        Statics::Get<LevelStatus>().refusal = error.what();
-        DIContainer::AsSingle<MetaCanvas>()->ShowLevelRefused(error.what());
-        throw;
+        const std::string reason = InLevelFile(error);
+        Statics::Get<LevelStatus>().refusal = reason;
+        DIContainer::AsSingle<MetaCanvas>()->ShowLevelRefused(reason);
+        throw ContentError(reason);
     }
     _isLevelSetUp = true;
     StartCanvasesWhenReady();

@@ -67,8 +67,8 @@ std::string_view FieldVisitor::TakeKey(std::string_view& names) {
     return key;
 }
 
-void FieldVisitor::Add(std::string_view key, void* value, Reader read, Copier copy) {
-    _fields.push_back({key, value, read, copy});
+void FieldVisitor::Add(std::string_view key, void* value, Reader read, Copier copy, Maker makeNamed) {
+    _fields.push_back({key, value, read, copy, makeNamed});
 }
 
 void FieldList::Read(const FieldReader& object, std::initializer_list<std::string_view> otherKeys) const {
@@ -94,6 +94,14 @@ void FieldList::Read(const FieldReader& object, std::initializer_list<std::strin
 void FieldList::CopyTo(const FieldList& other, const CopyMap& copies) const {
     for (std::size_t i = 0; i < _fields.size(); ++i) {
         _fields[i].copy(_fields[i].value, other._fields.at(i).value, copies);
+    }
+}
+
+void FieldList::MakeNamedTemplates() const {
+    for (const Field& field : _fields) {
+        if (field.makeNamed) {
+            field.makeNamed(field.value);
+        }
     }
 }
 

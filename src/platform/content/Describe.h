@@ -8,6 +8,7 @@
 #include "platform/object/EnumNames.h"
 #include "platform/object/Layer.h"
 
+#include <algorithm>
 #include <array>
 #include <initializer_list>
 #include <limits>
@@ -79,26 +80,28 @@ template <class T>
     requires std::is_arithmetic_v<T> && (!std::is_same_v<T, bool>)
 T ReadWithin(const FieldReader& reader, Within bounds);
 template <class T>
+void MakeNamedTemplates(const T& value);
+template <class T>
 void CopyField(const T& from, T& to, const CopyMap& copies);
 
 class FieldVisitor {
 public:
     template <class T>
     void operator()(std::string_view key, T& value) {
-        Add(key, &value, ReadAs<T>, CopyAs<T>);
+        Add(key, &value, ReadAs<T>, CopyAs<T>, MakeNamedAs<T>);
     }
 
     template <class T>
         requires std::is_arithmetic_v<T> && (!std::is_same_v<T, bool>)
     void operator()(std::string_view key, T& value, Within bounds) {
-        Add(key, &value, ReadAs<T>, CopyAs<T>);
+        Add(key, &value, ReadAs<T>, CopyAs<T>, MakeNamedAs<T>);
         _fields.back().bounds = bounds;
         _fields.back().fits = Fits<T>;
     }
 
     template <glm::length_t N, class T>
     void operator()(std::string_view key, glm::vec<N, T>& value, Within bounds) {
-        Add(key, &value, ReadAs<glm::vec<N, T>>, CopyAs<glm::vec<N, T>>);
+        Add(key, &value, ReadAs<glm::vec<N, T>>, CopyAs<glm::vec<N, T>>, nullptr);
         _fields.back().bounds = bounds;
         _fields.back().fits = FitsEach<N, T>;
     }
@@ -106,7 +109,7 @@ public:
     // What `DESCRIBE` calls.
     template <class... T>
     void Each(std::string_view names, T&... values) {
-        (Add(TakeKey(names), &values, ReadAs<T>, CopyAs<T>), ...);
+        (Add(TakeKey(names), &values, ReadAs<T>, CopyAs<T>, MakeNamedAs<T>), ...);
     }
 
     template <class T>
@@ -125,12 +128,14 @@ public:
 protected:
     using Reader = void (*)(const FieldReader&, void*);
     using Copier = void (*)(const void*, void*, const CopyMap&);
+    using Maker = void (*)(const void*);
 
     struct Field {
         std::string_view key;
         void* value;
         Reader read;
         Copier copy;
+        Maker makeNamed; // makes the prototypes of the templates that the field names
         std::optional<Within> bounds;
         bool (*fits)(const void* value, const Within& bounds) = nullptr;
     };
@@ -159,6 +164,11 @@ private:
     template <class T>
     static void CopyAs(const void* from, void* to, const CopyMap& copies) {
         CopyField(*static_cast<const T*>(from), *static_cast<T*>(to), copies);
+    }
+
+    template <class T>
+    static void MakeNamedAs(const void* value) {
+        MakeNamedTemplates(*static_cast<const T*>(value));
     }
 
     template <class T>
@@ -195,7 +205,7 @@ private:
     }
 
     static std::string_view TakeKey(std::string_view& names);
-    void Add(std::string_view key, void* value, Reader read, Copier copy);
+    void Add(std::string_view key, void* value, Reader read, Copier copy, Maker makeNamed);
 };
 
 // The fields of one object. A `Read` that accepts a short form can fall back on `FieldList::Of(*this).Read(reader)`.
@@ -209,6 +219,9 @@ public:
     // Fails for a key that is neither a field nor one of `otherKeys`.
     void Read(const FieldReader& object, std::initializer_list<std::string_view> otherKeys = {}) const;
     void CopyTo(const FieldList& other, const CopyMap& copies) const;
+    // Reads each template that a field names, and fails at that field for one that is broken or lacks what the field
+    // asks of its root.
+    void MakeNamedTemplates() const;
     // The first component that the object needs and does not find from `own`, its node, once its fields have been
     // read: "an Animator on its node or below it". Nothing when all are there.
     std::optional<std::string> MissingNeed(const Node& own) const;
@@ -318,6 +331,26 @@ T ReadWithin(const FieldReader& reader, Within bounds) {
     ReadField(reader, value);
     detail::RequireWithin(reader, static_cast<double>(value), bounds);
     return static_cast<T>(value);
+}
+
+template <class T>
+void MakeNamedTemplates(const T& value) {
+    if constexpr (std::is_base_of_v<TemplateName, T>) {
+        if (value) {
+            value.PrototypeNode(); // the root's component is asked for where the class is known
+        }
+    } else if constexpr (detail::Described<T>) {
+        FieldList::Of(value).MakeNamedTemplates();
+    } else if constexpr (detail::kIsA<T, std::optional>) {
+        if (value) {
+            MakeNamedTemplates(*value);
+        }
+    } else if constexpr (detail::kIsFixedArray<T> ||
+                         (detail::kIsA<T, std::vector> && !std::is_same_v<T, std::vector<bool>>)) {
+        std::ranges::for_each(value, [](const auto& element) { MakeNamedTemplates(element); });
+    } else if constexpr (detail::kIsA<T, std::map>) {
+        std::ranges::for_each(value, [](const auto& entry) { MakeNamedTemplates(entry.second); });
+    }
 }
 
 template <class T>

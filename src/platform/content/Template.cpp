@@ -49,15 +49,27 @@ const Node& TemplateName::PrototypeNode() const {
     if (_name.empty()) {
         throw NullReferenceError("A template field is empty");
     }
-    return Templates::Prototype(_name);
+    if (!_namedAt) {
+        return Templates::Prototype(_name);
+    }
+    try {
+        return Templates::Prototype(_name);
+    } catch (const std::exception& error) {
+        throw ContentError(fmt::format("{}: \"{}\" cannot be made: {}", *_namedAt, _name, error.what()));
+    }
 }
 
 void TemplateName::Read(const FieldReader& reader) {
     _name = reader.Value().IsNull() ? "" : reader.AsContentName();
+    _namedAt = std::make_shared<const std::string>(reader.Where());
 }
 
 void TemplateName::FailForLackOf(const std::type_info& component) const {
-    Content::Document(_name).Fail(fmt::format("its root has no {}", TypeName(component)));
+    const std::string problem = fmt::format("the root of \"{}\" has no {}", _name, TypeName(component));
+    if (_namedAt) {
+        throw ContentError(fmt::format("{}: {}", *_namedAt, problem));
+    }
+    Content::Document(_name).Fail(problem);
 }
 
 } // namespace quietus

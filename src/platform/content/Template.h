@@ -2,6 +2,7 @@
 
 #include "platform/object/Node.h"
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -41,17 +42,18 @@ public:
     explicit operator bool() const { return !_name.empty(); }
     const std::string& Name() const { return _name; }
 
-    // Throws when no template is set.
+    // Throws when no template is set. What is wrong with the template is reported at the field that names it.
     const Node& PrototypeNode() const;
 
     void Read(const FieldReader& reader);
-    bool operator==(const TemplateName&) const = default;
+    bool operator==(const TemplateName& other) const { return _name == other._name; }
 
 protected:
     [[noreturn]] void FailForLackOf(const std::type_info& component) const;
 
 private:
     std::string _name;
+    std::shared_ptr<const std::string> _namedAt; // the field's file and place, when content named it
 };
 
 // A field that names a template whose root has a `T`. Its file is read on first use.
@@ -61,11 +63,12 @@ template <class T = Node>
 class Template : public TemplateName {
 public:
     using TemplateName::TemplateName;
+    explicit Template(const TemplateName& name) : TemplateName(name) {}
 
     // The same template, asked for another of its components.
     template <class U>
     Template<U> As() const {
-        return Template<U>(Name());
+        return Template<U>(static_cast<const TemplateName&>(*this));
     }
 
     // The authored values, to read without making a copy.

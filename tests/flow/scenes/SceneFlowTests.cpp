@@ -229,8 +229,10 @@ TEST_F(SceneFlow, ALevelWhoseSetUpFailsPartWayLeavesNothingOfItRunningAndSaysWhy
             Content::Add("effects/shots", shots);
         }});
     ASSERT_TRUE(RunUntil([] { return !GameManager::Status().refusal.empty(); }, 3.f));
-    EXPECT_THAT(GameManager::Status().refusal, HasSubstr("effects/shots.json: templates.AcidJet.ParticleSystem.rate"));
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("effects/shots.json: ")));
+    const std::string reason = "configs/Prefabs.json: ToxicAcidFireFX: \"effects/shots:AcidJet\" cannot be made: "
+                               "effects/shots.json: templates.AcidJet.ParticleSystem.rate: -1 lies outside";
+    EXPECT_THAT(GameManager::Status().refusal, HasSubstr(reason));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(reason)));
     EXPECT_FALSE(Scenes::FindFirst<Level>(Search::IncludeInactive));
     EXPECT_THAT(Scenes::FindAll<AbstractCharacter>(Search::IncludeInactive), IsEmpty());
     EXPECT_FALSE(Service<EnemiesController>().GetPlayer());
@@ -241,6 +243,12 @@ TEST_F(SceneFlow, ALevelWhoseSetUpFailsPartWayLeavesNothingOfItRunningAndSaysWhy
     ASSERT_TRUE(Find<LevelRefusedPanel>().IsVisible());
     Game().Tap("Menu");
     EXPECT_TRUE(RunUntil(GameScenes::IsCurrentSceneMenu, 3.f));
+}
+
+TEST_F(SceneFlow, AnErrorInALevelsSetUpThatNamesNoFileIsGivenTheLevelsFile) {
+    Open(R"({"plan": ["###", "#P#", "###"], "set": {"PlayerPoint": null}})");
+    ASSERT_TRUE(RunUntil([] { return !GameManager::Status().refusal.empty(); }, 3.f));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("levels/TestRoom.json: ")));
 }
 
 TEST_F(SceneFlow, ABonusLevelKeepsItsOwnFog) {

@@ -124,6 +124,22 @@ TEST_F(Templating, BrokenContentNamesItsFileAndPlace) {
     }
 }
 
+// The template's own file alone would not say which field asked for it: a prefab slot, say, that names a plain shape.
+TEST_F(Templating, ATemplateThatAFieldNamesIsReportedAtThatFieldWhenCheckedAndWhenMade) {
+    AddContent("test/SpareBroken", R"({"Gadget": {"mood": "Sad"}})");
+    AddContent("test/SparePlain", R"({"name": "Plain"})");
+    AddContent("test/AsksBroken", R"({"Gadget": {"spare": "test/SpareBroken"}})");
+    AddContent("test/AsksPlain", R"({"Gadget": {"spare": "test/SparePlain"}})");
+    const std::string broken = R"(test/AsksBroken.json: Gadget.spare: "test/SpareBroken" cannot be made: )"
+                               R"(test/SpareBroken.json: Gadget.mood: "Sad" is not one of)";
+    EXPECT_THAT([] { Content::Check("test/AsksBroken"); }, ThrowsMessage<ContentError>(HasSubstr(broken)));
+    EXPECT_THAT([] { Template<Gadget>("test/AsksBroken").Instantiate()->spare.Instantiate(); },
+                ThrowsMessage<ContentError>(HasSubstr(broken)));
+    EXPECT_THAT([] { Template<Gadget>("test/AsksPlain").Instantiate()->spare.Instantiate(); },
+                ThrowsMessage<ContentError>(
+                    HasSubstr(R"(test/AsksPlain.json: Gadget.spare: the root of "test/SparePlain" has no Gadget)")));
+}
+
 TEST_F(Templating, ATemplateLackingWhatAComponentNeedsIsRefusedByNameBeforeAnythingIsMade) {
     AddContent("test/carts", R"({"templates": {
         "Whole": {"Cart": {}, "Gadget": {}, "children": [{"name": "Axle", "children": [{"name": "Hub", "Wheel": {}}]}]},
