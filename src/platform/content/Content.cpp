@@ -194,7 +194,8 @@ std::vector<std::string> Content::List(std::string_view folder) {
 
 void Content::Check(std::string_view name) {
     const FieldReader file = ReadDocument(name);
-    const auto load = [isAsset = file.Has("type") || file.Has("extends") || file.Has("assets")](std::string_view what) {
+    const bool isAsset = file.Has("type") || file.Has("extends") || file.Has("assets");
+    const auto load = [isAsset](std::string_view what) {
         if (isAsset) {
             FieldList::Of(*Load<Asset>(what)).MakeNamedTemplates();
         } else {
@@ -207,6 +208,9 @@ void Content::Check(std::string_view name) {
         }
     } else {
         load(name);
+        if (!isAsset) {
+            Templates::Whole(name); // a file of its own is made as it stands
+        }
     }
 }
 

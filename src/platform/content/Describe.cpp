@@ -105,8 +105,15 @@ void FieldList::MakeNamedTemplates() const {
     }
 }
 
-std::optional<std::string> FieldList::MissingNeed(const Node& own) const {
+std::optional<std::string> FieldList::MissingNeed(const Node& own, bool whole) const {
     for (const Need& need : _needs) {
+        if (!need.type) {
+            if (whole && need.isEmpty(need.field)) {
+                const auto field = std::ranges::find(_fields, need.field, &Field::value);
+                return fmt::format("{} to name something", field != _fields.end() ? field->key : "a field");
+            }
+            continue;
+        }
         const Node* node = need.field ? need.nodeOf(need.field) : &own;
         if (!node) {
             continue; // a field left empty is the code's to check

@@ -48,6 +48,10 @@
 //     fields.Needs<Animator>(Below{Search::IncludeInactive});  // on its node or below it
 //     fields.Needs<CanvasGroup>(_list);                        // on the node that a field names, once it names one
 //     fields.NeedsOnEachChild<RigidBody>(_fragments);          // on every child of that node
+//     fields.Needs(_camera);                                   // the field itself, which must name something
+//
+// A template that is extended may leave a field for what extends it to set; that a field is set is checked once the
+// template is made as a whole (see `Templates::Whole`).
 #define DESCRIBE(fields, ...) (fields).Each(#__VA_ARGS__, __VA_ARGS__)
 
 namespace quietus {
@@ -120,6 +124,10 @@ public:
     void Needs(const Ref<Target>& field, std::optional<Below> below = std::nullopt) {
         _needs.push_back({&typeid(T), below, IsOn<T>, &field, NodeOf<Target>});
     }
+    template <class Target>
+    void Needs(const Ref<Target>& field) {
+        _needs.push_back({.field = &field, .isEmpty = IsEmpty<Target>});
+    }
     template <class T, class Target>
     void NeedsOnEachChild(const Ref<Target>& field, std::optional<Below> below = std::nullopt) {
         _needs.push_back({&typeid(T), below, IsOn<T>, &field, NodeOf<Target>, true});
@@ -141,12 +149,13 @@ protected:
     };
 
     struct Need {
-        const std::type_info* type;
+        const std::type_info* type = nullptr; // none when the field itself must be set
         std::optional<Below> below;
-        bool (*isOn)(const Node&, const std::optional<Below>&);
+        bool (*isOn)(const Node&, const std::optional<Below>&) = nullptr;
         const void* field = nullptr; // a `Ref` that names the node to look on
         const Node* (*nodeOf)(const void*) = nullptr;
         bool onEachChild = false;
+        bool (*isEmpty)(const void*) = nullptr;
     };
 
     FieldVisitor();
@@ -195,6 +204,11 @@ private:
     }
 
     template <class Target>
+    static bool IsEmpty(const void* field) {
+        return !*static_cast<const Ref<Target>*>(field);
+    }
+
+    template <class Target>
     static const Node* NodeOf(const void* field) {
         const Ref<Target>& target = *static_cast<const Ref<Target>*>(field);
         if constexpr (std::is_same_v<Target, Node>) {
@@ -223,8 +237,9 @@ public:
     // asks of its root.
     void MakeNamedTemplates() const;
     // The first component that the object needs and does not find from `own`, its node, once its fields have been
-    // read: "an Animator on its node or below it". Nothing when all are there.
-    std::optional<std::string> MissingNeed(const Node& own) const;
+    // read: "an Animator on its node or below it". Nothing when all are there. The fields that must be set count only
+    // in a tree that is `whole`.
+    std::optional<std::string> MissingNeed(const Node& own, bool whole = false) const;
 
 private:
     template <class T>

@@ -25,7 +25,10 @@ class FieldReader;
 // one. "overrides" change nodes that are there already, found by path.
 class Templates {
 public:
+    // As a part of another template, which may leave fields for that to set.
     static const Node& Prototype(std::string_view name);
+    // As a whole, to make copies of: every field that must be set is.
+    static const Node& Whole(std::string_view name);
 
     // Copies a prototype or a live subtree into the scene: its nodes, and the fields that its components describe. What
     // is not given stays as the original has it, relative to the new parent. Null if the copy destroys itself at once.
@@ -44,6 +47,8 @@ public:
 
     // Throws when no template is set. What is wrong with the template is reported at the field that names it.
     const Node& PrototypeNode() const;
+    // The same, once it is known to be whole enough to make copies of.
+    const Node& WholeNode() const;
 
     void Read(const FieldReader& reader);
     bool operator==(const TemplateName& other) const { return _name == other._name; }
@@ -52,6 +57,8 @@ protected:
     [[noreturn]] void FailForLackOf(const std::type_info& component) const;
 
 private:
+    const Node& Look(const Node& (*prototype)(std::string_view)) const;
+
     std::string _name;
     std::shared_ptr<const std::string> _namedAt; // the field's file and place, when content named it
 };
@@ -97,10 +104,10 @@ public:
 private:
     Ref<T> Make(const Ref<Node>& parent, const Vec3* position, const Quat* rotation) const {
         if constexpr (std::is_same_v<T, Node>) {
-            return Templates::Clone(PrototypeNode(), parent, position, rotation);
+            return Templates::Clone(WholeNode(), parent, position, rotation);
         } else {
             Prototype(); // fails before anything is made
-            const Ref<Node> node = Templates::Clone(PrototypeNode(), parent, position, rotation);
+            const Ref<Node> node = Templates::Clone(WholeNode(), parent, position, rotation);
             return node ? node->GetComponent<T>() : nullptr;
         }
     }

@@ -245,10 +245,11 @@ TEST_F(SceneFlow, ALevelWhoseSetUpFailsPartWayLeavesNothingOfItRunningAndSaysWhy
     EXPECT_TRUE(RunUntil(GameScenes::IsCurrentSceneMenu, 3.f));
 }
 
-TEST_F(SceneFlow, AnErrorInALevelsSetUpThatNamesNoFileIsGivenTheLevelsFile) {
+TEST_F(SceneFlow, ALevelWithNowhereForThePlayerToStartIsRefusedByItsFileAndField) {
     Open(R"({"plan": ["###", "#P#", "###"], "set": {"PlayerPoint": null}})");
     ASSERT_TRUE(RunUntil([] { return !GameManager::Status().refusal.empty(); }, 3.f));
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("levels/TestRoom.json: ")));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("levels/TestRoom.json: the Level of \"TestRoom\" needs PlayerPoint "
+                                                    "to name something")));
 }
 
 TEST_F(SceneFlow, ABonusLevelKeepsItsOwnFog) {

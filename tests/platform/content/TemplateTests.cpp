@@ -60,10 +60,20 @@ struct Cart final : Component {
     }
 };
 
+// Cannot work without something to pull, which what extends it may give.
+struct Hitch final : Component {
+    Ref<Node> to;
+
+    void Describe(FieldVisitor& fields) override {
+        DESCRIBE(fields, to);
+        fields.Needs(to);
+    }
+};
+
 class Templating : public PlatformTest {
 protected:
     GameDefinition Game() const override {
-        return {.registerTypes = [](TypeRegistry& types) { types.Add<Gadget, Recipe, Wheel, Cart>(); }};
+        return {.registerTypes = [](TypeRegistry& types) { types.Add<Gadget, Recipe, Wheel, Cart, Hitch>(); }};
     }
 };
 
@@ -170,6 +180,36 @@ TEST_F(Templating, ATemplateLackingWhatAComponentNeedsIsRefusedByNameBeforeAnyth
     const int before = SceneGraph::Instance().World().ChildCount();
     EXPECT_THROW(Template<Cart>("test/Cart1").Instantiate(), ContentError);
     EXPECT_EQ(SceneGraph::Instance().World().ChildCount(), before);
+}
+
+// Taking away what a cart's mount names, from a sibling of the cart or from a node found by name, is refused too; and
+// so is a hitch left with nothing to pull, once it is made as it stands.
+TEST_F(Templating, EveryNeedIsCheckedAfterOverridesAndAFieldThatMustBeSetIsOnceTheTemplateIsWhole) {
+    AddContent("test/yard", R"({"templates": {
+        "Cart": {"Cart": {}, "Gadget": {}, "children": [{"name": "Hub", "Wheel": {}}]},
+        "Pair": {"children": [{"name": "Cart", "template": ":Cart", "Cart": {"mount": "../Arm"}},
+                              {"name": "Arm", "Gadget": {}}]},
+        "Named": {"children": [{"name": "Cart", "template": ":Cart", "Cart": {"mount": "#Arm"}},
+                               {"name": "Box", "children": [{"name": "Arm", "Gadget": {}}]}]},
+        "Loose": {"Hitch": {}},
+        "Hitched": {"template": ":Loose", "Hitch": {"to": "."}}}})");
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"template": "test/yard:Pair", "overrides": {"Arm": {"Gadget": null}}})",
+         R"(the Cart of "Yard1/Cart" needs a Gadget on "Yard1/Arm", which mount names)"},
+        {R"({"template": "test/yard:Named", "overrides": {"Box/Arm": {"Gadget": null}}})",
+         R"(the Cart of "Yard2/Cart" needs a Gadget on "Yard2/Box/Arm")"},
+        {R"({"template": "test/yard:Loose"})", R"(the Hitch of "Yard3" needs to to name something)"},
+    };
+    int number = 1;
+    for (const auto& [json, message] : cases) {
+        const std::string name = fmt::format("test/Yard{}", number++);
+        AddContent(name, json);
+        EXPECT_THAT([&] { Content::Check(name); }, ThrowsMessage<ContentError>(HasSubstr(name + ".json: " + message)));
+    }
+    EXPECT_NO_THROW(Content::Check("test/yard")) << "an entry of a library may be left for others to extend";
+    EXPECT_THAT([] { Template<>("test/yard:Loose").Instantiate(); },
+                ThrowsMessage<ContentError>(HasSubstr(R"(the Hitch of "Loose" needs to to name something)")));
+    EXPECT_TRUE(Template<Hitch>("test/yard:Hitched").Instantiate()->to);
 }
 
 TEST(JsonText, SurvivesARoundTripAndRefusesWhatIsNotJson) {

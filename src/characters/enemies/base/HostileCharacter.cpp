@@ -43,6 +43,7 @@ HostileCharacter::~HostileCharacter() = default;
 void HostileCharacter::Describe(FieldVisitor& fields) {
     AbstractCharacter::Describe(fields);
     DESCRIBE(fields, _enemyData, _path, _bloodPoolPoint, _overrideViewRadius, _overrideViewAngle);
+    fields.Needs(_enemyData);
     fields.Needs<NavMeshAgent>();
     fields.Needs<Animator>(Below{Search::IncludeInactive}); // on its model
 }
