@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <fstream>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,28 @@ TEST(Programs, AnswerBadInputWithAReasonAndAnExitCode) {
         EXPECT_EQ(shell.Finish(), test.exitCode) << test.command;
         EXPECT_THAT(shell.printed, HasSubstr(test.says)) << test.command;
     }
+}
+
+// Where the sprayer's jet should be, a plain shape, which is no template: the level stops as it is set up.
+TEST(Programs, PlaytestEndsWithTheReasonWhenALevelCannotBeSetUp) {
+    const TemporaryFolder content;
+    std::filesystem::copy(std::filesystem::path(SourceFolder()) / "content", content.Path(),
+                          std::filesystem::copy_options::recursive);
+    const std::filesystem::path prefabs = content.Path() / "configs/Prefabs.json";
+    std::ostringstream read;
+    read << std::ifstream(prefabs).rdbuf();
+    std::string text = read.str();
+    const std::string jet = R"("ToxicAcidFireFX": "effects/shots:AcidJet")";
+    ASSERT_NE(text.find(jet), std::string::npos);
+    text.replace(text.find(jet), jet.size(), R"("ToxicAcidFireFX": "art/shapes:Block")");
+    std::ofstream(prefabs) << text;
+
+    Shell shell(
+        fmt::format("printf 'wait 3\\nstate\\n' | ./playtest --content '{}' --room Toxic -", content.Path().string()));
+    EXPECT_EQ(shell.Finish(), 1);
+    EXPECT_THAT(shell.printed, HasSubstr("playtest: line 1 (wait 3): the level was refused: configs/Prefabs.json: "
+                                         "ToxicAcidFireFX: \"art/shapes:Block\" cannot be made: "));
+    EXPECT_THAT(shell.printed, Not(HasSubstr(R"({"scene")"))) << "the script goes no further";
 }
 
 TEST(Programs, RefuseADataFolderThatARunningCopyHoldsUntilThatCopyIsKilled) {

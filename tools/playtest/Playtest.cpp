@@ -117,6 +117,9 @@ void Playtest::Run(std::istream& script) {
         } catch (const std::exception& error) {
             throw CommandFailure(fmt::format("line {} ({}): {}", number, line, error.what()));
         }
+        if (const std::string refusal = LevelRefusal(); !refusal.empty()) {
+            throw CommandFailure(fmt::format("line {} ({}): the level was refused: {}", number, line, refusal));
+        }
         if (_errors.size() > errorsBefore) {
             _options.logSink({LogLevel::Warning, fmt::format("line {} ({}): the game logged an error", number, line)});
         }

@@ -104,6 +104,8 @@ private:
     void Launch();
     void PrepareShortcut() const;
     void TakeShortcut();
+    // Why the level in play could not be set up; empty for one that could.
+    static std::string LevelRefusal();
     void Record(const LogEntry& entry);
 
     PlaytestOptions _options;

@@ -1,6 +1,7 @@
 #include "characters/base/AbstractCharacter.h"
 #include "characters/registry/EnemiesController.h"
 #include "core/container/DIContainer.h"
+#include "flow/gameplay/GameManager.h"
 #include "flow/progress/GameStates.h"
 #include "flow/progress/ProgressShortcuts.h"
 #include "flow/scenes/GameScenes.h"
@@ -38,6 +39,10 @@ void Playtest::TakeShortcut() {
     LoadingScreen::Instance()->GetNode().SetActive(false);
     DIContainer::AsSingle<ICurtain>()->TriggerCurtain({});
     Frame();
+}
+
+std::string Playtest::LevelRefusal() {
+    return DIContainer::AsSingle<GameManager>() ? GameManager::Status().refusal : "";
 }
 
 void Playtest::Place(float x, float z) {

@@ -12,6 +12,7 @@ namespace quietus {
 
 void AudioManager::Describe(FieldVisitor& fields) {
     DESCRIBE(fields, _mainMixer);
+    fields.Needs(_mainMixer);
     fields("AudioGroup", _groups);
 }
 

@@ -16,6 +16,7 @@
 #include "flow/progress/DropablesCounter.h"
 #include "flow/progress/GameStates.h"
 #include "flow/progress/ILevelsData.h"
+#include "flow/progress/ILevelsGroup.h"
 #include "flow/progress/MissionData.h"
 #include "level/drops/DropablesFactory.h"
 #include "level/exits/ExitController.h"
@@ -25,6 +26,7 @@
 #include "level/liquidation/UIEventsCatcher.h"
 #include "level/projectiles/ProjectilesFactory.h"
 #include "level/rewards/MoneySpawner.h"
+#include "platform/content/Content.h"
 #include "platform/content/Describe.h"
 #include "platform/object/Scenes.h"
 #include "platform/render/Light.h"
@@ -45,6 +47,17 @@ namespace {
 constexpr float kAppearanceDustDelay = 0.1f; // seconds
 constexpr float kCameraLeanForOffer = 2.f;
 
+// An error that names no file of its own comes from something that the level's file places.
+std::string InLevelFile(const std::exception& error) {
+    if (dynamic_cast<const ContentError*>(&error)) {
+        return error.what();
+    }
+    const ILevelsData& progress = *DIContainer::AsSingle<ILevelsData>();
+    const std::string& level =
+        DIContainer::AsSingle<ILevelsGroup>()->GetLevelPrefab(progress.MissionID(), progress.MissionLevelID()).Name();
+    return level.empty() ? error.what() : fmt::format("{}.json: {}", level, error.what());
+}
+
 } // namespace
 
 const LevelStatus& GameManager::Status() {
@@ -53,6 +66,9 @@ const LevelStatus& GameManager::Status() {
 
 void GameManager::Describe(FieldVisitor& fields) {
     DESCRIBE(fields, _levelManager, _cameraController, _environment, _prefabsContainer, _projectilesContainer);
+    fields.Needs(_levelManager);
+    fields.Needs(_prefabsContainer);
+    fields.Needs(_projectilesContainer);
 }
 
 void GameManager::Inject() {
@@ -76,8 +92,16 @@ void GameManager::OnInitialize() {
     GameSceneManager::OnInitialize();
 }
 
+// Nothing of a level that fails part of the way runs: the player is told instead, and the error goes on to be logged.
 void GameManager::SetUpScene() {
-    InitGame();
+    try {
+        Scenes::SetUpWhole([this] { InitGame(); });
+    } catch (const std::exception& error) {
+        const std::string reason = InLevelFile(error);
+        Statics::Get<LevelStatus>().refusal = reason;
+        DIContainer::AsSingle<MetaCanvas>()->ShowLevelRefused(reason);
+        throw ContentError(reason);
+    }
     _isLevelSetUp = true;
     StartCanvasesWhenReady();
 }

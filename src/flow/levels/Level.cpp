@@ -8,6 +8,7 @@ namespace quietus {
 void Level::Describe(FieldVisitor& fields) {
     DESCRIBE(fields, IsCurrentlySetAsLevelDesign, WallsContainer, FloorsContainer, PlayerPoint, BackgroundObjects,
              BackgroundFogColor, TutorialID);
+    fields.Needs(PlayerPoint);
 }
 
 void Level::Initialize(const Ref<ILevelsManager>& levelsManager) {

@@ -5,6 +5,8 @@
 #include "flow/root/OwnedServices.h"
 #include "flow/scenes/CoroutineRunner.h"
 
+#include <string>
+
 namespace quietus {
 
 class Configs;
@@ -14,6 +16,7 @@ struct LevelStatus {
     bool isStarted = false;
     bool isCompleted = false;
     bool isFailed = false;
+    std::string refusal; // why the level could not be set up; empty for one that could
 
     bool IsFinished() const { return isFailed || isCompleted; }
     bool IsPlaying() const { return isStarted && !IsFinished(); }

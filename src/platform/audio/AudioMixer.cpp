@@ -10,7 +10,7 @@ void AudioMixer::Describe(FieldVisitor& fields) {
 
 void AudioMixer::SetFloat(std::string_view parameter, float decibels) {
     if (parameter != _levelParameter) {
-        throw std::invalid_argument("The mixer exposes no parameter named " + std::string(parameter));
+        Refuse("levelParameter", fmt::format("the mixer exposes no parameter named {}", parameter));
     }
     _level = decibels;
 }

@@ -27,6 +27,8 @@ public:
 protected:
     // After the fields are read. Whatever it throws is reported with the asset's file and place.
     virtual void OnLoaded() {}
+    // For a value that turns out wrong only once the game uses it: fails naming the asset's file and the field.
+    [[noreturn]] void Refuse(std::string_view field, std::string_view problem) const;
 
 private:
     friend class Content;

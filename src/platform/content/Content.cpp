@@ -121,7 +121,28 @@ std::unique_ptr<Asset> CreateAsset(const std::vector<FieldReader>& chain, const 
     return wanted.createAsset();
 }
 
+// Those that are read on first use, which may come in the middle of a level.
+void MakeTemplatesNamedIn(const Node& node) {
+    for (int i = 0; i < node.ComponentCount(); ++i) {
+        FieldList::Of(node.ComponentAt(i)).MakeNamedTemplates();
+    }
+    for (const Ref<Node>& child : node.Children()) {
+        MakeTemplatesNamedIn(*child);
+    }
+}
+
 } // namespace
+
+void Asset::Refuse(std::string_view field, std::string_view problem) const {
+    if (_assetName.empty()) {
+        throw ContentError(fmt::format("{}: {}", field, problem)); // written in place, where its holder is named
+    }
+    const FieldReader document = Content::Document(_assetName);
+    if (document.Has(field)) {
+        document.Member(field).Fail(problem);
+    }
+    document.Fail(fmt::format("{}: {}", field, problem));
+}
 
 bool Content::Exists(std::string_view name) {
     const ContentName parts(name);
@@ -188,11 +209,12 @@ std::vector<std::string> Content::List(std::string_view folder) {
 
 void Content::Check(std::string_view name) {
     const FieldReader file = ReadDocument(name);
-    const auto load = [isAsset = file.Has("type") || file.Has("extends") || file.Has("assets")](std::string_view what) {
+    const bool isAsset = file.Has("type") || file.Has("extends") || file.Has("assets");
+    const auto load = [isAsset](std::string_view what) {
         if (isAsset) {
-            Load<Asset>(what);
+            FieldList::Of(*Load<Asset>(what)).MakeNamedTemplates();
         } else {
-            Templates::Prototype(what);
+            MakeTemplatesNamedIn(Templates::Prototype(what));
         }
     };
     if (const char* key = LibraryKey(file)) {
@@ -201,6 +223,9 @@ void Content::Check(std::string_view name) {
         }
     } else {
         load(name);
+        if (!isAsset) {
+            Templates::Whole(name); // a file of its own is made as it stands
+        }
     }
 }
 

@@ -62,8 +62,8 @@ std::string_view FieldVisitor::TakeKey(std::string_view& names) {
     return key;
 }
 
-void FieldVisitor::Add(std::string_view key, void* value, Reader read, Copier copy, Within bounds) {
-    _fields.push_back({key, value, read, copy, bounds});
+void FieldVisitor::Add(std::string_view key, void* value, Reader read, Copier copy, Maker makeNamed, Within bounds) {
+    _fields.push_back({key, value, read, copy, bounds, makeNamed});
 }
 
 void FieldList::Read(const FieldReader& object, std::initializer_list<std::string_view> otherKeys) const {
@@ -88,8 +88,23 @@ void FieldList::CopyTo(const FieldList& other, const CopyMap& copies) const {
     }
 }
 
-std::optional<std::string> FieldList::MissingNeed(const Node& own) const {
+void FieldList::MakeNamedTemplates() const {
+    for (const Field& field : _fields) {
+        if (field.makeNamed) {
+            field.makeNamed(field.value);
+        }
+    }
+}
+
+std::optional<std::string> FieldList::MissingNeed(const Node& own, bool whole) const {
     for (const Need& need : _needs) {
+        if (!need.type) {
+            if (whole && need.isEmpty(need.field)) {
+                const auto field = std::ranges::find(_fields, need.field, &Field::value);
+                return fmt::format("{} to name something", field != _fields.end() ? field->key : "a field");
+            }
+            continue;
+        }
         const Node* node = need.field ? need.nodeOf(need.field) : &own;
         if (!node) {
             continue; // a field left empty is the code's to check

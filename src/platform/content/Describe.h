@@ -8,6 +8,7 @@
 #include "platform/object/EnumNames.h"
 #include "platform/object/Layer.h"
 
+#include <algorithm>
 #include <array>
 #include <initializer_list>
 #include <limits>
@@ -49,6 +50,10 @@
 //     fields.Needs<Animator>(Below{Search::IncludeInactive});  // on its node or below it
 //     fields.Needs<CanvasGroup>(_list);                        // on the node that a field names, once it names one
 //     fields.NeedsOnEachChild<RigidBody>(_fragments);          // on every child of that node
+//     fields.Needs(_camera);                                   // the field itself, which must name something
+//
+// A template that is extended may leave a field for what extends it to set; that a field is set is checked once the
+// template is made as a whole (see `Templates::Whole`).
 #define DESCRIBE(fields, ...) (fields).Each(#__VA_ARGS__, __VA_ARGS__)
 
 namespace quietus {
@@ -90,24 +95,26 @@ T ReadWithin(const FieldReader& reader, Within bounds);
 // Throws, for the caller to place, when the number lies outside the bounds: "1e+39 lies outside 0..360".
 void RequireWithin(double value, Within bounds);
 template <class T>
+void MakeNamedTemplates(const T& value);
+template <class T>
 void CopyField(const T& from, T& to, const CopyMap& copies);
 
 class FieldVisitor {
 public:
     template <class T>
     void operator()(std::string_view key, T& value) {
-        Add(key, &value, ReadAs<T>, CopyAs<T>);
+        Add(key, &value, ReadAs<T>, CopyAs<T>, MakeNamedAs<T>);
     }
 
     template <class T>
     void operator()(std::string_view key, T& value, Within bounds) {
-        Add(key, &value, ReadAs<T>, CopyAs<T>, bounds);
+        Add(key, &value, ReadAs<T>, CopyAs<T>, MakeNamedAs<T>, bounds);
     }
 
     // What `DESCRIBE` calls.
     template <class... T>
     void Each(std::string_view names, T&... values) {
-        (Add(TakeKey(names), &values, ReadAs<T>, CopyAs<T>), ...);
+        (Add(TakeKey(names), &values, ReadAs<T>, CopyAs<T>, MakeNamedAs<T>), ...);
     }
 
     template <class T>
@@ -118,6 +125,10 @@ public:
     void Needs(const Ref<Target>& field, std::optional<Below> below = std::nullopt) {
         _needs.push_back({&typeid(T), below, IsOn<T>, &field, NodeOf<Target>});
     }
+    template <class Target>
+    void Needs(const Ref<Target>& field) {
+        _needs.push_back({.field = &field, .isEmpty = IsEmpty<Target>});
+    }
     template <class T, class Target>
     void NeedsOnEachChild(const Ref<Target>& field, std::optional<Below> below = std::nullopt) {
         _needs.push_back({&typeid(T), below, IsOn<T>, &field, NodeOf<Target>, true});
@@ -126,22 +137,25 @@ public:
 protected:
     using Reader = void (*)(const FieldReader&, void*, Within);
     using Copier = void (*)(const void*, void*, const CopyMap&);
+    using Maker = void (*)(const void*);
 
     struct Field {
         std::string_view key;
         void* value;
         Reader read;
         Copier copy;
-        Within bounds; // of the numbers in it
+        Within bounds;   // of the numbers in it
+        Maker makeNamed; // makes the prototypes of the templates that the field names
     };
 
     struct Need {
-        const std::type_info* type;
+        const std::type_info* type = nullptr; // none when the field itself must be set
         std::optional<Below> below;
-        bool (*isOn)(const Node&, const std::optional<Below>&);
+        bool (*isOn)(const Node&, const std::optional<Below>&) = nullptr;
         const void* field = nullptr; // a `Ref` that names the node to look on
         const Node* (*nodeOf)(const void*) = nullptr;
         bool onEachChild = false;
+        bool (*isEmpty)(const void*) = nullptr;
     };
 
     FieldVisitor();
@@ -162,9 +176,19 @@ private:
     }
 
     template <class T>
+    static void MakeNamedAs(const void* value) {
+        MakeNamedTemplates(*static_cast<const T*>(value));
+    }
+
+    template <class T>
     static bool IsOn(const Node& node, const std::optional<Below>& below) {
         return below ? static_cast<bool>(node.GetComponentInChildren<T>(below->search))
                      : static_cast<bool>(node.GetComponent<T>());
+    }
+
+    template <class Target>
+    static bool IsEmpty(const void* field) {
+        return !*static_cast<const Ref<Target>*>(field);
     }
 
     template <class Target>
@@ -178,7 +202,7 @@ private:
     }
 
     static std::string_view TakeKey(std::string_view& names);
-    void Add(std::string_view key, void* value, Reader read, Copier copy, Within bounds = kAnyNumber);
+    void Add(std::string_view key, void* value, Reader read, Copier copy, Maker makeNamed, Within bounds = kAnyNumber);
 };
 
 // The fields of one object. A `Read` that accepts a short form can fall back on `FieldList::Of(*this).Read(reader)`.
@@ -192,9 +216,13 @@ public:
     // Fails for a key that is neither a field nor one of `otherKeys`.
     void Read(const FieldReader& object, std::initializer_list<std::string_view> otherKeys = {}) const;
     void CopyTo(const FieldList& other, const CopyMap& copies) const;
+    // Reads each template that a field names, and fails at that field for one that is broken or lacks what the field
+    // asks of its root.
+    void MakeNamedTemplates() const;
     // The first component that the object needs and does not find from `own`, its node, once its fields have been
-    // read: "an Animator on its node or below it". Nothing when all are there.
-    std::optional<std::string> MissingNeed(const Node& own) const;
+    // read: "an Animator on its node or below it". Nothing when all are there. The fields that must be set count only
+    // in a tree that is `whole`.
+    std::optional<std::string> MissingNeed(const Node& own, bool whole = false) const;
 
 private:
     template <class T>
@@ -320,6 +348,26 @@ T ReadWithin(const FieldReader& reader, Within bounds) {
         return static_cast<T>(detail::ReadInteger(reader, held));
     } else {
         return static_cast<T>(detail::ReadNumber(reader, held));
+    }
+}
+
+template <class T>
+void MakeNamedTemplates(const T& value) {
+    if constexpr (std::is_base_of_v<TemplateName, T>) {
+        if (value) {
+            value.PrototypeNode(); // the root's component is asked for where the class is known
+        }
+    } else if constexpr (detail::Described<T>) {
+        FieldList::Of(value).MakeNamedTemplates();
+    } else if constexpr (detail::kIsA<T, std::optional>) {
+        if (value) {
+            MakeNamedTemplates(*value);
+        }
+    } else if constexpr (detail::kIsFixedArray<T> ||
+                         (detail::kIsA<T, std::vector> && !std::is_same_v<T, std::vector<bool>>)) {
+        std::ranges::for_each(value, [](const auto& element) { MakeNamedTemplates(element); });
+    } else if constexpr (detail::kIsA<T, std::map>) {
+        std::ranges::for_each(value, [](const auto& entry) { MakeNamedTemplates(entry.second); });
     }
 }
 

@@ -88,7 +88,11 @@ Object& FieldReader::AsObjectInTree(const WantedType& wanted) const {
 }
 
 void FieldReader::Fail(std::string_view problem) const {
-    throw ContentError(fmt::format("{}.json: {}{}{}", _file, _place, _place.empty() ? "" : ": ", problem));
+    throw ContentError(fmt::format("{}: {}", Where(), problem));
+}
+
+std::string FieldReader::Where() const {
+    return fmt::format("{}.json{}{}", _file, _place.empty() ? "" : ": ", _place);
 }
 
 FieldReader FieldReader::InNode(Node* node) const {

@@ -45,6 +45,8 @@ public:
     Object& AsObjectOf(const WantedType& wanted) const;
 
     [[noreturn]] void Fail(std::string_view problem) const;
+    // The file and the place in it, as a failure names them: "configs/Prefabs.json: ToxicAcidFireFX".
+    std::string Where() const;
 
     // Runs the function, and reports what it throws at this place unless that names a place already.
     template <class Function>

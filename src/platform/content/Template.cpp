@@ -9,6 +9,7 @@
 
 #include <fmt/core.h>
 #include <map>
+#include <set>
 
 namespace quietus {
 namespace {
@@ -16,6 +17,7 @@ namespace {
 // An entry without a prototype is a template that is being built.
 struct PrototypeCache {
     std::map<std::string, std::unique_ptr<Node>, std::less<>> prototypes;
+    std::set<std::string, std::less<>> wholes;
 };
 
 } // namespace
@@ -42,23 +44,53 @@ const Node& Templates::Prototype(std::string_view name) {
     return *entry->second;
 }
 
+const Node& Templates::Whole(std::string_view name) {
+    const Node& prototype = Prototype(name);
+    auto& wholes = Statics::Get<PrototypeCache>().wholes;
+    if (!wholes.contains(name)) {
+        TemplateBuilder::CheckNeedsBelow(Content::Document(name), prototype, /*whole=*/true);
+        wholes.emplace(name);
+    }
+    return prototype;
+}
+
 Ref<Node> Templates::Clone(const Node& original, const Ref<Node>& parent, const Vec3* position, const Quat* rotation) {
     return SceneGraph::Instance().Insert(SceneGraph::Copy(original), parent, position, rotation);
 }
 
 const Node& TemplateName::PrototypeNode() const {
+    return Look(Templates::Prototype);
+}
+
+const Node& TemplateName::WholeNode() const {
+    return Look(Templates::Whole);
+}
+
+const Node& TemplateName::Look(const Node& (*prototype)(std::string_view)) const {
     if (_name.empty()) {
         throw NullReferenceError("A template field is empty");
     }
-    return Templates::Prototype(_name);
+    if (!_namedAt) {
+        return prototype(_name);
+    }
+    try {
+        return prototype(_name);
+    } catch (const std::exception& error) {
+        throw ContentError(fmt::format("{}: \"{}\" cannot be made: {}", *_namedAt, _name, error.what()));
+    }
 }
 
 void TemplateName::Read(const FieldReader& reader) {
     _name = reader.Value().IsNull() ? "" : reader.AsContentName();
+    _namedAt = std::make_shared<const std::string>(reader.Where());
 }
 
 void TemplateName::FailForLackOf(const std::type_info& component) const {
-    Content::Document(_name).Fail(fmt::format("its root has no {}", TypeName(component)));
+    const std::string problem = fmt::format("the root of \"{}\" has no {}", _name, TypeName(component));
+    if (_namedAt) {
+        throw ContentError(fmt::format("{}: {}", *_namedAt, problem));
+    }
+    Content::Document(_name).Fail(problem);
 }
 
 } // namespace quietus

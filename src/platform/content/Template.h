@@ -2,6 +2,7 @@
 
 #include "platform/object/Node.h"
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -24,7 +25,10 @@ class FieldReader;
 // one. "overrides" change nodes that are there already, found by path.
 class Templates {
 public:
+    // As a part of another template, which may leave fields for that to set.
     static const Node& Prototype(std::string_view name);
+    // As a whole, to make copies of: every field that must be set is.
+    static const Node& Whole(std::string_view name);
 
     // Copies a prototype or a live subtree into the scene: its nodes, and the fields that its components describe. What
     // is not given stays as the original has it, relative to the new parent. Null if the copy destroys itself at once.
@@ -41,17 +45,22 @@ public:
     explicit operator bool() const { return !_name.empty(); }
     const std::string& Name() const { return _name; }
 
-    // Throws when no template is set.
+    // Throws when no template is set. What is wrong with the template is reported at the field that names it.
     const Node& PrototypeNode() const;
+    // The same, once it is known to be whole enough to make copies of.
+    const Node& WholeNode() const;
 
     void Read(const FieldReader& reader);
-    bool operator==(const TemplateName&) const = default;
+    bool operator==(const TemplateName& other) const { return _name == other._name; }
 
 protected:
     [[noreturn]] void FailForLackOf(const std::type_info& component) const;
 
 private:
+    const Node& Look(const Node& (*prototype)(std::string_view)) const;
+
     std::string _name;
+    std::shared_ptr<const std::string> _namedAt; // the field's file and place, when content named it
 };
 
 // A field that names a template whose root has a `T`. Its file is read on first use.
@@ -61,11 +70,12 @@ template <class T = Node>
 class Template : public TemplateName {
 public:
     using TemplateName::TemplateName;
+    explicit Template(const TemplateName& name) : TemplateName(name) {}
 
     // The same template, asked for another of its components.
     template <class U>
     Template<U> As() const {
-        return Template<U>(Name());
+        return Template<U>(static_cast<const TemplateName&>(*this));
     }
 
     // The authored values, to read without making a copy.
@@ -94,10 +104,10 @@ public:
 private:
     Ref<T> Make(const Ref<Node>& parent, const Vec3* position, const Quat* rotation) const {
         if constexpr (std::is_same_v<T, Node>) {
-            return Templates::Clone(PrototypeNode(), parent, position, rotation);
+            return Templates::Clone(WholeNode(), parent, position, rotation);
         } else {
             Prototype(); // fails before anything is made
-            const Ref<Node> node = Templates::Clone(PrototypeNode(), parent, position, rotation);
+            const Ref<Node> node = Templates::Clone(WholeNode(), parent, position, rotation);
             return node ? node->GetComponent<T>() : nullptr;
         }
     }

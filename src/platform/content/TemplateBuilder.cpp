@@ -47,7 +47,7 @@ std::unique_ptr<Node> TemplateBuilder::Build(const FieldReader& document, std::s
             component->SetEnabled(values.Member("enabled").As<bool>());
         }
     }
-    builder.CheckNeeds(document);
+    builder.CheckNeeds(document, *root);
     builder.CheckPlacement(*root, Vec3{1.f}, document);
     return root;
 }
@@ -95,7 +95,7 @@ void TemplateBuilder::ApplyKey(std::string_view key, const FieldReader& value, N
         InheritLayer(node, node.GetLayer(), value.As<Layer>());
     } else if (key == "active") {
         node.SetActive(value.As<bool>());
-        _reshaped.push_back(&node);
+        _isReshaped = true;
     } else if (key == "position") {
         node.SetLocalPosition(value.As<Vec3>());
         _placings[&node].position = value;
@@ -129,7 +129,7 @@ void TemplateBuilder::ApplyComponent(std::string_view key, const FieldReader& va
         _pending.push_back({exists ? **existing : node.Attach(type->create), values.InNode(&node)});
     } else if (exists) {
         node._components.erase(existing);
-        _reshaped.push_back(&node);
+        _isReshaped = true;
     } else {
         values.Fail("there is no such component to remove");
     }
@@ -149,9 +149,9 @@ void TemplateBuilder::AddChild(const FieldReader& description, Node& parent) {
     Apply(description, child);
 }
 
-// What this document wrote must find what it needs, and so must what it took something from: what came whole from a
-// nested template was checked when that was built.
-void TemplateBuilder::CheckNeeds(const FieldReader& document) const {
+// What this document wrote must find what it needs, and so must all of it once it has taken something away: what came
+// whole from a nested template was checked when that was built.
+void TemplateBuilder::CheckNeeds(const FieldReader& document, const Node& root) const {
     for (const auto& [component, values] : _pending) {
         if (component) {
             if (const std::optional<std::string> missing =
@@ -160,16 +160,21 @@ void TemplateBuilder::CheckNeeds(const FieldReader& document) const {
             }
         }
     }
-    for (const Node* reshaped : _reshaped) {
-        for (const Node* node = reshaped; node; node = node->_parent) {
-            for (const auto& component : node->_components) {
-                if (const std::optional<std::string> missing = FieldList::Of(*component).MissingNeed(*node)) {
-                    const Component& needing = *component;
-                    document.Fail(
-                        fmt::format("the {} of \"{}\" needs {}", TypeName(typeid(needing)), node->Path(), *missing));
-                }
-            }
+    if (_isReshaped) {
+        CheckNeedsBelow(document, root, false);
+    }
+}
+
+// Anything in the tree may have needed what was switched off or taken away: what names a sibling or a node by name too.
+void TemplateBuilder::CheckNeedsBelow(const FieldReader& document, const Node& node, bool whole) {
+    for (const auto& component : node._components) {
+        if (const std::optional<std::string> missing = FieldList::Of(*component).MissingNeed(node, whole)) {
+            const Component& needing = *component;
+            document.Fail(fmt::format("the {} of \"{}\" needs {}", TypeName(typeid(needing)), node.Path(), *missing));
         }
+    }
+    for (const auto& child : node._children) {
+        CheckNeedsBelow(document, *child, whole);
     }
 }
 

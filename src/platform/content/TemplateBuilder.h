@@ -16,6 +16,9 @@ namespace quietus {
 class TemplateBuilder {
 public:
     static std::unique_ptr<Node> Build(const FieldReader& document, std::string_view defaultName);
+    // Fails at the document for anything in the tree that lacks what it needs, the fields that must be set included
+    // when the tree is `whole`.
+    static void CheckNeedsBelow(const FieldReader& document, const Node& node, bool whole);
 
 private:
     struct PendingFields {
@@ -37,13 +40,13 @@ private:
     void ApplyComponent(std::string_view key, const FieldReader& values, Node& node);
     void AddChild(const FieldReader& description, Node& parent);
     void ApplyOverrides(const FieldReader& overrides, Node& node);
-    void CheckNeeds(const FieldReader& document) const;
+    void CheckNeeds(const FieldReader& document, const Node& root) const;
     void CheckPlacement(const Node& node, const Vec3& parentScale, const FieldReader& document) const;
     const FieldReader* CulpritFor(const Node& node, bool isScale) const;
 
     std::vector<PendingFields> _pending;
-    // Nodes that this document switched off or took a component from, which what lies above them may have needed.
-    std::vector<const Node*> _reshaped;
+    // Whether this document switched a node off or took a component away, which anything in the tree may have needed.
+    bool _isReshaped = false;
     std::map<const Node*, Placing> _placings;
 };
 

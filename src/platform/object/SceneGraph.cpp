@@ -156,8 +156,34 @@ Ref<Node> SceneGraph::Insert(std::unique_ptr<Node> tree, const Ref<Node>& parent
         node.SetRotation(*rotation);
     }
     node.NotifyAttached(position ? Keep::World : Keep::Local);
+    if (!_wholeSetUps.empty()) {
+        _wholeSetUps.back().emplace_back(node);
+    }
     Reconcile(node);
     return node;
+}
+
+void SceneGraph::InsertWhole(const std::function<void()>& setUp) {
+    _wholeSetUps.emplace_back();
+    try {
+        setUp();
+    } catch (...) {
+        std::vector<Node*> inserted;
+        for (const Ref<Node>& node : _wholeSetUps.back()) {
+            if (node) {
+                inserted.push_back(node.Get());
+            }
+        }
+        _wholeSetUps.pop_back();
+        DestroyNow(inserted);
+        throw;
+    }
+    // What an inner set-up made belongs to the outer one as well.
+    std::vector<Ref<Node>> inserted = std::move(_wholeSetUps.back());
+    _wholeSetUps.pop_back();
+    if (!_wholeSetUps.empty()) {
+        std::ranges::move(inserted, std::back_inserter(_wholeSetUps.back()));
+    }
 }
 
 void SceneGraph::InsertScene(std::unique_ptr<Node> scene) {

@@ -3,6 +3,7 @@
 #include "platform/object/Component.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -37,6 +38,9 @@ public:
     Ref<Node> Insert(std::unique_ptr<Node> tree, const Ref<Node>& parent, const Vec3* position, const Quat* rotation);
     // Makes the children of a dormant node the scene's roots, and wakes them together.
     void InsertScene(std::unique_ptr<Node> scene);
+    // Runs a set-up that must succeed whole. Should it throw, every tree that it inserted is destroyed at once, before
+    // any of it ticks, and the exception goes on.
+    void InsertWhole(const std::function<void()>& setUp);
     void KeepAcrossLoads(Node& node);
 
     void RunPendingStarts();
@@ -74,6 +78,8 @@ private:
     std::unique_ptr<Node> _world;
     std::array<TickList, 3> _tickLists;
     std::vector<Ref<Component>> _pendingStarts;
+    // The trees inserted by each whole set-up under way, innermost last.
+    std::vector<std::vector<Ref<Node>>> _wholeSetUps;
     std::vector<Ref<Object>> _doomed;
     std::vector<std::unique_ptr<Object>> _destroyed;
 };

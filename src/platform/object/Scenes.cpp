@@ -69,6 +69,10 @@ Signal<const std::string&>& Scenes::OnLoaded() {
     return Statics::Get<SceneState>().onLoaded;
 }
 
+void Scenes::SetUpWhole(const std::function<void()>& setUp) {
+    SceneGraph::Instance().InsertWhole(setUp);
+}
+
 void Scenes::KeepAcrossLoads(Node& node) {
     SceneGraph::Instance().KeepAcrossLoads(node);
 }
@@ -88,7 +92,7 @@ void Scenes::AdvanceLoad() {
     }
     SceneRequest request = *std::exchange(state.request, std::nullopt);
     *request.progress = 1.f; // whoever waits is released even if reading fails
-    const Node& prototype = Templates::Prototype("scenes/" + request.name);
+    const Node& prototype = Templates::Whole("scenes/" + request.name);
     if (std::exchange(request.waitsAFrame, false)) {
         *request.progress = kProgressOnceRead;
         state.request = std::move(request);

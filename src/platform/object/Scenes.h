@@ -3,6 +3,7 @@
 #include "platform/object/Component.h"
 #include "platform/object/Signal.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -37,6 +38,10 @@ public:
     static bool IsChanging();
     // Raised with the scene's name once its objects are created, before they start.
     static Signal<const std::string&>& OnLoaded();
+
+    // Runs a set-up that must succeed whole. Should it throw, all that it put into the scene is destroyed at once,
+    // before any of it ticks, and the exception goes on.
+    static void SetUpWhole(const std::function<void()>& setUp);
 
     // Makes the node a root that outlives scene loads.
     static void KeepAcrossLoads(Node& node);

@@ -1,4 +1,6 @@
 #include "characters/base/CharacterDamageInfo.h"
+#include "characters/enemies/base/HostileCharacter.h"
+#include "characters/registry/EnemiesController.h"
 #include "core/settings/Senser.h"
 #include "economy/wallets/CurrencyInterlayer.h"
 #include "flow/config/Configs.h"
@@ -22,6 +24,7 @@
 #include "platform/ui/events/EventSystem.h"
 #include "services/analytics/EventsLogger.h"
 #include "support/game/GameplayTest.h"
+#include "ui/screens/popups/LevelRefusedPanel.h"
 
 #include <fstream>
 
@@ -30,6 +33,8 @@ namespace {
 
 using ::testing::Contains;
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
 using ::testing::IsSupersetOf;
 
 constexpr std::string_view kBareRoom = R"({"plan": ["##X##", "#...#", "#...#", "#.P.#", "#####"]})";
@@ -212,6 +217,39 @@ TEST_F(SceneFlow, ALevelWithoutWallAndFloorContainersIsSetUpEvenWithALift) {
     EXPECT_TRUE(Scenes::FindFirst<LiquidationRoom>());
     EXPECT_THAT(Logged(), Contains(::testing::EndsWith("DONT HAVE WALLS PARENT")));
     EXPECT_TRUE(GameManager::Status().IsPlaying());
+}
+
+// A guard is made with the level; the sprayer's jet, which is broken, only when the sprayer is set up after him.
+TEST_F(SceneFlow, ALevelWhoseSetUpFailsPartWayLeavesNothingOfItRunningAndSaysWhy) {
+    Open(
+        R"({"plan": ["#####", "#PAB#", "#####"], "things": [{"kind": "Guard", "at": "A"}, {"kind": "Toxic", "at": "B"}]})",
+        {.beforeLaunch = [] {
+            Json shots = Json::Parse(FileText("effects/shots.json"));
+            shots["templates"]["AcidJet"]["ParticleSystem"]["rate"] = -1;
+            Content::Add("effects/shots", shots);
+        }});
+    ASSERT_TRUE(RunUntil([] { return !GameManager::Status().refusal.empty(); }, 3.f));
+    const std::string reason = "configs/Prefabs.json: ToxicAcidFireFX: \"effects/shots:AcidJet\" cannot be made: "
+                               "effects/shots.json: templates.AcidJet.ParticleSystem.rate: -1 lies outside";
+    EXPECT_THAT(GameManager::Status().refusal, HasSubstr(reason));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(reason)));
+    EXPECT_FALSE(Scenes::FindFirst<Level>(Search::IncludeInactive));
+    EXPECT_THAT(Scenes::FindAll<AbstractCharacter>(Search::IncludeInactive), IsEmpty());
+    EXPECT_FALSE(Service<EnemiesController>().GetPlayer());
+    EXPECT_FALSE(GameManager::Status().isStarted);
+
+    RunSeconds(1.f); // and no enemy ticks with half a state machine
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+    ASSERT_TRUE(Find<LevelRefusedPanel>().IsVisible());
+    Game().Tap("Menu");
+    EXPECT_TRUE(RunUntil(GameScenes::IsCurrentSceneMenu, 3.f));
+}
+
+TEST_F(SceneFlow, ALevelWithNowhereForThePlayerToStartIsRefusedByItsFileAndField) {
+    Open(R"({"plan": ["###", "#P#", "###"], "set": {"PlayerPoint": null}})");
+    ASSERT_TRUE(RunUntil([] { return !GameManager::Status().refusal.empty(); }, 3.f));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("levels/TestRoom.json: the Level of \"TestRoom\" needs PlayerPoint "
+                                                    "to name something")));
 }
 
 TEST_F(SceneFlow, ABonusLevelKeepsItsOwnFog) {

@@ -1,4 +1,5 @@
 #include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/OpenAlOutput.h"
 #include "platform/content/Content.h"
@@ -79,6 +80,12 @@ TEST_F(AudioTest, AMissingOrDamagedFileIsNamed) {
     std::ofstream(damaged.File()) << "OggS and then nonsense";
     EXPECT_THAT([&] { damaged.Length(); }, ThrowsMessage<std::exception>(HasSubstr("Noise.ogg")));
     EXPECT_THAT([] { Clip("Nothing"); }, ThrowsMessage<ContentError>(HasSubstr("Nothing.ogg")));
+
+    // Only known to be wrong once the sound switch turns the volume down.
+    AddContent("test/mixers", R"({"type": "AudioMixer", "assets": {"Main": {"levelParameter": "Loudness"}}})");
+    EXPECT_THAT([] { Content::Load<AudioMixer>("test/mixers:Main")->SetFloat("Volume", AudioMixer::kSilence); },
+                ThrowsMessage<ContentError>(HasSubstr(
+                    "test/mixers.json: assets.Main.levelParameter: the mixer exposes no parameter named Volume")));
 }
 
 } // namespace

@@ -63,10 +63,20 @@ struct Cart final : Component {
     }
 };
 
+// Cannot work without something to pull, which what extends it may give.
+struct Hitch final : Component {
+    Ref<Node> to;
+
+    void Describe(FieldVisitor& fields) override {
+        DESCRIBE(fields, to);
+        fields.Needs(to);
+    }
+};
+
 class Templating : public PlatformTest {
 protected:
     GameDefinition Game() const override {
-        return {.registerTypes = [](TypeRegistry& types) { types.Add<Gadget, Recipe, Wheel, Cart>(); }};
+        return {.registerTypes = [](TypeRegistry& types) { types.Add<Gadget, Recipe, Wheel, Cart, Hitch>(); }};
     }
 };
 
@@ -125,6 +135,22 @@ TEST_F(Templating, BrokenContentNamesItsFileAndPlace) {
         AddContent(name, json);
         EXPECT_THAT([&] { Content::Check(name); }, ThrowsMessage<ContentError>(HasSubstr(name + ".json: " + message)));
     }
+}
+
+// The template's own file alone would not say which field asked for it: a prefab slot, say, that names a plain shape.
+TEST_F(Templating, ATemplateThatAFieldNamesIsReportedAtThatFieldWhenCheckedAndWhenMade) {
+    AddContent("test/SpareBroken", R"({"Gadget": {"mood": "Sad"}})");
+    AddContent("test/SparePlain", R"({"name": "Plain"})");
+    AddContent("test/AsksBroken", R"({"Gadget": {"spare": "test/SpareBroken"}})");
+    AddContent("test/AsksPlain", R"({"Gadget": {"spare": "test/SparePlain"}})");
+    const std::string broken = R"(test/AsksBroken.json: Gadget.spare: "test/SpareBroken" cannot be made: )"
+                               R"(test/SpareBroken.json: Gadget.mood: "Sad" is not one of)";
+    EXPECT_THAT([] { Content::Check("test/AsksBroken"); }, ThrowsMessage<ContentError>(HasSubstr(broken)));
+    EXPECT_THAT([] { Template<Gadget>("test/AsksBroken").Instantiate()->spare.Instantiate(); },
+                ThrowsMessage<ContentError>(HasSubstr(broken)));
+    EXPECT_THAT([] { Template<Gadget>("test/AsksPlain").Instantiate()->spare.Instantiate(); },
+                ThrowsMessage<ContentError>(
+                    HasSubstr(R"(test/AsksPlain.json: Gadget.spare: the root of "test/SparePlain" has no Gadget)")));
 }
 
 TEST_F(Templating, ATemplateLackingWhatAComponentNeedsIsRefusedByNameBeforeAnythingIsMade) {
@@ -242,6 +268,36 @@ TEST_F(Templating, NestingPastItsLimitIsRefusedByFileAndPlace) {
     AddContent("test/Loop", R"({"type": "Recipe", "assets": {"A": {"extends": ":B"}, "B": {"extends": ":A"}}})");
     EXPECT_THAT([] { Content::Load<Recipe>("test/Loop:A"); },
                 ThrowsMessage<ContentError>(HasSubstr("test/Loop.json: assets.B.extends: the asset extends itself")));
+}
+
+// Taking away what a cart's mount names, from a sibling of the cart or from a node found by name, is refused too; and
+// so is a hitch left with nothing to pull, once it is made as it stands.
+TEST_F(Templating, EveryNeedIsCheckedAfterOverridesAndAFieldThatMustBeSetIsOnceTheTemplateIsWhole) {
+    AddContent("test/yard", R"({"templates": {
+        "Cart": {"Cart": {}, "Gadget": {}, "children": [{"name": "Hub", "Wheel": {}}]},
+        "Pair": {"children": [{"name": "Cart", "template": ":Cart", "Cart": {"mount": "../Arm"}},
+                              {"name": "Arm", "Gadget": {}}]},
+        "Named": {"children": [{"name": "Cart", "template": ":Cart", "Cart": {"mount": "#Arm"}},
+                               {"name": "Box", "children": [{"name": "Arm", "Gadget": {}}]}]},
+        "Loose": {"Hitch": {}},
+        "Hitched": {"template": ":Loose", "Hitch": {"to": "."}}}})");
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"template": "test/yard:Pair", "overrides": {"Arm": {"Gadget": null}}})",
+         R"(the Cart of "Yard1/Cart" needs a Gadget on "Yard1/Arm", which mount names)"},
+        {R"({"template": "test/yard:Named", "overrides": {"Box/Arm": {"Gadget": null}}})",
+         R"(the Cart of "Yard2/Cart" needs a Gadget on "Yard2/Box/Arm")"},
+        {R"({"template": "test/yard:Loose"})", R"(the Hitch of "Yard3" needs to to name something)"},
+    };
+    int number = 1;
+    for (const auto& [json, message] : cases) {
+        const std::string name = fmt::format("test/Yard{}", number++);
+        AddContent(name, json);
+        EXPECT_THAT([&] { Content::Check(name); }, ThrowsMessage<ContentError>(HasSubstr(name + ".json: " + message)));
+    }
+    EXPECT_NO_THROW(Content::Check("test/yard")) << "an entry of a library may be left for others to extend";
+    EXPECT_THAT([] { Template<>("test/yard:Loose").Instantiate(); },
+                ThrowsMessage<ContentError>(HasSubstr(R"(the Hitch of "Loose" needs to to name something)")));
+    EXPECT_TRUE(Template<Hitch>("test/yard:Hitched").Instantiate()->to);
 }
 
 TEST(JsonText, SurvivesARoundTripAndRefusesWhatIsNotJson) {

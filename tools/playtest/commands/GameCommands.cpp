@@ -39,6 +39,9 @@ const char* LevelStatusName() {
     if (status.IsFinished()) {
         return status.isCompleted ? "won" : "lost";
     }
+    if (!status.refusal.empty()) {
+        return "refused";
+    }
     return status.isStarted ? "playing" : "ready";
 }
 

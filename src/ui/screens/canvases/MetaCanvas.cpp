@@ -12,6 +12,7 @@
 #include "ui/meta/boxes/BoxOpenPanel.h"
 #include "ui/meta/rewards/FlyingRewardsPanel.h"
 #include "ui/screens/hud/TotalCoinsText.h"
+#include "ui/screens/popups/LevelRefusedPanel.h"
 #include "ui/screens/popups/NotSavingPanel.h"
 #include "ui/screens/popups/RateUsPanel.h"
 #include "ui/screens/shop/LimitedSkinOffer.h"
@@ -36,8 +37,8 @@ bool IsStillToBuy(const Template<ClosableOffer>& offer) {
 
 void MetaCanvas::Describe(FieldVisitor& fields) {
     DESCRIBE(fields, _moneyPanel, _diamondsPanel, _likesPanel, _moneyPoint, _diamondsPoint, _flyingRewardsPanel,
-             _boxOpenPanel, _rateUs, _notSaving, _joystick, _raycastsBlocker, _allPanels, _mostUpperPanel, _offersPanel,
-             _offersToShowOnStartup, _offersBG, _offersBGAlpha);
+             _boxOpenPanel, _rateUs, _notSaving, _levelRefused, _joystick, _raycastsBlocker, _allPanels,
+             _mostUpperPanel, _offersPanel, _offersToShowOnStartup, _offersBG, _offersBGAlpha);
 }
 
 void MetaCanvas::Inject() {
@@ -136,6 +137,10 @@ void MetaCanvas::ShowOffersSequence() {
     if (std::ranges::any_of(_offersToShowOnStartup, IsStillToBuy)) {
         StartRoutine(OffersSequence());
     }
+}
+
+void MetaCanvas::ShowLevelRefused(std::string_view reason) const {
+    _levelRefused->Announce(reason);
 }
 
 Routine MetaCanvas::OffersSequence() {

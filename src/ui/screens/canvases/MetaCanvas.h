@@ -13,12 +13,14 @@ class Configs;
 class FlyingRewardsPanel;
 class Image;
 class Joystick;
+class LevelRefusedPanel;
 class NotSavingPanel;
 class RateUsPanel;
 class TotalCoinsText;
 
 // The one canvas that outlives scenes, with all that the menu and the levels share: the counters and the rewards that
-// fly to them, the box opening, rate-us, the joystick, the offers shown at start-up, and the notice that saves fail.
+// fly to them, the box opening, rate-us, the joystick, the offers shown at start-up, and the notices that saves fail or
+// that a level cannot be played.
 class MetaCanvas final : public GameCanvas, public IDependency, public IRewardsPresenter {
 public:
     void Describe(FieldVisitor& fields) override;
@@ -49,6 +51,8 @@ public:
     void SetActiveOpenBoxesPanel(bool active);
     void ShowRateUsPanel(Callback<> continuation);
     void ShowOffersSequence();
+    // In place of a level that could not be set up.
+    void ShowLevelRefused(std::string_view reason) const;
 
     void ShowOpenedBox(BoxType type, const std::vector<PairCountRewardable>& rewards,
                        const std::vector<PureRewardInfo>& records) override;
@@ -74,6 +78,7 @@ private:
     Ref<BoxOpenPanel> _boxOpenPanel;
     Ref<RateUsPanel> _rateUs;
     Ref<NotSavingPanel> _notSaving;
+    Ref<LevelRefusedPanel> _levelRefused;
     Ref<Joystick> _joystick;
     Ref<Node> _raycastsBlocker;
     std::vector<Owner> _blockerHolders;

@@ -10,6 +10,7 @@
 #include "ui/screens/popups/ExchangePanel.h"
 #include "ui/screens/popups/FirstInterstitialPanel.h"
 #include "ui/screens/popups/FreePackPanel.h"
+#include "ui/screens/popups/LevelRefusedPanel.h"
 #include "ui/screens/popups/NoInternetPanel.h"
 #include "ui/screens/popups/NotSavingPanel.h"
 #include "ui/screens/popups/RateUsPanel.h"
@@ -31,7 +32,8 @@ void RegisterMenuTypes(TypeRegistry& types) {
     types.Add<EnvironmentDataPanel, MissionsCounter, LevelmapPoint, LevelsMapController>();
     types.Add<PanelShop, StoreWithInApp, DiamondOffer, DiamondsOffers, MoneyOffer, MoneyOffers>();
     types.Add<VipView, LimitedSkinOffer, FreeAndAdsWithCooldown, DailyOfferView>();
-    types.Add<RateStar, RateUsPanel, FirstInterstitialPanel, NoInternetPanel, NotSavingPanel, SpringIn>();
+    types.Add<RateStar, RateUsPanel, FirstInterstitialPanel, NoInternetPanel, NotSavingPanel, LevelRefusedPanel,
+              SpringIn>();
     types.Add<ExchangePanel, ExchangePanelCurrencyView, FreePackPanel, FreeMegaPackPanel, FreePackRewardView>();
     types.Add<FingerMovement>();
 }
