@@ -38,6 +38,7 @@ public:
     // Makes the children of a dormant node the scene's roots, and wakes them together.
     void InsertScene(std::unique_ptr<Node> scene);
     void KeepAcrossLoads(Node& node);
+    static bool IsKeptAcrossLoads(const Node& node);
 
     void RunPendingStarts();
     void RunTick(Tick tick);
