@@ -28,6 +28,28 @@ protected:
         ASSERT_TRUE(Find<BoxOpenPanel>().IsVisible());
     }
 
+    // Taps the box open and adds up what its cards show, until the list offers to go on. `onFirstCard` runs once the
+    // first card is out.
+    Amounts RevealEveryCard(Amounts byCards, std::function<void()> onFirstCard = nullptr) {
+        Ref<RewardFullIcon> lastCard;
+        for (int taps = 0; !CanTap("Continue"); ++taps) {
+            if (taps == 600) {
+                ADD_FAILURE() << "the list never came";
+                break;
+            }
+            Game().Tap(kOnTheBox);
+            for (const Ref<RewardFullIcon>& card : Scenes::FindAll<RewardFullIcon>()) {
+                if (std::exchange(lastCard, card) != card) {
+                    AddShown(byCards, *card->GetNode().Find("#Icon"), *card->GetNode().Find("#Count"));
+                    if (onFirstCard) {
+                        std::exchange(onFirstCard, nullptr)();
+                    }
+                }
+            }
+        }
+        return byCards;
+    }
+
     void SkipToList() {
         Game().Tap(kOnTheBox);
         TapWhenOffered("Skip");
@@ -49,17 +71,7 @@ TEST_F(BoxOpening, CardsAndListShowExactlyWhatWasPaidHoweverFastOneTaps) {
         const Amounts before = Wallets();
         OpenFromRow(type);
 
-        Amounts byCards = before;
-        Ref<RewardFullIcon> lastCard;
-        for (int taps = 0; !CanTap("Continue"); ++taps) {
-            ASSERT_LT(taps, 600);
-            Game().Tap(kOnTheBox);
-            for (const Ref<RewardFullIcon>& card : Scenes::FindAll<RewardFullIcon>()) {
-                if (std::exchange(lastCard, card) != card) {
-                    AddShown(byCards, *card->GetNode().Find("#Icon"), *card->GetNode().Find("#Count"));
-                }
-            }
-        }
+        const Amounts byCards = RevealEveryCard(before);
         EXPECT_NE(Wallets(), before);
         EXPECT_EQ(Wallets(), byCards);
         EXPECT_EQ(Wallets(), PlusShown(before));
@@ -70,6 +82,24 @@ TEST_F(BoxOpening, CardsAndListShowExactlyWhatWasPaidHoweverFastOneTaps) {
         EXPECT_EQ(Wallets(), byCards);
     }
     EXPECT_THAT(_events, IsSupersetOf({"BoxPanel started", "BoxPanel completed"}));
+}
+
+TEST_F(BoxOpening, AnOpeningThatOutlastsItsSceneGoesOnInTheNextAndPaysOnce) {
+    OpenMenu();
+    const Amounts before = Wallets();
+    OpenFromRow(BoxType::BoxKing);
+    const Amounts byCards = RevealEveryCard(before, [this] {
+        GameScenes::LoadMainSceneAsync();
+        Game().Run("until scene Gameplay");
+    });
+    EXPECT_EQ(Wallets(), byCards);
+    EXPECT_EQ(Wallets(), PlusShown(before));
+
+    Game().Tap("Continue");
+    RunSeconds(3.f);
+    EXPECT_FALSE(Find<BoxOpenPanel>().IsVisible());
+    EXPECT_THAT(Scenes::FindAll<OpenBoxScene>(Search::IncludeInactive), IsEmpty());
+    EXPECT_EQ(Wallets(), byCards);
 }
 
 TEST_F(BoxOpening, SkippingAtAnyMomentLeavesTheWholeListAndNothingOfTheShow) {

@@ -1,4 +1,6 @@
+#include "platform/object/Scenes.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/RawImage.h"
 #include "player/skin/Skin.h"
 #include "support/game/GameplayTest.h"
 #include "ui/meta/boxes/WorldBoxController.h"
@@ -31,6 +33,28 @@ TEST_F(Previews, AScreenKeepsOneSceneOfEachKindAndTheGameKeepsItsCamera) {
     creator.DestroyScene();
     EXPECT_FALSE(skin);
     EXPECT_TRUE(Scenes::FindAll<OpenBoxScene>().empty());
+}
+
+TEST_F(Previews, ASceneGoesOnToTheNextSceneOnlyWithThePictureThatShowsIt) {
+    Launch({.level = 2});
+    const Ref<Node> lastingScreen = Node::Create("Lasting");
+    Scenes::KeepAcrossLoads(*lastingScreen);
+    ScenesPreviewCreator lasting;
+    ScenesPreviewCreator passing;
+    lasting.SetPicture(lastingScreen->AddComponent<RawImage>());
+    passing.SetPicture(Node::Create("Passing")->AddComponent<RawImage>());
+    const Template<OpenBoxScene> scene("boxes/Studios:BoxScene");
+    const Template<WorldBoxController> box("boxes/Chests:BoxKing");
+    const Ref<OpenBoxScene> kept = lasting.CreateOpenBoxScene(scene, box, {});
+    const Ref<OpenBoxScene> dropped = passing.CreateOpenBoxScene(scene, box, {});
+
+    Scenes::Load(Scenes::ActiveName());
+    RunFrames(2);
+    EXPECT_TRUE(kept);
+    EXPECT_FALSE(dropped);
+    lasting.DestroyScene();
+    EXPECT_TRUE(Scenes::FindAll<OpenBoxScene>(Search::IncludeInactive).empty());
+    lastingScreen->DestroyNow();
 }
 
 } // namespace

@@ -203,6 +203,14 @@ void SceneGraph::KeepAcrossLoads(Node& node) {
     node._keptAcrossLoads = true;
 }
 
+bool SceneGraph::IsKeptAcrossLoads(const Node& node) {
+    const Node* root = &node;
+    while (root->_parent && !root->_parent->_isWorld) {
+        root = root->_parent;
+    }
+    return root->_keptAcrossLoads;
+}
+
 void SceneGraph::RunPendingStarts() {
     while (!_pendingStarts.empty()) {
         std::vector<Ref<Component>> batch = std::exchange(_pendingStarts, {});

@@ -42,6 +42,7 @@ public:
     // any of it ticks, and the exception goes on.
     void InsertWhole(const std::function<void()>& setUp);
     void KeepAcrossLoads(Node& node);
+    static bool IsKeptAcrossLoads(const Node& node);
 
     void RunPendingStarts();
     void RunTick(Tick tick);

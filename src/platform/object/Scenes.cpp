@@ -77,6 +77,10 @@ void Scenes::KeepAcrossLoads(Node& node) {
     SceneGraph::Instance().KeepAcrossLoads(node);
 }
 
+bool Scenes::IsKeptAcrossLoads(const Node& node) {
+    return SceneGraph::IsKeptAcrossLoads(node);
+}
+
 std::vector<Ref<Node>> Scenes::Roots() {
     return World().Children();
 }

@@ -45,6 +45,8 @@ public:
 
     // Makes the node a root that outlives scene loads.
     static void KeepAcrossLoads(Node& node);
+    // Whether the node lies in a tree that outlives scene loads.
+    static bool IsKeptAcrossLoads(const Node& node);
 
     static std::vector<Ref<Node>> Roots();
     // The shallowest node of that name, active or not.

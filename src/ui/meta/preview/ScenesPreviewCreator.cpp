@@ -1,5 +1,6 @@
 #include "ui/meta/preview/ScenesPreviewCreator.h"
 
+#include "platform/object/Scenes.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/RawImage.h"
 #include "ui/meta/preview/OpenBoxScene.h"
@@ -46,9 +47,12 @@ void ScenesPreviewCreator::DestroyScene() {
     DestroyPreview(_boxOpenScene);
 }
 
-void ScenesPreviewCreator::ShowInPicture(const Node& scene) const {
+void ScenesPreviewCreator::ShowInPicture(Node& scene) const {
     if (_picture) {
         _picture->SetCamera(scene.GetComponentInChildren<Camera>());
+        if (Scenes::IsKeptAcrossLoads(_picture->GetNode())) {
+            Scenes::KeepAcrossLoads(scene);
+        }
     }
 }
 

@@ -4,7 +4,8 @@
 #include "platform/object/Callback.h"
 
 // Builds the small 3D scenes that screens show as pictures, far from each other and from any level. A screen keeps one
-// of these, which holds at most one scene of each kind: making another destroys the last.
+// of these, which holds at most one scene of each kind: making another destroys the last. A scene lasts as long as the
+// picture that shows it: where that outlives scene loads, so does the scene, until its screen destroys it.
 namespace quietus {
 
 class OpenBoxScene;
@@ -24,7 +25,7 @@ public:
     void DestroyScene();
 
 private:
-    void ShowInPicture(const Node& scene) const;
+    void ShowInPicture(Node& scene) const;
 
     Ref<RawImage> _picture;
     Ref<Node> _createdSkinScene;
