@@ -14,6 +14,9 @@ constexpr std::string_view kNoSurface = "none";
 // Far more than a level needs, and little enough that one loads in a moment whatever it holds.
 constexpr std::size_t kMostPlanRows = 256;
 constexpr std::size_t kMostPlanColumns = 64;
+// The things that a level places, drawn and listed: the busiest places 208. Beyond this many, a level that stacks its
+// guards on a few points would crawl.
+constexpr std::size_t kMostThings = 512;
 // Where things may stand and how large they may be: room for the largest plan with fog all round, and little enough
 // that the physics and the navigation mesh stay exact and quick.
 constexpr Within kReach{-300, 300}; // world units, in x and in z
@@ -159,6 +162,7 @@ public:
                 AddListedThing(thing);
             }
         }
+        RequireFewEnoughThings();
         RequireSymbolsKnown();
         PassOnOtherKeys(_file, {"plan", "kit", "legend", "things", "set"}, _level);
         return std::move(_level);
@@ -398,6 +402,17 @@ private:
                 _file.Member("plan").Fail(fmt::format("'{}' at [{}, {}] is neither in the legend nor used as a marker",
                                                       symbol, cell.x, cell.y));
             }
+        }
+    }
+
+    void RequireFewEnoughThings() {
+        const Json* overrides = _level.Find("overrides");
+        const Json* container = overrides ? overrides->Find(_kit.thingsContainer) : nullptr;
+        const Json* things = container ? container->Find("children") : nullptr;
+        const std::size_t count = things ? things->AsArray().size() : 0;
+        if (count > kMostThings) {
+            _file.Member(_file.Has("things") ? "things" : "plan")
+                .Fail(fmt::format("a level places at most {} things, not {}", kMostThings, count));
         }
     }
 

@@ -7,6 +7,8 @@
 #include "platform/physics/Physics.h"
 #include "support/PlatformTest.h"
 
+#include <fmt/ranges.h>
+
 namespace quietus {
 namespace {
 
@@ -164,9 +166,15 @@ TEST_F(LevelFile, RefusesThingsOutOfReachOrOfAbsurdSizeByTheirFieldAndTakesTheLa
         {"kind": "levelkit/Pieces:Floor", "at": [300, 300, -360], "scale": [100, 1, 100], "needsFloor": false},
         {"kind": "Probe", "at": [-300, -300, 360], "height": -20, "scale": 0.01, "needsFloor": false},
         {"kind": "Probe", "path": [[2, 1], [2, 1, 45]], "height": 20, "yaw": -360}])";
+    const auto probes = [](int count) {
+        std::vector<std::string> things(count, R"({"kind": "Probe", "at": [2, 1]})");
+        return fmt::format(R"("things": [{}])", fmt::join(things, ", "));
+    };
     int count = 0;
     for (const auto& [entries, complaint] : std::vector<std::pair<std::string, std::string>>{
              {largest, ""},
+             {probes(511), ""}, // and the player
+             {probes(512), "things: a level places at most 512 things, not 513"},
              {R"("things": [{"kind": "Probe", "at": [1e30, 1e30], "needsFloor": false}])",
               "things[0].at[0]: 1e+30 lies outside -300..300"},
              {R"("things": [{"kind": "Probe", "at": [40000, 40000], "needsFloor": false}])",
@@ -191,7 +199,7 @@ TEST_F(LevelFile, RefusesThingsOutOfReachOrOfAbsurdSizeByTheirFieldAndTakesTheLa
              {R"("things": [{"kind": "Probe", "at": [2, 1], "position": [1e20, 0, 1e20]}])",
               "overrides.Things.children[Probe].position[0]: 1e+20 lies outside -1000000..1000000"},
              {R"("things": [{"kind": "Probe", "at": [2, 1], "position": [5000, 0, 0]}])",
-              "overrides.Things.children[Probe].position: this puts \"Placed14/Things/Probe\" at [5000, 0, 0]"},
+              "overrides.Things.children[Probe].position: this puts \"Placed16/Things/Probe\" at [5000, 0, 0]"},
              {R"("things": [{"kind": "Probe", "at": [2, 1], "children": [{"name": "Lid", "scale": [1, 1e30, 1]}]}])",
               "overrides.Things.children[Probe].children[Lid].scale[1]: 1e+30 lies outside -1000000..1000000"},
          }) {
