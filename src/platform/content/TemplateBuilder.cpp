@@ -21,6 +21,18 @@ std::string Listed(const Vec3& vector) {
     return fmt::format("[{}, {}, {}]", vector.x, vector.y, vector.z);
 }
 
+// The nodes that one template may make, those of the templates nested in it included: the busiest level makes 1,544.
+// Far beyond that, a slip that repeats a child a thousand times would crawl rather than play.
+constexpr int kMostNodes = 16'384;
+
+int NodesIn(const Node& node) {
+    int count = 1;
+    for (int i = 0; i < node.ChildCount(); ++i) {
+        count += NodesIn(node.Child(i));
+    }
+    return count;
+}
+
 // The nodes on the longest way down from this one, itself included.
 int Height(const Node& node) {
     int below = 0;
@@ -36,6 +48,7 @@ std::unique_ptr<Node> TemplateBuilder::Build(const FieldReader& document, std::s
     TemplateBuilder builder;
     std::unique_ptr<Node> root = StartNode(document);
     root->SetName(std::string(defaultName));
+    builder._nodeCount = NodesIn(*root);
     builder.Apply(document, *root);
 
     for (const auto& [component, values] : builder._pending) {
@@ -144,6 +157,10 @@ void TemplateBuilder::AddChild(const FieldReader& description, Node& parent) {
     if (depth > Content::kDeepestNesting) {
         description.Fail(
             fmt::format("nodes nest at most {} deep, and this one makes {}", Content::kDeepestNesting, depth));
+    }
+    _nodeCount += NodesIn(child);
+    if (_nodeCount > kMostNodes) {
+        description.Fail(fmt::format("a template makes at most {} nodes, and this one makes more", kMostNodes));
     }
     InheritLayer(child, Layer{}, parent.GetLayer());
     Apply(description, child);

@@ -47,6 +47,7 @@ private:
     std::vector<PendingFields> _pending;
     // Whether this document switched a node off or took a component away, which anything in the tree may have needed.
     bool _isReshaped = false;
+    int _nodeCount = 0; // made so far, those of nested templates included
     std::map<const Node*, Placing> _placings;
 };
 

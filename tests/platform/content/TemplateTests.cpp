@@ -221,6 +221,21 @@ TEST_F(Templating, ANodePlacedOrScaledFarOutOnceItsParentsApplyIsRefusedByTheFie
     }
 }
 
+// Each list is within its bound, but a child repeated enough times, each a template of its own, would make more nodes
+// than a level can play at speed.
+TEST_F(Templating, ATemplateThatWouldMakeTooManyNodesIsRefusedAtTheChildThatTakesItPast) {
+    const auto copies = [](int count, std::string_view child) {
+        return fmt::format(R"({{"children": [{}]}})",
+                           fmt::join(std::vector<std::string>(count, std::string(child)), ", "));
+    };
+    AddContent("test/Row", copies(200, R"({"name": "Cell"})"));
+    AddContent("test/Rows81", copies(81, R"({"template": "test/Row"})"));
+    AddContent("test/Rows82", copies(82, R"({"template": "test/Row"})"));
+    EXPECT_NO_THROW(Content::Check("test/Rows81"));
+    EXPECT_THAT([] { Content::Check("test/Rows82"); },
+                ThrowsMessage<ContentError>(HasSubstr("a template makes at most 16384 nodes")));
+}
+
 // A library of 10,000 entries, each but the first written as `link` with the number of the one before it.
 std::string ChainOf(std::string_view kind, std::string_view first, std::string_view link) {
     constexpr int kLength = 10'000;
