@@ -245,7 +245,17 @@ Asset& Content::Read(const FieldReader& field, const WantedType& wanted) {
     }
     if (!wanted.assetFromName) {
         const std::string name = field.AsContentName();
-        return field.Locating([&]() -> Asset& { return Load(name, wanted); });
+        return field.Locating([&]() -> Asset& {
+            try {
+                return Load(name, wanted);
+            } catch (const ContentError& error) {
+                // A fault in another file is named at the field that led to it, which may be the slip.
+                if (!std::string_view(error.what()).starts_with(fmt::format("{}.json: ", field.File()))) {
+                    field.Fail(fmt::format("\"{}\" cannot be loaded: {}", name, error.what()));
+                }
+                throw;
+            }
+        });
     }
     try {
         return Load(field.Value().AsString(), wanted);

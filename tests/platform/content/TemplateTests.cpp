@@ -151,6 +151,12 @@ TEST_F(Templating, ATemplateThatAFieldNamesIsReportedAtThatFieldWhenCheckedAndWh
     EXPECT_THAT([] { Template<Gadget>("test/AsksPlain").Instantiate()->spare.Instantiate(); },
                 ThrowsMessage<ContentError>(
                     HasSubstr(R"(test/AsksPlain.json: Gadget.spare: the root of "test/SparePlain" has no Gadget)")));
+
+    // An asset likewise, whose own file may be sound but not of the kind that the field wants.
+    AddContent("test/AsksForARecipe", R"({"Gadget": {"recipe": "test/SparePlain"}})");
+    EXPECT_THAT([] { Content::Check("test/AsksForARecipe"); },
+                ThrowsMessage<ContentError>(HasSubstr(R"(test/AsksForARecipe.json: Gadget.recipe: "test/SparePlain" )"
+                                                      R"(cannot be loaded: test/SparePlain.json: )")));
 }
 
 TEST_F(Templating, ATemplateLackingWhatAComponentNeedsIsRefusedByNameBeforeAnythingIsMade) {
