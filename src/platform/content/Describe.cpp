@@ -101,7 +101,8 @@ std::optional<std::string> FieldList::MissingNeed(const Node& own, bool whole) c
         if (!need.type) {
             if (whole && need.isEmpty(need.field)) {
                 const auto field = std::ranges::find(_fields, need.field, &Field::value);
-                return fmt::format("{} to name something", field != _fields.end() ? field->key : "a field");
+                return field != _fields.end() ? fmt::format("\"{}\" to name something", field->key)
+                                              : std::string("a field to name something");
             }
             continue;
         }
