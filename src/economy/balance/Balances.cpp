@@ -26,7 +26,7 @@ float ParseWithEitherMark(std::string text) {
     if (result.ec != std::errc() || result.ptr != end) {
         throw std::invalid_argument(fmt::format("\"{}\" is not a number", text));
     }
-    RequireWithin(value, kAnyAmount);
+    RequireWithin(value, kAnyNumber);
     return value;
 }
 
@@ -78,7 +78,7 @@ void DynamicBalance::OnLoaded() {
             std::min(lowest, InitValue + Curve.Evaluate(first + span * static_cast<float>(sample) / kSamples) * Length);
     }
     if (lowest < 0.f) {
-        Refuse("Length", fmt::format("it takes the value to {}, and a balance's value is never below 0", lowest));
+        Refuse("Length", fmt::format("it takes the value to {}, and a drawn balance's value is never below 0", lowest));
     }
 }
 
@@ -157,8 +157,7 @@ void ParsingBalance::OnLoaded() {
 
 void ParsingBalance::Describe(FieldVisitor& fields) {
     BalanceInfo::Describe(fields);
-    DESCRIBE(fields, _dataToParse);
-    fields("parsedData", _parsedData, kAnyAmount);
+    DESCRIBE(fields, _dataToParse, _parsedData);
 }
 
 } // namespace quietus
