@@ -14,6 +14,9 @@ namespace quietus {
 // The text with each control character written as JSON writes it (a NUL as \u0000), so that a message quoting a text
 // shows all of it: a NUL would end the message where it stands.
 std::string WithControlsEscaped(std::string_view text);
+// The text in double quotes, its control characters escaped: how a message that is not a content error quotes a text
+// that content gave, since whatever follows a NUL in it would be lost.
+std::string Quoted(std::string_view text);
 
 // Text that is not JSON, or a value read as a kind that it is not. Its message shows the texts it quotes escaped.
 class JsonError : public std::runtime_error {

@@ -136,6 +136,8 @@ TEST_F(Templating, BrokenContentNamesItsFileAndPlace) {
         {R"({"Gadget#1x": {}})", R"(Gadget#1x: "1x" is not a component's number)"},
         {R"({"Gadget": {}, "Gadget#3": {}})", "Gadget#3: the node has 1 Gadget, so a new one is #2"},
         {R"({"Gad\u0000get\n": {}})", "Gad\\u0000get\\u000a: this is neither"},
+        {R"({"Gadget": {"recipe": {"icing": "Re\u0000d"}}})", R"(Gadget.recipe.icing: "Re\u0000d" is neither)"},
+        {R"({"layer": "No\u0000ne"})", R"(layer: there is no layer "No\u0000ne")"},
     };
     int number = 0;
     for (const auto& [json, message] : cases) {

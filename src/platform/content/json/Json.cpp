@@ -151,6 +151,10 @@ std::string WithControlsEscaped(std::string_view text) {
     return escaped;
 }
 
+std::string Quoted(std::string_view text) {
+    return fmt::format("\"{}\"", WithControlsEscaped(text));
+}
+
 Json::Json() = default;
 Json::Json(std::nullptr_t) {}
 Json::Json(bool value) : _value(value) {}
