@@ -83,9 +83,9 @@ std::string KindOf(std::filesystem::file_type type) {
     }
 }
 
-// The text of a content file, which must be a regular file, or a link to one, of at most `Content::kLargestFile`
-// bytes. Anything else is refused unread, by its path.
-std::string ReadContentFile(const std::filesystem::path& path) {
+// A content file must be a regular file, or a link to one, of at most `Content::kLargestFile` bytes. Anything else is
+// refused unread, by its path. Gives its size.
+std::uintmax_t RequireReadable(const std::filesystem::path& path) {
     const auto refuse = [&](std::string_view problem) {
         throw std::runtime_error(fmt::format("{} {}", path.string(), problem));
     };
@@ -104,10 +104,16 @@ std::string ReadContentFile(const std::filesystem::path& path) {
     if (size > Content::kLargestFile) {
         refuse(fmt::format("holds {} bytes, and a content file holds at most {}", size, Content::kLargestFile));
     }
+    return size;
+}
+
+std::string ReadContentFile(const std::filesystem::path& path) {
+    const std::uintmax_t size = RequireReadable(path);
     std::ifstream stream(path, std::ios::binary);
     std::string text(size, '\0');
     if (!stream.read(text.data(), static_cast<std::streamsize>(size))) {
-        refuse(fmt::format("cannot be read: {}", std::generic_category().message(errno)));
+        throw std::runtime_error(
+            fmt::format("{} cannot be read: {}", path.string(), std::generic_category().message(errno)));
     }
     return text;
 }
@@ -232,6 +238,16 @@ std::filesystem::path Content::PathOf(std::string_view fileName) {
         throw ContentError(fmt::format("\"{}\" lies outside the content folder", fileName));
     }
     return Root() / fileName;
+}
+
+std::filesystem::path Content::FileAt(std::string_view fileName) {
+    std::filesystem::path path = PathOf(fileName);
+    try {
+        RequireReadable(path);
+    } catch (const std::exception& error) {
+        throw ContentError(error.what());
+    }
+    return path;
 }
 
 void Content::Add(std::string name, Json document) {

@@ -65,6 +65,10 @@ public:
     static const std::filesystem::path& Root();
     // Where a file such as "audio/Slash.ogg" lies. Throws for a name that leads out of the content folder.
     static std::filesystem::path PathOf(std::string_view fileName);
+    // The same, once it is known to hold a regular file, or a link to one, of at most `kLargestFile` bytes: a picture
+    // or a sound is read whole, or streamed, from there. Throws `ContentError`, naming the path, for anything else
+    // there.
+    static std::filesystem::path FileAt(std::string_view fileName);
 
     // Makes a document known under a name, in place of any file of that name that has not been read yet.
     static void Add(std::string name, Json document);

@@ -34,9 +34,11 @@ std::unique_ptr<Sprite> Sprite::FromName(std::string_view name) {
     }
     std::string file =
         name.find('.') == std::string_view::npos ? fmt::format("ui/icons/{}.svg", name) : std::string(name);
-    if (!std::filesystem::is_regular_file(Content::PathOf(file))) {
+    std::error_code ignored;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(Content::PathOf(file), ignored))) {
         throw std::invalid_argument(fmt::format("there is no picture {}", Quoted(file)));
     }
+    Content::FileAt(file);
     return std::make_unique<Sprite>(Source::File, std::move(file));
 }
 

@@ -1,7 +1,9 @@
+#include "platform/audio/AudioClip.h"
 #include "platform/content/Describe.h"
 #include "platform/content/TypeRegistry.h"
 #include "platform/object/SceneGraph.h"
 #include "platform/render/geometry/Model.h"
+#include "platform/ui/Sprite.h"
 #include "support/PlatformTest.h"
 
 #include <fstream>
@@ -191,6 +193,18 @@ TEST_F(Templating, AContentFileThatIsNotARegularFileOfASaneSizeIsRefusedUnreadBy
                 ThrowsMessage<ContentError>(HasSubstr(R"(test/AsksFolder.json: Gadget.spare: "Folder" cannot be made: )"
                                                       R"(Folder.json: )")));
     EXPECT_NO_THROW(Content::Check("Linked"));
+
+    // Pictures and sounds by the same rule.
+    std::filesystem::copy_file(std::filesystem::path(SourceFolder()) / "content/ui/icons/Arrow.svg",
+                               root / "Arrow.svg");
+    std::ofstream(root / "Huge.svg") << "<svg/>";
+    std::filesystem::resize_file(root / "Huge.svg", Content::kLargestFile + 1);
+    std::filesystem::create_directories(root / "Folder.ogg");
+    EXPECT_THAT([] { Content::Load<Sprite>("Huge.svg"); },
+                ThrowsMessage<ContentError>(HasSubstr("Huge.svg holds 4194305 bytes")));
+    EXPECT_THAT([] { Content::Load<AudioClip>("Folder.ogg"); },
+                ThrowsMessage<ContentError>(HasSubstr("Folder.ogg is a folder, not a regular file")));
+    EXPECT_NO_THROW(Content::Load<Sprite>("Arrow.svg"));
 }
 
 // A library is an object like any other, however its entries are reached.
