@@ -208,6 +208,17 @@ TEST_F(Saves, AreReadAndWrittenUpToTheLargestSizeAndNoFurther) {
     EXPECT_THAT(TakeErrors(), ::testing::ElementsAre(HasSubstr("larger than any save may be")));
     EXPECT_FALSE(Reopened().KeyExists("text"));
     EXPECT_EQ(Reopened().Load("level", 0), 1);
+
+    // Lines added to a file may bring it to that size too, and no further.
+    const Path journal = DataFolder() / "journal.jsonl";
+    std::ofstream(journal) << std::string(FileOperations::kLargestFile - 2, 'x');
+    EXPECT_THROW(_disk.Append(journal, "{}\n"), std::system_error);
+    EXPECT_EQ(std::filesystem::file_size(journal), FileOperations::kLargestFile - 2);
+    _disk.Append(journal, "\n\n");
+    EXPECT_EQ(_disk.Read(journal)->size(), FileOperations::kLargestFile);
+    const Path newJournal = DataFolder() / "new.jsonl";
+    EXPECT_THROW(_disk.Append(newJournal, std::string(FileOperations::kLargestFile + 1, '\n')), std::system_error);
+    EXPECT_FALSE(std::filesystem::exists(newJournal));
 }
 
 // A kill can leave a save's temporary beside it, or a backup cut short. The next launch takes the one away, keeping
