@@ -55,30 +55,44 @@ public:
     bool Exists(const std::filesystem::path& file) override { return _disk->Exists(file); }
     void FlushFolder(const std::filesystem::path& folder) override { _disk->FlushFolder(folder); }
     void Remove(const std::filesystem::path& file) override {
-        if (_hold->lock) {
+        if (IsHeld()) {
             _disk->Remove(file);
         }
     }
 
 private:
-    // A copy that launched without the lock takes it now, but only if nobody has made the lock file since: whoever
-    // did may have changed what this copy read.
+    bool IsHeld() const { return _hold->lock && _hold->lock->IsLockFileOf(_hold->folder); }
+
+    // A copy that launched without the lock, or whose lock file has been taken away from under it with the folder or
+    // alone, takes the lock now, but only if nobody has made the lock file since: whoever did may have changed what
+    // this copy read. Once somebody has, the copy writes nothing more.
     void EnsureHeld() {
-        if (_hold->lock) {
+        if (IsHeld()) {
             return;
         }
-        _hold->lock = FolderLock::TryHoldByMaking(_hold->folder);
-        if (!_hold->lock) {
-            throw std::system_error(std::make_error_code(std::errc::device_or_resource_busy),
-                                    fmt::format("the data folder {} was not locked at the launch, and another copy "
-                                                "may have written there since",
-                                                _hold->folder.string()));
+        if (_hold->lock) {
+            Log::Warning("The lock file of {} has been removed or replaced under this copy", _hold->folder.string());
+            _hold->lock.reset();
+            _hasLostItsLock = true;
         }
-        Log::Info("Locked {} before its first write", _hold->folder.string());
+        if (!_isGivenUp) {
+            _hold->lock = FolderLock::TryHoldByMaking(_hold->folder);
+            _isGivenUp = !_hold->lock;
+        }
+        if (_isGivenUp) {
+            throw std::system_error(
+                std::make_error_code(std::errc::device_or_resource_busy),
+                fmt::format("the data folder {} {}, and another copy may have written there since",
+                            _hold->folder.string(),
+                            _hasLostItsLock ? "lost its lock file" : "was not locked at the launch"));
+        }
+        Log::Info("Locked {} before writing", _hold->folder.string());
     }
 
     std::shared_ptr<FileOperations> _disk;
     std::shared_ptr<DataFolderHold> _hold;
+    bool _hasLostItsLock = false;
+    bool _isGivenUp = false; // for the rest of the launch
 };
 
 struct OpenStorage {

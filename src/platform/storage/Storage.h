@@ -33,7 +33,9 @@ struct DataFolderHold {
     std::filesystem::path folder;
     // None for a folder whose lock file could not be made at the launch, on a full disk or in a folder that cannot be
     // written to. Nothing is written there until this copy holds it: it takes the lock at its first write if it can
-    // still make the lock file, and else writes nothing, since another copy may have written since this one read.
+    // still make the lock file, and else writes nothing, since another copy may have written since this one read. A
+    // lock whose file is removed or replaced, with the folder or alone, is let go before the next write and taken
+    // again in the same way.
     std::optional<FolderLock> lock;
 };
 

@@ -21,11 +21,13 @@
 namespace quietus {
 namespace {
 
+using ::testing::AllOf;
 using ::testing::Contains;
 using ::testing::Each;
 using ::testing::Field;
 using ::testing::HasSubstr;
 using ::testing::Not;
+using ::testing::SizeIs;
 using Path = std::filesystem::path;
 
 std::string ContentsOf(const Path& file) {
@@ -349,6 +351,50 @@ TEST_F(Saves, ThatLaunchedWithoutTheirLockTakeItAtTheirFirstWriteOrWriteNothing)
     EXPECT_THAT(TakeErrors(), Each(HasSubstr("another copy may have written there since")));
     EXPECT_THAT(Logged(), Not(Contains(Field(&LogEntry::message, HasSubstr("Cannot create")))))
         << "a folder that is there already needs no making";
+}
+
+// A copy's lock is only as good as the lock file it holds: once the folder or that file is removed or replaced under
+// it, the copy takes the lock again before it writes, by making the lock file, or, where another copy has made one
+// since, writes nothing more.
+TEST_F(Saves, WhoseLockFileIsTakenAwayLockAgainBeforeWritingOrWriteNothingMore) {
+    const auto removeFolder = [this] { std::filesystem::remove_all(DataFolder()); };
+    const auto removeLockFile = [this] { std::filesystem::remove(DataFolder() / ".lock"); };
+    struct Case {
+        const char* name;
+        std::function<void()> takeAway;
+        bool byAnotherCopy; // which then launches on the folder
+        bool locksAgain;
+    };
+    int money = 0;
+    for (const Case& test : std::initializer_list<Case>{
+             {"the folder removed", removeFolder, false, true},
+             {"the lock file removed", removeLockFile, false, true},
+             {"the lock file replaced",
+              [&] {
+                  removeLockFile();
+                  std::ofstream(DataFolder() / ".lock") << "";
+              },
+              false, false},
+             {"the folder removed, and another copy launched", removeFolder, true, false},
+             {"the lock file removed, and another copy launched", removeLockFile, true, false},
+         }) {
+        SCOPED_TRACE(test.name);
+        Relaunch();
+        test.takeAway();
+        auto other = test.byAnotherCopy ? Storage::Hold(DataFolder()) : nullptr;
+        const auto before = test.locksAgain ? std::map<Path, std::string>{} : EverythingUnder(DataFolder());
+        Storage::File("save.json").Save("money", ++money);
+        if (test.locksAgain) {
+            EXPECT_THROW(Storage::Hold(DataFolder()), DataFolderInUse);
+            EXPECT_EQ(SaveFile(File(), _disk).Load("money", 0), money);
+            continue;
+        }
+        other.reset();
+        Storage::File("save.json").Save("money", ++money);
+        EXPECT_EQ(EverythingUnder(DataFolder()), before) << "nothing more, not even once the other has let go";
+        EXPECT_TRUE(Storage::HasSaveFailed());
+        EXPECT_THAT(TakeErrors(), AllOf(SizeIs(2), Each(HasSubstr("lost its lock file, and another copy"))));
+    }
 }
 
 // What stands in place of the lock file, and what a hold on its folder then comes to.
