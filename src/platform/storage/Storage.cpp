@@ -10,6 +10,7 @@
 
 #include <cerrno>
 #include <map>
+#include <set>
 #include <stdexcept>
 #include <system_error>
 #include <vector>
@@ -100,8 +101,12 @@ struct OpenStorage {
     std::shared_ptr<DataFolderHold> hold;
     std::shared_ptr<FileOperations> files = std::make_shared<FileOperations>();
     std::map<std::filesystem::path, SaveFile> saves;
+    // The files whose last write failed, and for those kept in a form of their own, what they are to hold.
+    std::set<std::filesystem::path> pending;
+    std::map<std::filesystem::path, std::string> pendingContents;
+    bool isWritingPending = false;
     Signal<const std::filesystem::path&> onSaveFailed;
-    bool hasSaveFailed = false;
+    Signal<> onCaughtUp;
 };
 
 std::filesystem::path InsideStorage(const std::filesystem::path& path) {
@@ -133,8 +138,38 @@ bool IsPlainFolder(const std::filesystem::path& folder) {
 
 void ReportFailedSave(const std::filesystem::path& file) {
     OpenStorage& storage = Statics::Get<OpenStorage>();
-    storage.hasSaveFailed = true;
+    storage.pending.insert(file);
     storage.onSaveFailed.Raise(file);
+}
+
+// A disk that takes one file again may well take the others that it refused.
+void ReportWrittenSave(const std::filesystem::path& file) {
+    OpenStorage& storage = Statics::Get<OpenStorage>();
+    const bool wasBehind = !storage.pending.empty();
+    storage.pending.erase(file);
+    if (!wasBehind || storage.isWritingPending) {
+        return;
+    }
+    if (storage.pending.empty()) {
+        storage.onCaughtUp.Raise();
+    } else {
+        Storage::WritePending();
+    }
+}
+
+void ReplaceNow(const std::filesystem::path& path, std::string contents) {
+    OpenStorage& storage = Statics::Get<OpenStorage>();
+    try {
+        Storage::Disk().CreateDirectories(path.parent_path());
+        Storage::Disk().Replace(path, contents, path.string() + ".tmp");
+    } catch (const std::exception& error) {
+        Log::Error("Cannot save {}: {}", path.string(), error.what());
+        storage.pendingContents[path] = std::move(contents);
+        ReportFailedSave(path);
+        return;
+    }
+    storage.pendingContents.erase(path);
+    ReportWrittenSave(path);
 }
 
 } // namespace
@@ -212,7 +247,8 @@ SaveFile& Storage::File(const std::filesystem::path& file) {
     OpenStorage& storage = Statics::Get<OpenStorage>();
     const std::filesystem::path path = InsideStorage(file);
     return storage.saves
-        .try_emplace(path, path, *storage.files, Callback<>(Owner::Forever(), [path] { ReportFailedSave(path); }))
+        .try_emplace(path, path, *storage.files, Callback<>(Owner::Forever(), [path] { ReportFailedSave(path); }),
+                     Callback<>(Owner::Forever(), [path] { ReportWrittenSave(path); }))
         .first->second;
 }
 
@@ -241,13 +277,25 @@ std::optional<std::string> Storage::Read(const std::filesystem::path& file) {
 }
 
 void Storage::Replace(const std::filesystem::path& file, std::string_view contents) {
-    const std::filesystem::path path = InsideStorage(file);
-    try {
-        Disk().CreateDirectories(path.parent_path());
-        Disk().Replace(path, contents, path.string() + ".tmp");
-    } catch (const std::exception& error) {
-        Log::Error("Cannot save {}: {}", path.string(), error.what());
-        ReportFailedSave(path);
+    ReplaceNow(InsideStorage(file), std::string(contents));
+}
+
+void Storage::WritePending() {
+    OpenStorage& storage = Statics::Get<OpenStorage>();
+    if (storage.pending.empty() || std::exchange(storage.isWritingPending, true)) {
+        return;
+    }
+    for (const std::filesystem::path& file : std::vector(storage.pending.begin(), storage.pending.end())) {
+        if (const auto save = storage.saves.find(file); save != storage.saves.end()) {
+            save->second.WriteIfChanged();
+        } else if (const auto contents = storage.pendingContents.find(file);
+                   contents != storage.pendingContents.end()) {
+            ReplaceNow(file, contents->second);
+        }
+    }
+    storage.isWritingPending = false;
+    if (storage.pending.empty()) {
+        storage.onCaughtUp.Raise();
     }
 }
 
@@ -259,8 +307,12 @@ Signal<const std::filesystem::path&>& Storage::OnSaveFailed() {
     return Statics::Get<OpenStorage>().onSaveFailed;
 }
 
-bool Storage::HasSaveFailed() {
-    return Statics::Get<OpenStorage>().hasSaveFailed;
+Signal<>& Storage::OnCaughtUp() {
+    return Statics::Get<OpenStorage>().onCaughtUp;
+}
+
+bool Storage::IsAnySavePending() {
+    return !Statics::Get<OpenStorage>().pending.empty();
 }
 
 } // namespace quietus

@@ -294,6 +294,38 @@ TEST_F(Saves, ThatAreDamagedOnAFullDiskAreSetAsideNotOverwrittenAndEachFailedWri
     EXPECT_FALSE(TakeErrors().empty());
 }
 
+// What the player was shown must reach the disk once it has room again, though that file does not change again: at
+// the next write of any file, when the game is paused and when it quits.
+TEST_F(Saves, WhoseWriteFailedAreWrittenAtTheNextWriteOfAnyFileAtAPauseAndAtTheQuit) {
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"another file saved", [] { Storage::File("settings.json").Save("sound", true); }},
+        {"a pause", [this] { App().Pause(); }},
+        {"the quit", [this] { Quit(); }},
+    };
+    int diamonds = 10;
+    for (const auto& [name, catchUp] : ways) {
+        SCOPED_TRACE(name);
+        const auto disk = std::make_shared<FailingDisk>();
+        Relaunch(disk);
+        int caughtUp = 0;
+        Storage::OnCaughtUp().Connect(this, [&caughtUp] { ++caughtUp; });
+        disk->Fill();
+        Storage::File("wallet.json").Save("diamonds", ++diamonds);
+        Storage::Replace("kept", std::to_string(diamonds));
+        Storage::File("other.json").Save("diamonds", diamonds);
+        EXPECT_TRUE(Storage::IsAnySavePending());
+        EXPECT_THAT(TakeErrors(), AllOf(SizeIs(3), Each(HasSubstr("Cannot save"))));
+
+        disk->Mend();
+        catchUp();
+        EXPECT_EQ(caughtUp, 1);
+        for (const char* file : {"wallet.json", "other.json"}) {
+            EXPECT_EQ(SaveFile(DataFolder() / file, _disk).Load("diamonds", 0), diamonds) << file;
+        }
+        EXPECT_EQ(ContentsOf(DataFolder() / "kept"), std::to_string(diamonds));
+    }
+}
+
 TEST_F(Saves, ReadAValueOfTheWrongTypeAsItsDefault) {
     std::ofstream(File()) << R"({"text": "7", "huge": 9000000000, "half": 1.5, "mixed": [1, "2"], "list": [1, 2]})";
     const SaveFile save = Reopened();
@@ -338,16 +370,17 @@ TEST_F(Saves, ThatLaunchedWithoutTheirLockTakeItAtTheirFirstWriteOrWriteNothing)
     everyWrite(1);
     EXPECT_TRUE(first->lock);
     EXPECT_THROW(Storage::Hold(DataFolder()), DataFolderInUse) << "a third copy";
-    EXPECT_FALSE(Storage::HasSaveFailed());
+    EXPECT_FALSE(Storage::IsAnySavePending());
 
     Relaunch(nullptr, second);
     const auto before = EverythingUnder(DataFolder());
     everyWrite(2);
-    EXPECT_TRUE(Storage::HasSaveFailed());
+    EXPECT_TRUE(Storage::IsAnySavePending());
     first.reset();
     everyWrite(3);
     EXPECT_FALSE(second->lock) << "not even once the other has let go";
-    EXPECT_EQ(EverythingUnder(DataFolder()), before);
+    Quit();
+    EXPECT_EQ(EverythingUnder(DataFolder()), before) << "nor at the quit";
     EXPECT_THAT(TakeErrors(), Each(HasSubstr("another copy may have written there since")));
     EXPECT_THAT(Logged(), Not(Contains(Field(&LogEntry::message, HasSubstr("Cannot create")))))
         << "a folder that is there already needs no making";
@@ -391,9 +424,11 @@ TEST_F(Saves, WhoseLockFileIsTakenAwayLockAgainBeforeWritingOrWriteNothingMore) 
         }
         other.reset();
         Storage::File("save.json").Save("money", ++money);
+        EXPECT_TRUE(Storage::IsAnySavePending());
+        Quit();
         EXPECT_EQ(EverythingUnder(DataFolder()), before) << "nothing more, not even once the other has let go";
-        EXPECT_TRUE(Storage::HasSaveFailed());
-        EXPECT_THAT(TakeErrors(), AllOf(SizeIs(2), Each(HasSubstr("lost its lock file, and another copy"))));
+        EXPECT_THAT(TakeErrors(), AllOf(SizeIs(3), Each(HasSubstr("lost its lock file, and another copy"))))
+            << "at each save, and at the quit";
     }
 }
 
