@@ -47,6 +47,7 @@ void Launch(const GameDefinition& game) {
 
 void ShutDown() {
     SceneGraph::Instance().DestroyEverything();
+    Storage::WritePending(); // the last chance to keep what the player was shown
     Host::Current().Link().Flush();
     Host::Current().Speakers().SetSuspended(false);
     Statics::Reset();
@@ -125,6 +126,7 @@ void Application::RunFrame(float realSeconds) {
 void Application::Pause() {
     if (!std::exchange(_paused, true)) {
         SceneGraph::Instance().Broadcast(ApplicationEvent::Pause);
+        Storage::WritePending(); // a paused game may well be ended without a word
         Input::PostReleaseAll();
         Host::Current().Speakers().SetSuspended(true);
         Host::Current().Link().Flush();

@@ -108,6 +108,9 @@ void FileOperations::Append(const std::filesystem::path& file, std::string_view 
     const OpenFile target(file, Open(file, O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW));
     const std::uintmax_t size = target.RegularSize();
     try {
+        if (contents.size() > kLargestFile - size) {
+            throw FaultOf(file, Fault::TooLarge); // it could not be read back
+        }
         WriteAll(target.Descriptor(), file, contents);
     } catch (const std::system_error&) {
         // Taking back what went out needs no room, so this fails only where nothing else would work either.

@@ -29,8 +29,8 @@ public:
     virtual std::optional<std::string> Read(const std::filesystem::path& file);
     // A failure may leave the file part-written.
     virtual void Write(const std::filesystem::path& file, std::string_view contents);
-    // Adds to the end of the file, which is made when missing. A failure leaves the file as it was: still missing, or
-    // cut back to its old size.
+    // Adds to the end of the file, which is made when missing; nothing that would take it past `kLargestFile`. A
+    // failure leaves the file as it was: still missing, or cut back to its old size.
     virtual void Append(const std::filesystem::path& file, std::string_view contents);
     // Cuts the file down to that many bytes.
     virtual void Truncate(const std::filesystem::path& file, std::uintmax_t size);

@@ -39,8 +39,11 @@ bool HoldsValue(FileOperations& files, const std::filesystem::path& file, std::s
 
 } // namespace
 
-SaveFile::SaveFile(std::filesystem::path path, FileOperations& files, Callback<> onWriteFailed)
-    : _path(std::move(path)), _files(&files), _onWriteFailed(std::move(onWriteFailed)) {
+SaveFile::SaveFile(std::filesystem::path path, FileOperations& files, Callback<> onWriteFailed, Callback<> onWritten)
+    : _path(std::move(path)),
+      _files(&files),
+      _onWriteFailed(std::move(onWriteFailed)),
+      _onWritten(std::move(onWritten)) {
     const Reading reading = ReadFrom(_path);
     if (reading == Reading::Good) {
         return;
@@ -149,11 +152,13 @@ void SaveFile::WriteIfChanged() {
     }
     try {
         Write();
-        _hasUnsavedChanges = false;
     } catch (const std::exception& error) {
         Log::Error("Cannot save {}: {}", _path.string(), error.what());
         _onWriteFailed();
+        return;
     }
+    _hasUnsavedChanges = false;
+    _onWritten();
 }
 
 void SaveFile::Write() {

@@ -21,11 +21,13 @@
 namespace quietus {
 namespace {
 
+using ::testing::AllOf;
 using ::testing::Contains;
 using ::testing::Each;
 using ::testing::Field;
 using ::testing::HasSubstr;
 using ::testing::Not;
+using ::testing::SizeIs;
 using Path = std::filesystem::path;
 
 std::string ContentsOf(const Path& file) {
@@ -208,6 +210,17 @@ TEST_F(Saves, AreReadAndWrittenUpToTheLargestSizeAndNoFurther) {
     EXPECT_THAT(TakeErrors(), ::testing::ElementsAre(HasSubstr("larger than any save may be")));
     EXPECT_FALSE(Reopened().KeyExists("text"));
     EXPECT_EQ(Reopened().Load("level", 0), 1);
+
+    // Lines added to a file may bring it to that size too, and no further.
+    const Path journal = DataFolder() / "journal.jsonl";
+    std::ofstream(journal) << std::string(FileOperations::kLargestFile - 2, 'x');
+    EXPECT_THROW(_disk.Append(journal, "{}\n"), std::system_error);
+    EXPECT_EQ(std::filesystem::file_size(journal), FileOperations::kLargestFile - 2);
+    _disk.Append(journal, "\n\n");
+    EXPECT_EQ(_disk.Read(journal)->size(), FileOperations::kLargestFile);
+    const Path newJournal = DataFolder() / "new.jsonl";
+    EXPECT_THROW(_disk.Append(newJournal, std::string(FileOperations::kLargestFile + 1, '\n')), std::system_error);
+    EXPECT_FALSE(std::filesystem::exists(newJournal));
 }
 
 // A kill can leave a save's temporary beside it, or a backup cut short. The next launch takes the one away, keeping
@@ -281,6 +294,38 @@ TEST_F(Saves, ThatAreDamagedOnAFullDiskAreSetAsideNotOverwrittenAndEachFailedWri
     EXPECT_FALSE(TakeErrors().empty());
 }
 
+// What the player was shown must reach the disk once it has room again, though that file does not change again: at
+// the next write of any file, when the game is paused and when it quits.
+TEST_F(Saves, WhoseWriteFailedAreWrittenAtTheNextWriteOfAnyFileAtAPauseAndAtTheQuit) {
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"another file saved", [] { Storage::File("settings.json").Save("sound", true); }},
+        {"a pause", [this] { App().Pause(); }},
+        {"the quit", [this] { Quit(); }},
+    };
+    int diamonds = 10;
+    for (const auto& [name, catchUp] : ways) {
+        SCOPED_TRACE(name);
+        const auto disk = std::make_shared<FailingDisk>();
+        Relaunch(disk);
+        int caughtUp = 0;
+        Storage::OnCaughtUp().Connect(this, [&caughtUp] { ++caughtUp; });
+        disk->Fill();
+        Storage::File("wallet.json").Save("diamonds", ++diamonds);
+        Storage::Replace("kept", std::to_string(diamonds));
+        Storage::File("other.json").Save("diamonds", diamonds);
+        EXPECT_TRUE(Storage::IsAnySavePending());
+        EXPECT_THAT(TakeErrors(), AllOf(SizeIs(3), Each(HasSubstr("Cannot save"))));
+
+        disk->Mend();
+        catchUp();
+        EXPECT_EQ(caughtUp, 1);
+        for (const char* file : {"wallet.json", "other.json"}) {
+            EXPECT_EQ(SaveFile(DataFolder() / file, _disk).Load("diamonds", 0), diamonds) << file;
+        }
+        EXPECT_EQ(ContentsOf(DataFolder() / "kept"), std::to_string(diamonds));
+    }
+}
+
 TEST_F(Saves, ReadAValueOfTheWrongTypeAsItsDefault) {
     std::ofstream(File()) << R"({"text": "7", "huge": 9000000000, "half": 1.5, "mixed": [1, "2"], "list": [1, 2]})";
     const SaveFile save = Reopened();
@@ -325,19 +370,66 @@ TEST_F(Saves, ThatLaunchedWithoutTheirLockTakeItAtTheirFirstWriteOrWriteNothing)
     everyWrite(1);
     EXPECT_TRUE(first->lock);
     EXPECT_THROW(Storage::Hold(DataFolder()), DataFolderInUse) << "a third copy";
-    EXPECT_FALSE(Storage::HasSaveFailed());
+    EXPECT_FALSE(Storage::IsAnySavePending());
 
     Relaunch(nullptr, second);
     const auto before = EverythingUnder(DataFolder());
     everyWrite(2);
-    EXPECT_TRUE(Storage::HasSaveFailed());
+    EXPECT_TRUE(Storage::IsAnySavePending());
     first.reset();
     everyWrite(3);
     EXPECT_FALSE(second->lock) << "not even once the other has let go";
-    EXPECT_EQ(EverythingUnder(DataFolder()), before);
+    Quit();
+    EXPECT_EQ(EverythingUnder(DataFolder()), before) << "nor at the quit";
     EXPECT_THAT(TakeErrors(), Each(HasSubstr("another copy may have written there since")));
     EXPECT_THAT(Logged(), Not(Contains(Field(&LogEntry::message, HasSubstr("Cannot create")))))
         << "a folder that is there already needs no making";
+}
+
+// A copy's lock is only as good as the lock file it holds: once the folder or that file is removed or replaced under
+// it, the copy takes the lock again before it writes, by making the lock file, or, where another copy has made one
+// since, writes nothing more.
+TEST_F(Saves, WhoseLockFileIsTakenAwayLockAgainBeforeWritingOrWriteNothingMore) {
+    const auto removeFolder = [this] { std::filesystem::remove_all(DataFolder()); };
+    const auto removeLockFile = [this] { std::filesystem::remove(DataFolder() / ".lock"); };
+    struct Case {
+        const char* name;
+        std::function<void()> takeAway;
+        bool byAnotherCopy; // which then launches on the folder
+        bool locksAgain;
+    };
+    int money = 0;
+    for (const Case& test : std::initializer_list<Case>{
+             {"the folder removed", removeFolder, false, true},
+             {"the lock file removed", removeLockFile, false, true},
+             {"the lock file replaced",
+              [&] {
+                  removeLockFile();
+                  std::ofstream(DataFolder() / ".lock") << "";
+              },
+              false, false},
+             {"the folder removed, and another copy launched", removeFolder, true, false},
+             {"the lock file removed, and another copy launched", removeLockFile, true, false},
+         }) {
+        SCOPED_TRACE(test.name);
+        Relaunch();
+        test.takeAway();
+        auto other = test.byAnotherCopy ? Storage::Hold(DataFolder()) : nullptr;
+        const auto before = test.locksAgain ? std::map<Path, std::string>{} : EverythingUnder(DataFolder());
+        Storage::File("save.json").Save("money", ++money);
+        if (test.locksAgain) {
+            EXPECT_THROW(Storage::Hold(DataFolder()), DataFolderInUse);
+            EXPECT_EQ(SaveFile(File(), _disk).Load("money", 0), money);
+            continue;
+        }
+        other.reset();
+        Storage::File("save.json").Save("money", ++money);
+        EXPECT_TRUE(Storage::IsAnySavePending());
+        Quit();
+        EXPECT_EQ(EverythingUnder(DataFolder()), before) << "nothing more, not even once the other has let go";
+        EXPECT_THAT(TakeErrors(), AllOf(SizeIs(3), Each(HasSubstr("lost its lock file, and another copy"))))
+            << "at each save, and at the quit";
+    }
 }
 
 // What stands in place of the lock file, and what a hold on its folder then comes to.
