@@ -83,8 +83,8 @@ void PausePanel::SwitchVibro() {
 }
 
 void PausePanel::ShowVANPrivacy() {
-    pubcore::VTManager::Instance()->settingManager->Show();
-    Unpause();
+    // The level stays paused behind the window, and goes on once it closes.
+    pubcore::VTManager::Instance()->settingManager->Show({this, &PausePanel::Unpause});
 }
 
 void PausePanel::OnSwitchedAudio(bool enable) {
