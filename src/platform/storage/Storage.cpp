@@ -207,7 +207,7 @@ void Storage::EnsureFolder(const std::filesystem::path& folder) {
     try {
         Disk().CreateDirectories(path);
     } catch (const std::exception& error) {
-        Log::Warning("Cannot create {}: {}", path.string(), error.what());
+        Log::Warning("Cannot use {}: {}", path.string(), error.what());
     }
 }
 

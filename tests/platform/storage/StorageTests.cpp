@@ -21,6 +21,7 @@
 namespace quietus {
 namespace {
 
+using ::testing::AllOf;
 using ::testing::Contains;
 using ::testing::Each;
 using ::testing::Field;
@@ -32,6 +33,14 @@ std::string ContentsOf(const Path& file) {
     std::ostringstream text;
     text << std::ifstream(file).rdbuf();
     return text.str();
+}
+
+std::vector<std::string> Messages(const std::vector<LogEntry>& log) {
+    std::vector<std::string> messages;
+    for (const LogEntry& entry : log) {
+        messages.push_back(entry.message);
+    }
+    return messages;
 }
 
 // Marks a file or folder immutable, which even its owner cannot write to, for as long as this lasts. Only a privileged
@@ -190,6 +199,58 @@ TEST_F(Saves, SetAsideWhatStandsWhereTheirBackupOrTemporaryGoes) {
     EXPECT_EQ(ContentsOf(elsewhere), "not ours");
 }
 
+// Whatever keeps the saves' folder from being made or looked into fails each save, with a word on which folder and why,
+// and stays as it is. No name for a damaged copy is looked for without end: once all are taken, the file stays too.
+TEST_F(Saves, WhoseFolderCannotBeUsedFailAndLeaveWhatStandsThere) {
+    struct Case {
+        const char* name;
+        std::function<void(const Path&)> apply;
+        const char* why;
+    };
+    const std::initializer_list<Case> cases = {
+        {"a file", [](const Path& folder) { std::ofstream(folder) << "mine"; }, "Not a directory"},
+        {"a pipe", MakePipe, "Not a directory"},
+        {"a link to itself", [](const Path& folder) { std::filesystem::create_symlink(folder.filename(), folder); },
+         "Too many levels of symbolic links"},
+        {"a folder that may not be searched",
+         [](const Path& folder) {
+             MakeFolder(folder);
+             std::filesystem::permissions(folder, std::filesystem::perms::owner_read);
+         },
+         "Permission denied"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        const Path folder = DataFolder() / test.name / "data";
+        std::filesystem::create_directory(folder.parent_path());
+        test.apply(folder);
+        if (geteuid() == 0 && test.why == std::string_view("Permission denied")) {
+            continue; // this process may search anything
+        }
+        const std::string before = Described(folder);
+
+        Storage::EnsureFolder(folder);
+        Storage::File(folder / "save.json").Save("level", 1);
+        EXPECT_THAT(Messages(Logged()),
+                    Contains(AllOf(HasSubstr("Cannot use " + folder.string()), HasSubstr(test.why))));
+        const std::vector<std::string> errors = TakeErrors();
+        EXPECT_THAT(errors, AllOf(Not(::testing::IsEmpty()), Each(HasSubstr(test.why))));
+        EXPECT_EQ(Described(folder), before);
+        std::error_code ignored; // so that the folder can be cleared
+        std::filesystem::permissions(folder, std::filesystem::perms::owner_all, std::filesystem::perm_options::add,
+                                     ignored);
+    }
+    EXPECT_TRUE(Storage::HasSaveFailed());
+
+    std::ofstream(File()) << "{";
+    for (int number = 1; number <= FileOperations::kMostDamagedCopies; ++number) {
+        std::ofstream(FileOperations::DamagedCopy(File(), number)) << "{";
+    }
+    Reopened().Save("level", 1);
+    EXPECT_THAT(TakeErrors(), Each(HasSubstr(fmt::format("{} damaged copies", FileOperations::kMostDamagedCopies))));
+    EXPECT_EQ(Described(File()), "\"{\"");
+}
+
 // A file that size is read and written, whole; one byte more is refused unread, as damage, and never written.
 TEST_F(Saves, AreReadAndWrittenUpToTheLargestSizeAndNoFurther) {
     const auto ofSize = [](std::uintmax_t size) {
@@ -336,7 +397,7 @@ TEST_F(Saves, ThatLaunchedWithoutTheirLockTakeItAtTheirFirstWriteOrWriteNothing)
     EXPECT_FALSE(second->lock) << "not even once the other has let go";
     EXPECT_EQ(EverythingUnder(DataFolder()), before);
     EXPECT_THAT(TakeErrors(), Each(HasSubstr("another copy may have written there since")));
-    EXPECT_THAT(Logged(), Not(Contains(Field(&LogEntry::message, HasSubstr("Cannot create")))))
+    EXPECT_THAT(Logged(), Not(Contains(Field(&LogEntry::message, HasSubstr("Cannot use")))))
         << "a folder that is there already needs no making";
 }
 
