@@ -195,6 +195,15 @@ void FileOperations::MakeRoomFor(const std::filesystem::path& file) {
     }
 }
 
+void FileOperations::RemoveLeftover(const std::filesystem::path& temporary) {
+    try {
+        MakeRoomFor(temporary);
+        Remove(temporary);
+    } catch (const std::exception& failure) {
+        Log::Warning("Cannot remove {}: {}", temporary.string(), failure.what());
+    }
+}
+
 std::filesystem::path FileOperations::DamagedCopy(const std::filesystem::path& file, int number) {
     if (number > kMostDamagedCopies) {
         throw FaultOf(file, Fault::TooManyCopies);

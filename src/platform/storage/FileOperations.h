@@ -55,6 +55,9 @@ public:
     std::filesystem::path SetAside(const std::filesystem::path& file);
     // Sets aside anything at `file` that is not a regular file, links included.
     void MakeRoomFor(const std::filesystem::path& file);
+    // Takes away the temporary of a write that a crash or a kill cut short, keeping whatever else stands there. Never
+    // throws: what cannot be taken away stays, with a warning.
+    void RemoveLeftover(const std::filesystem::path& temporary);
     // Throws for a number past `kMostDamagedCopies`.
     static std::filesystem::path DamagedCopy(const std::filesystem::path& file, int number);
     // Makes the renames in the folder last through a power cut, where the file system can; never throws.

@@ -22,8 +22,9 @@ public:
     // `onWriteFailed` runs after each failed write, the one that the constructor may make included.
     SaveFile(std::filesystem::path path, FileOperations& files, Callback<> onWriteFailed = {});
 
-    // For the launch, while nothing else writes the file: a damaged backup beside a good file is written anew from it.
-    static void MendBackup(const std::filesystem::path& path, FileOperations& files);
+    // For the first opening of the file in a launch, while nothing else writes it: takes away the temporary that a
+    // crash or a kill left, and writes a damaged backup beside a good file anew from it.
+    static void TidyUp(const std::filesystem::path& path, FileOperations& files);
 
     bool KeyExists(std::string_view key) const { return _values.Find(key) != nullptr; }
 

@@ -271,11 +271,14 @@ TEST_F(Saves, AreReadAndWrittenUpToTheLargestSizeAndNoFurther) {
     EXPECT_EQ(Reopened().Load("level", 0), 1);
 }
 
-// A kill can leave a save's temporary beside it, or a backup cut short. The next launch takes the one away, keeping
-// what is not a file, and writes the other anew from its file; a file that is itself damaged is left to its loading.
-TEST_F(Saves, LeftByAKillAreTidiedAtTheNextLaunch) {
+// A kill can leave a save's temporary beside it, or a backup cut short. When the game next opens the file it takes the
+// one away, keeping what is not a file, and writes the other anew from its file; a file that is itself damaged is left
+// to its loading. Nothing else is touched, as the folder may be one that other programs keep their files in too.
+TEST_F(Saves, LeftByAKillAreTidiedWhenNextOpenedAndNothingElseIs) {
     const Path other = DataFolder() / "data" / "other.json";
     const Path broken = DataFolder() / "broken.json";
+    const Path single = DataFolder() / "data" / "single.json"; // written once, and so with no backup
+    std::filesystem::create_directories(DataFolder() / "notes" / "deep");
     std::filesystem::create_directory(other.parent_path());
     for (const Path& file : {File(), other}) {
         SaveFile(file, _disk).Save("level", 1);
@@ -288,17 +291,30 @@ TEST_F(Saves, LeftByAKillAreTidiedAtTheNextLaunch) {
     MakePipe(other.string() + ".tmp");
     std::ofstream(broken) << "{";
     std::ofstream(broken.string() + ".bak") << "[";
+    SaveFile(single, _disk).Save("level", 1);
+    std::ofstream(DataFolder() / "notes" / "deep" / "draft.tmp") << "not ours";
+    std::ofstream(DataFolder() / "photo.tmp") << "not ours";
+    MakeFolder(DataFolder() / "build.tmp");
+    std::ofstream(DataFolder() / "config.json") << R"({"theme": "dark"})";
+    std::ofstream(DataFolder() / "config.json.bak") << "theme = light";
     const auto files = [&] {
         return FilesUnder(DataFolder(), [](const Path& file) { return file.filename() != ".lock"; });
     };
     auto expected = files();
 
     Relaunch();
+    EXPECT_EQ(files(), expected) << "not before the game opens them";
+    for (const Path& file : {File(), other, broken, single}) {
+        Storage::File(file);
+    }
+    Storage::Read("device-id");
     expected.erase(File().string() + ".tmp");
     expected.erase(DataFolder() / "device-id.tmp");
     expected[File().string() + ".bak"] = expected[File()];
     expected[other.string() + ".bak"] = expected[other];
     expected[other.string() + ".bak.damaged/kept"] = expected.extract(other.string() + ".bak/kept").mapped();
+    expected[broken.string() + ".damaged"] = expected[broken];
+    expected[broken] = "{}";
     EXPECT_EQ(files(), expected);
     EXPECT_EQ(Described(other.string() + ".tmp.damaged"), "a pipe");
 }
