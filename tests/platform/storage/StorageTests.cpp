@@ -150,21 +150,23 @@ TEST_F(Saves, ThatAreDamagedOrMissingAreSetAsideAndTheLastGoodCopyIsUsed) {
         {"larger than any save", MakeHuge},
         {"removed", [](const Path&) {}},
     };
-    int copies = 0;
     for (const Damage& damage : damages) {
         SCOPED_TRACE(damage.name);
-        Reopened().Save("level", 1);
-        Reopened().Save("level", 2);
-        std::filesystem::remove(File());
-        damage.apply(File());
-        const std::string damaged = Described(File());
+        const Path file = DataFolder() / damage.name / "save.json"; // so that no row sees what another left
+        std::filesystem::create_directory(file.parent_path());
+        const auto reopened = [&] { return SaveFile(file, _disk); };
+        reopened().Save("level", 1);
+        reopened().Save("level", 2);
+        std::filesystem::remove(file);
+        damage.apply(file);
+        const std::string damaged = Described(file);
 
-        EXPECT_EQ(Reopened().Load("level", 0), 1);
-        EXPECT_EQ(Reopened().Load("level", 0), 1) << "and again at the next launch";
+        EXPECT_EQ(reopened().Load("level", 0), 1);
+        EXPECT_EQ(reopened().Load("level", 0), 1) << "and again at the next launch";
         if (damaged == "nothing") {
-            EXPECT_EQ(Logged().back().message, File().string() + " is missing; using its backup");
+            EXPECT_EQ(Logged().back().message, file.string() + " is missing; using its backup");
         } else {
-            EXPECT_EQ(Described(FileOperations::DamagedCopy(File(), ++copies)), damaged);
+            EXPECT_EQ(Described(FileOperations::DamagedCopy(file, 1)), damaged);
         }
     }
 }
