@@ -89,9 +89,14 @@ private:
 } // namespace
 
 std::optional<std::string> FileOperations::Read(const std::filesystem::path& file) {
-    const int descriptor = Open(file, O_RDONLY);
+    // A link is not followed, as what it leads to is not the folder's to read, nor kept with it.
+    const int descriptor = Open(file, O_RDONLY | O_NOFOLLOW);
     if (descriptor < 0 && errno == ENOENT) {
         return std::nullopt;
+    }
+    if (struct stat status{};
+        descriptor < 0 && errno == ELOOP && lstat(file.c_str(), &status) == 0 && S_ISLNK(status.st_mode)) {
+        throw FaultOf(file, Fault::NotARegularFile);
     }
     const OpenFile source(file, descriptor);
     std::string contents;

@@ -27,7 +27,7 @@ public:
     explicit FileOperations(bool flushToDisk = true) : _flushToDisk(flushToDisk) {}
     virtual ~FileOperations() = default;
 
-    // Nothing when there is no such file.
+    // Nothing when there is no such file. A link is not followed, and is not a regular file.
     virtual std::optional<std::string> Read(const std::filesystem::path& file);
     // A failure may leave the file part-written.
     virtual void Write(const std::filesystem::path& file, std::string_view contents);

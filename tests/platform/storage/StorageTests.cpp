@@ -139,6 +139,9 @@ TEST_F(Saves, ThatAreDamagedOrMissingAreSetAsideAndTheLastGoodCopyIsUsed) {
         std::function<void(const Path&)> apply;
     };
     const auto write = [](const char* text) { return [text](const Path& file) { std::ofstream(file) << text; }; };
+    const TemporaryFolder outside;
+    const Path elsewhere = outside.Path() / "linked.json";
+    std::ofstream(elsewhere) << R"({"level": 7})";
     const std::initializer_list<Damage> damages = {
         {"emptied", write("")},
         {"cut short", write("{\"level\": 3")},
@@ -147,6 +150,8 @@ TEST_F(Saves, ThatAreDamagedOrMissingAreSetAsideAndTheLastGoodCopyIsUsed) {
         {"a pipe", MakePipe},
         {"a folder", MakeFolder},
         {"a link to an endless device", LinkToZeros},
+        {"a link to a good save elsewhere",
+         [&](const Path& file) { std::filesystem::create_symlink(elsewhere, file); }},
         {"larger than any save", MakeHuge},
         {"removed", [](const Path&) {}},
     };
@@ -169,6 +174,7 @@ TEST_F(Saves, ThatAreDamagedOrMissingAreSetAsideAndTheLastGoodCopyIsUsed) {
             EXPECT_EQ(Described(FileOperations::DamagedCopy(file, 1)), damaged);
         }
     }
+    EXPECT_EQ(Described(elsewhere), R"("{"level": 7}")");
 }
 
 // A folder, a pipe or a link where a save's backup or temporary goes is kept aside, and the save goes through.
