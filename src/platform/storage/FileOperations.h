@@ -14,7 +14,7 @@ namespace quietus {
 // derives from this class to make one fail; a port replaces it.
 //
 // Only regular files are read and written, and no call waits on one: whatever else stands in a file's place, a folder,
-// a pipe or a device, is an error when read, and is set aside by `MakeRoomFor` before a file is written there.
+// a pipe, a device or a link, is an error when read, and is set aside by `MakeRoomFor` before a file is written there.
 class FileOperations {
 public:
     // Eight times the largest save ever measured, preferences with 40,000 keys. A file that is larger is refused
