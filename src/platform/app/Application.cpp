@@ -60,7 +60,6 @@ Application::Application(LaunchOptions options, const GameDefinition& game) {
     Host::SetCurrent(options.host);
     Log::SetSink(options.logSink);
     Storage::Open(options.dataFolder, options.files, options.dataFolderHold);
-    Storage::TidyUp();
     Settings::Load(options.settingsFile);
     Content::SetRoot(options.contentFolder);
     Calendar::SetClock(options.clock);

@@ -61,11 +61,12 @@ SaveFile::SaveFile(std::filesystem::path path, FileOperations& files, Callback<>
     }
 }
 
-void SaveFile::MendBackup(const std::filesystem::path& path, FileOperations& files) {
+void SaveFile::TidyUp(const std::filesystem::path& path, FileOperations& files) {
+    files.RemoveLeftover(path.string().append(kTemporarySuffix));
     const std::filesystem::path backup = path.string().append(kBackupSuffix);
     const std::optional<std::string> text = WholeText(files, path);
-    if (!text || WholeText(files, backup)) {
-        return; // a damaged file is set aside when it is loaded
+    if (!text || !files.Exists(backup) || WholeText(files, backup)) {
+        return; // a damaged file is set aside when it is loaded, and a missing backup is written by the next save
     }
     Log::Warning("{} is damaged; writing it anew from {}", backup.string(), path.string());
     try {

@@ -25,8 +25,9 @@ public:
     SaveFile(std::filesystem::path path, FileOperations& files, Callback<> onWriteFailed = {},
              Callback<> onWritten = {});
 
-    // For the launch, while nothing else writes the file: a damaged backup beside a good file is written anew from it.
-    static void MendBackup(const std::filesystem::path& path, FileOperations& files);
+    // For the first opening of the file in a launch, while nothing else writes it: takes away the temporary that a
+    // crash or a kill left, and writes a damaged backup beside a good file anew from it.
+    static void TidyUp(const std::filesystem::path& path, FileOperations& files);
 
     bool KeyExists(std::string_view key) const { return _values.Find(key) != nullptr; }
 

@@ -130,10 +130,14 @@ bool CanBeWritten(const std::filesystem::path& folder, const std::error_code& lo
     return !isFull && faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
 }
 
-// Whether the launch's tidying looks inside that folder: not inside one that stands in a file's place.
-bool IsPlainFolder(const std::filesystem::path& folder) {
-    const std::string extension = folder.extension().string();
-    return extension != ".tmp" && extension != ".bak" && !extension.starts_with(".damaged");
+// Whether what a crash or a kill left may be tidied: not while another copy may be writing.
+bool MayTidy() {
+    const OpenStorage& storage = Statics::Get<OpenStorage>();
+    return storage.hold && storage.hold->lock;
+}
+
+std::filesystem::path TemporaryOf(const std::filesystem::path& file) {
+    return file.string() + ".tmp";
 }
 
 void ReportFailedSave(const std::filesystem::path& file) {
@@ -161,7 +165,7 @@ void ReplaceNow(const std::filesystem::path& path, std::string contents) {
     OpenStorage& storage = Statics::Get<OpenStorage>();
     try {
         Storage::Disk().CreateDirectories(path.parent_path());
-        Storage::Disk().Replace(path, contents, path.string() + ".tmp");
+        Storage::Disk().Replace(path, contents, TemporaryOf(path));
     } catch (const std::exception& error) {
         Log::Error("Cannot save {}: {}", path.string(), error.what());
         storage.pendingContents[path] = std::move(contents);
@@ -206,46 +210,15 @@ const std::filesystem::path& Storage::Folder() {
     return Statics::Get<OpenStorage>().folder;
 }
 
-void Storage::TidyUp() {
-    OpenStorage& storage = Statics::Get<OpenStorage>();
-    if (!storage.hold || !storage.hold->lock) {
-        return;
-    }
-    std::vector<std::filesystem::path> temporaries;
-    std::vector<std::filesystem::path> backups;
-    std::error_code error;
-    using Walk = std::filesystem::recursive_directory_iterator;
-    for (Walk entry(storage.folder, std::filesystem::directory_options::skip_permission_denied, error);
-         !error && entry != Walk(); entry.increment(error)) {
-        const std::filesystem::path& path = entry->path();
-        if (!IsPlainFolder(path)) {
-            entry.disable_recursion_pending();
-        }
-        if (path.extension() == ".tmp") {
-            temporaries.push_back(path);
-        } else if (path.extension() == ".bak") {
-            backups.push_back(path);
-        }
-    }
-    if (error) {
-        Log::Warning("Cannot look through {}: {}", storage.folder.string(), error.message());
-    }
-    for (const std::filesystem::path& temporary : temporaries) {
-        try {
-            storage.files->MakeRoomFor(temporary); // keeps what is not ours
-            storage.files->Remove(temporary);
-        } catch (const std::exception& failure) {
-            Log::Warning("Cannot remove {}: {}", temporary.string(), failure.what());
-        }
-    }
-    for (const std::filesystem::path& backup : backups) {
-        SaveFile::MendBackup(std::filesystem::path(backup).replace_extension(), *storage.files);
-    }
-}
-
 SaveFile& Storage::File(const std::filesystem::path& file) {
     OpenStorage& storage = Statics::Get<OpenStorage>();
     const std::filesystem::path path = InsideStorage(file);
+    if (const auto open = storage.saves.find(path); open != storage.saves.end()) {
+        return open->second;
+    }
+    if (MayTidy()) {
+        SaveFile::TidyUp(path, *storage.files);
+    }
     return storage.saves
         .try_emplace(path, path, *storage.files, Callback<>(Owner::Forever(), [path] { ReportFailedSave(path); }),
                      Callback<>(Owner::Forever(), [path] { ReportWrittenSave(path); }))
@@ -257,12 +230,15 @@ void Storage::EnsureFolder(const std::filesystem::path& folder) {
     try {
         Disk().CreateDirectories(path);
     } catch (const std::exception& error) {
-        Log::Warning("Cannot create {}: {}", path.string(), error.what());
+        Log::Warning("Cannot use {}: {}", path.string(), error.what());
     }
 }
 
 std::optional<std::string> Storage::Read(const std::filesystem::path& file) {
     const std::filesystem::path path = InsideStorage(file);
+    if (MayTidy()) {
+        Disk().RemoveLeftover(TemporaryOf(path));
+    }
     try {
         return Disk().Read(path);
     } catch (const std::exception& error) {

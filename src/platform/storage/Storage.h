@@ -54,12 +54,13 @@ public:
     static void Open(std::filesystem::path folder, std::shared_ptr<FileOperations> files = nullptr,
                      std::shared_ptr<DataFolderHold> hold = nullptr);
     static const std::filesystem::path& Folder();
-    // For the launch, once the folder is held: removes the temporaries of saves that a crash or a kill cut short, and
-    // writes each damaged backup anew from its good file. Nothing in a folder that is not locked, which another copy
-    // may be writing.
-    static void TidyUp();
 
     // The one object for that file, whether or not it exists yet. Throws for a path that leads out of the folder.
+    //
+    // What a crash or a kill left of the file's last write is tidied as the file is first opened in a launch, by
+    // `SaveFile::TidyUp`, and so is a temporary that `Replace` left, as `Read` first reads its file. Only the files
+    // that the game reads are tidied, by their own names, as the folder may hold other programs' files too; and
+    // nothing while the folder is not locked, as another copy may be writing there.
     static SaveFile& File(const std::filesystem::path& file);
     // Makes a folder inside ours if it is missing. A failure shows when something is saved there.
     static void EnsureFolder(const std::filesystem::path& folder);

@@ -46,6 +46,11 @@ TEST_F(DeviceTest, SettingsOverrideShippedValuesAndBrokenOnesAreIgnored) {
     EXPECT_EQ(Settings::Text("key", "shipped"), "shipped");
     EXPECT_THAT(Settings::List("endpoints", {"shipped"}), ::testing::ElementsAre("a:1"));
     EXPECT_THAT(Settings::List("mixed", {"shipped"}), ::testing::ElementsAre("shipped"));
+
+    const std::filesystem::path link = DataFolder() / "linked.json"; // as a manager of dotfiles leaves it
+    std::filesystem::create_symlink(file, link);
+    Settings::Load(link);
+    EXPECT_EQ(Settings::Text("address", "shipped"), "mine");
 }
 
 TEST_F(DeviceTest, TheUniqueIdIsKeptAsASaveIsAndLastsAsLongAsItsFile) {

@@ -36,6 +36,14 @@ std::string ContentsOf(const Path& file) {
     return text.str();
 }
 
+std::vector<std::string> Messages(const std::vector<LogEntry>& log) {
+    std::vector<std::string> messages;
+    for (const LogEntry& entry : log) {
+        messages.push_back(entry.message);
+    }
+    return messages;
+}
+
 // Marks a file or folder immutable, which even its owner cannot write to, for as long as this lasts. Only a privileged
 // process can, on a file system that knows the mark.
 class Immutable {
@@ -132,6 +140,9 @@ TEST_F(Saves, ThatAreDamagedOrMissingAreSetAsideAndTheLastGoodCopyIsUsed) {
         std::function<void(const Path&)> apply;
     };
     const auto write = [](const char* text) { return [text](const Path& file) { std::ofstream(file) << text; }; };
+    const TemporaryFolder outside;
+    const Path elsewhere = outside.Path() / "linked.json";
+    std::ofstream(elsewhere) << R"({"level": 7})";
     const std::initializer_list<Damage> damages = {
         {"emptied", write("")},
         {"cut short", write("{\"level\": 3")},
@@ -140,26 +151,31 @@ TEST_F(Saves, ThatAreDamagedOrMissingAreSetAsideAndTheLastGoodCopyIsUsed) {
         {"a pipe", MakePipe},
         {"a folder", MakeFolder},
         {"a link to an endless device", LinkToZeros},
+        {"a link to a good save elsewhere",
+         [&](const Path& file) { std::filesystem::create_symlink(elsewhere, file); }},
         {"larger than any save", MakeHuge},
         {"removed", [](const Path&) {}},
     };
-    int copies = 0;
     for (const Damage& damage : damages) {
         SCOPED_TRACE(damage.name);
-        Reopened().Save("level", 1);
-        Reopened().Save("level", 2);
-        std::filesystem::remove(File());
-        damage.apply(File());
-        const std::string damaged = Described(File());
+        const Path file = DataFolder() / damage.name / "save.json"; // so that no row sees what another left
+        std::filesystem::create_directory(file.parent_path());
+        const auto reopened = [&] { return SaveFile(file, _disk); };
+        reopened().Save("level", 1);
+        reopened().Save("level", 2);
+        std::filesystem::remove(file);
+        damage.apply(file);
+        const std::string damaged = Described(file);
 
-        EXPECT_EQ(Reopened().Load("level", 0), 1);
-        EXPECT_EQ(Reopened().Load("level", 0), 1) << "and again at the next launch";
+        EXPECT_EQ(reopened().Load("level", 0), 1);
+        EXPECT_EQ(reopened().Load("level", 0), 1) << "and again at the next launch";
         if (damaged == "nothing") {
-            EXPECT_EQ(Logged().back().message, File().string() + " is missing; using its backup");
+            EXPECT_EQ(Logged().back().message, file.string() + " is missing; using its backup");
         } else {
-            EXPECT_EQ(Described(FileOperations::DamagedCopy(File(), ++copies)), damaged);
+            EXPECT_EQ(Described(FileOperations::DamagedCopy(file, 1)), damaged);
         }
     }
+    EXPECT_EQ(Described(elsewhere), R"("{"level": 7}")");
 }
 
 // A folder, a pipe or a link where a save's backup or temporary goes is kept aside, and the save goes through.
@@ -190,6 +206,58 @@ TEST_F(Saves, SetAsideWhatStandsWhereTheirBackupOrTemporaryGoes) {
         std::filesystem::remove_all(FileOperations::DamagedCopy(place, 1));
     }
     EXPECT_EQ(ContentsOf(elsewhere), "not ours");
+}
+
+// Whatever keeps the saves' folder from being made or looked into fails each save, with a word on which folder and why,
+// and stays as it is. No name for a damaged copy is looked for without end: once all are taken, the file stays too.
+TEST_F(Saves, WhoseFolderCannotBeUsedFailAndLeaveWhatStandsThere) {
+    struct Case {
+        const char* name;
+        std::function<void(const Path&)> apply;
+        const char* why;
+    };
+    const std::initializer_list<Case> cases = {
+        {"a file", [](const Path& folder) { std::ofstream(folder) << "mine"; }, "Not a directory"},
+        {"a pipe", MakePipe, "Not a directory"},
+        {"a link to itself", [](const Path& folder) { std::filesystem::create_symlink(folder.filename(), folder); },
+         "Too many levels of symbolic links"},
+        {"a folder that may not be searched",
+         [](const Path& folder) {
+             MakeFolder(folder);
+             std::filesystem::permissions(folder, std::filesystem::perms::owner_read);
+         },
+         "Permission denied"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        const Path folder = DataFolder() / test.name / "data";
+        std::filesystem::create_directory(folder.parent_path());
+        test.apply(folder);
+        if (geteuid() == 0 && test.why == std::string_view("Permission denied")) {
+            continue; // this process may search anything
+        }
+        const std::string before = Described(folder);
+
+        Storage::EnsureFolder(folder);
+        Storage::File(folder / "save.json").Save("level", 1);
+        EXPECT_THAT(Messages(Logged()),
+                    Contains(AllOf(HasSubstr("Cannot use " + folder.string()), HasSubstr(test.why))));
+        const std::vector<std::string> errors = TakeErrors();
+        EXPECT_THAT(errors, AllOf(Not(::testing::IsEmpty()), Each(HasSubstr(test.why))));
+        EXPECT_EQ(Described(folder), before);
+        std::error_code ignored; // so that the folder can be cleared
+        std::filesystem::permissions(folder, std::filesystem::perms::owner_all, std::filesystem::perm_options::add,
+                                     ignored);
+    }
+    EXPECT_TRUE(Storage::HasSaveFailed());
+
+    std::ofstream(File()) << "{";
+    for (int number = 1; number <= FileOperations::kMostDamagedCopies; ++number) {
+        std::ofstream(FileOperations::DamagedCopy(File(), number)) << "{";
+    }
+    Reopened().Save("level", 1);
+    EXPECT_THAT(TakeErrors(), Each(HasSubstr(fmt::format("{} damaged copies", FileOperations::kMostDamagedCopies))));
+    EXPECT_EQ(Described(File()), "\"{\"");
 }
 
 // A file that size is read and written, whole; one byte more is refused unread, as damage, and never written.
@@ -223,11 +291,14 @@ TEST_F(Saves, AreReadAndWrittenUpToTheLargestSizeAndNoFurther) {
     EXPECT_FALSE(std::filesystem::exists(newJournal));
 }
 
-// A kill can leave a save's temporary beside it, or a backup cut short. The next launch takes the one away, keeping
-// what is not a file, and writes the other anew from its file; a file that is itself damaged is left to its loading.
-TEST_F(Saves, LeftByAKillAreTidiedAtTheNextLaunch) {
+// A kill can leave a save's temporary beside it, or a backup cut short. When the game next opens the file it takes the
+// one away, keeping what is not a file, and writes the other anew from its file; a file that is itself damaged is left
+// to its loading. Nothing else is touched, as the folder may be one that other programs keep their files in too.
+TEST_F(Saves, LeftByAKillAreTidiedWhenNextOpenedAndNothingElseIs) {
     const Path other = DataFolder() / "data" / "other.json";
     const Path broken = DataFolder() / "broken.json";
+    const Path single = DataFolder() / "data" / "single.json"; // written once, and so with no backup
+    std::filesystem::create_directories(DataFolder() / "notes" / "deep");
     std::filesystem::create_directory(other.parent_path());
     for (const Path& file : {File(), other}) {
         SaveFile(file, _disk).Save("level", 1);
@@ -240,17 +311,30 @@ TEST_F(Saves, LeftByAKillAreTidiedAtTheNextLaunch) {
     MakePipe(other.string() + ".tmp");
     std::ofstream(broken) << "{";
     std::ofstream(broken.string() + ".bak") << "[";
+    SaveFile(single, _disk).Save("level", 1);
+    std::ofstream(DataFolder() / "notes" / "deep" / "draft.tmp") << "not ours";
+    std::ofstream(DataFolder() / "photo.tmp") << "not ours";
+    MakeFolder(DataFolder() / "build.tmp");
+    std::ofstream(DataFolder() / "config.json") << R"({"theme": "dark"})";
+    std::ofstream(DataFolder() / "config.json.bak") << "theme = light";
     const auto files = [&] {
         return FilesUnder(DataFolder(), [](const Path& file) { return file.filename() != ".lock"; });
     };
     auto expected = files();
 
     Relaunch();
+    EXPECT_EQ(files(), expected) << "not before the game opens them";
+    for (const Path& file : {File(), other, broken, single}) {
+        Storage::File(file);
+    }
+    Storage::Read("device-id");
     expected.erase(File().string() + ".tmp");
     expected.erase(DataFolder() / "device-id.tmp");
     expected[File().string() + ".bak"] = expected[File()];
     expected[other.string() + ".bak"] = expected[other];
     expected[other.string() + ".bak.damaged/kept"] = expected.extract(other.string() + ".bak/kept").mapped();
+    expected[broken.string() + ".damaged"] = expected[broken];
+    expected[broken] = "{}";
     EXPECT_EQ(files(), expected);
     EXPECT_EQ(Described(other.string() + ".tmp.damaged"), "a pipe");
 }
@@ -382,7 +466,7 @@ TEST_F(Saves, ThatLaunchedWithoutTheirLockTakeItAtTheirFirstWriteOrWriteNothing)
     Quit();
     EXPECT_EQ(EverythingUnder(DataFolder()), before) << "nor at the quit";
     EXPECT_THAT(TakeErrors(), Each(HasSubstr("another copy may have written there since")));
-    EXPECT_THAT(Logged(), Not(Contains(Field(&LogEntry::message, HasSubstr("Cannot create")))))
+    EXPECT_THAT(Logged(), Not(Contains(Field(&LogEntry::message, HasSubstr("Cannot use")))))
         << "a folder that is there already needs no making";
 }
 
