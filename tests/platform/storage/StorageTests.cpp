@@ -249,7 +249,7 @@ TEST_F(Saves, WhoseFolderCannotBeUsedFailAndLeaveWhatStandsThere) {
         std::filesystem::permissions(folder, std::filesystem::perms::owner_all, std::filesystem::perm_options::add,
                                      ignored);
     }
-    EXPECT_TRUE(Storage::HasSaveFailed());
+    EXPECT_TRUE(Storage::IsAnySavePending());
 
     std::ofstream(File()) << "{";
     for (int number = 1; number <= FileOperations::kMostDamagedCopies; ++number) {
@@ -258,6 +258,8 @@ TEST_F(Saves, WhoseFolderCannotBeUsedFailAndLeaveWhatStandsThere) {
     Reopened().Save("level", 1);
     EXPECT_THAT(TakeErrors(), Each(HasSubstr(fmt::format("{} damaged copies", FileOperations::kMostDamagedCopies))));
     EXPECT_EQ(Described(File()), "\"{\"");
+    Quit(); // which tries each of them once more, in vain
+    EXPECT_THAT(TakeErrors(), Each(HasSubstr("Cannot save")));
 }
 
 // A file that size is read and written, whole; one byte more is refused unread, as damage, and never written.
