@@ -82,21 +82,23 @@ void Launch(const GameDefinition& game) {
     HaltScreen::NoteScene();
 }
 
+// A load that the scene asked for before it halted waits, as the rest of it does.
 void AdvanceSceneLoad() {
+    if (Halt::IsHalted()) {
+        return;
+    }
     const std::string requested = Scenes::RequestedName();
     GuardedHalting("a scene load", Scenes::AdvanceLoad, requested);
     HaltScreen::NoteScene();
 }
 
 // Of a halted game only the interface's immediate-mode pass runs, which shows the halt screen, and the load of the
-// menu once that is asked for; a load that the scene asked for before it halted waits.
+// menu once that is asked for.
 void RunHaltedFrame() {
     Input::BeginFrame();
     Interface::FinishFrame();
     SceneGraph::Instance().FinishFrame();
-    if (!Halt::IsHalted()) {
-        AdvanceSceneLoad();
-    }
+    AdvanceSceneLoad();
 }
 
 void ShutDown() {
