@@ -28,6 +28,7 @@
 #include "level/rewards/MoneySpawner.h"
 #include "platform/content/Content.h"
 #include "platform/content/Describe.h"
+#include "platform/object/Log.h"
 #include "platform/object/Scenes.h"
 #include "platform/render/Light.h"
 #include "player/PlayerContainer.h"
@@ -92,7 +93,8 @@ void GameManager::OnInitialize() {
     GameSceneManager::OnInitialize();
 }
 
-// Nothing of a level that fails part of the way runs: the player is told instead, and the error goes on to be logged.
+// Nothing of a level that fails part of the way runs: the player is told instead, and the error is logged. The game
+// goes on, as the menu is a button away.
 void GameManager::SetUpScene() {
     try {
         Scenes::SetUpWhole([this] { InitGame(); });
@@ -100,7 +102,8 @@ void GameManager::SetUpScene() {
         const std::string reason = InLevelFile(error);
         Statics::Get<LevelStatus>().refusal = reason;
         DIContainer::AsSingle<MetaCanvas>()->ShowLevelRefused(reason);
-        throw ContentError(reason);
+        Log::Exception(ContentError(reason), "the set-up of the level");
+        return;
     }
     _isLevelSetUp = true;
     StartCanvasesWhenReady();

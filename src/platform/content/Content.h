@@ -77,6 +77,12 @@ public:
     static std::vector<std::string> List(std::string_view folder = "");
     // Loads all that a file holds, be it assets or templates, to find what is broken.
     static void Check(std::string_view name);
+    // Reads and checks an asset that code reads by its class's own name for it, `T::kName`, wherever it needs it.
+    template <class T>
+    static void CheckShared() {
+        Load<T>(T::kName);
+        Check(T::kName);
+    }
 
     // The JSON behind a name. It lives as long as the application.
     static FieldReader Document(std::string_view name);

@@ -8,7 +8,7 @@
 namespace quietus {
 
 Color Palette::Named(std::string_view name) {
-    const auto& colors = Content::Load<Palette>("Palette")->_colors;
+    const auto& colors = Content::Load<Palette>(kName)->_colors;
     const auto found = colors.find(name);
     if (found == colors.end()) {
         throw std::invalid_argument(fmt::format("{} is neither \"#RRGGBB\" nor a colour of the palette", Quoted(name)));

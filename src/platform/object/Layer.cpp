@@ -12,7 +12,7 @@ namespace quietus {
 namespace {
 
 const std::vector<std::string>& ListedLayerNames() {
-    return Content::Load<LayerNames>("Layers")->names;
+    return Content::Load<LayerNames>(LayerNames::kName)->names;
 }
 
 } // namespace

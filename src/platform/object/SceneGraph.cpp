@@ -1,6 +1,7 @@
 #include "platform/object/SceneGraph.h"
 
 #include "platform/content/Describe.h"
+#include "platform/object/Halt.h"
 #include "platform/object/Log.h"
 #include "platform/object/Statics.h"
 #include "platform/object/TypeName.h"
@@ -15,8 +16,8 @@ void RunHook(Component& component, void (Component::*hook)(), std::string_view h
     try {
         (component.*hook)();
     } catch (const std::exception& error) {
-        Log::Exception(error,
-                       fmt::format("{}::{} of {}", TypeName(typeid(component)), hookName, component.GetNode().Path()));
+        Halt::Report(error,
+                     fmt::format("{}::{} of {}", TypeName(typeid(component)), hookName, component.GetNode().Path()));
     }
 }
 

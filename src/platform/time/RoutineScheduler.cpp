@@ -1,6 +1,7 @@
 #include "platform/time/RoutineScheduler.h"
 
 #include "platform/object/Component.h"
+#include "platform/object/Halt.h"
 #include "platform/object/Log.h"
 #include "platform/object/Statics.h"
 #include "platform/object/TypeName.h"
@@ -61,8 +62,8 @@ struct RoutineTask {
                 RunToNextWait();
             }
         } catch (const std::exception& error) {
-            Log::Exception(
-                error, fmt::format("a routine of {} on {}", TypeName(typeid(component)), component.GetNode().Path()));
+            Halt::Report(error,
+                         fmt::format("a routine of {} on {}", TypeName(typeid(component)), component.GetNode().Path()));
             stopped = true;
         }
         stepping = false;
