@@ -141,6 +141,56 @@ TEST_F(AllContent, RefusesAnyNumberPastItsRangeByItsFileAndField) {
     }
 }
 
+// What bounds a clamp or a random draw in the code cannot reverse it: an amount is not below 0, however it is reached,
+// and the least of a range lies not above its most.
+TEST_F(AllContent, RefusesTheBoundsOfARangeReversedByTheirFileAndField) {
+    constexpr double kAny = 1'000'000;
+    int count = 0;
+    for (const Bounded& bounded : std::vector<Bounded>{
+             {R"({"type": "EnemyData", "Health": $})", "Health", 0, kAny},
+             {R"({"type": "DynamicBalance", "InitValue": $, "Length": 0})", "InitValue", 0, kAny, 0.5},
+             {R"({"type": "CustomBalance", "Values": [1, $]})", "Values[1]", 0, kAny, 0.5},
+             {R"({"type": "GrassBoxData", "MaxWavingAngle": $})", "MaxWavingAngle", 0, 360, 0.5},
+             {R"({"type": "Configs", "DropableConfigs": {"ForceRandomizeAngle": $}})",
+              "DropableConfigs.ForceRandomizeAngle", 0, 360, 0.5},
+         }) {
+        ExpectHeldToItsRange(bounded, count);
+    }
+
+    const std::pair<std::string, std::string> reversed[] = {
+        {R"({"type": "DynamicBalance", "InitValue": 0.5, "Length": -0.8, "Curve": [[0, 0], [1, 1]]})",
+         "Length: it takes the value to -0.3"},
+        {R"({"type": "Configs", "LevelRewardsData": {"DiamondsByDiamondsLevel": [20, 10]}})",
+         "LevelRewardsData.DiamondsByDiamondsLevel: DiamondsByDiamondsLevel gives a range from 20 to 10"},
+        {R"({"AudioManager": {"AudioGroup": [{"Name": "Pop", "MinimumPith": 1.1, "MaximumPitch": 0.9}]}})",
+         "AudioManager.AudioGroup[0]: MinimumPith is 1.1 and MaximumPitch is 0.9: they bound one range"},
+    };
+    for (const auto& [text, refusal] : reversed) {
+        const std::string name = fmt::format("bounded/Reversed{}", ++count);
+        AddContent(name, text);
+        EXPECT_THAT([&] { Content::Check(name); },
+                    ThrowsMessage<ContentError>(HasSubstr(fmt::format("{}.json: {}", name, refusal))));
+    }
+    const std::pair<std::string, std::string> kept[] = {
+        {R"({"type": "DynamicBalance", "InitValue": 0.8, "Length": -0.8})", "a value that falls to 0"},
+        {R"({"type": "Configs", "LevelRewardsData": {"DiamondsByDiamondsLevel": [7, 7]}})", "a range of one"},
+    };
+    for (const auto& [text, why] : kept) {
+        const std::string name = fmt::format("bounded/Kept{}", ++count);
+        AddContent(name, text);
+        EXPECT_NO_THROW(Content::Check(name)) << why;
+    }
+
+    // The player's most health, which once left a heal clamped between 0 and -1.
+    std::ifstream agent(Content::PathOf("economy/skins/Agent.json"));
+    Json skin = Json::Parse(std::string(std::istreambuf_iterator<char>(agent), {}));
+    skin["BalanceInfos"].AsArray().front()["InitValue"] = -1;
+    Content::Add("economy/skins/Agent", std::move(skin));
+    EXPECT_THAT([] { Content::Check("economy/skins/Agent"); },
+                ThrowsMessage<ContentError>(HasSubstr(
+                    "economy/skins/Agent.json: BalanceInfos[UpgradeHealth].InitValue: -1 lies outside 0..1000000")));
+}
+
 // Every list and object holds at most 4,096 entries, so that a slip of a digit or two is refused before anything is
 // made from it: given as `$` in the file's text.
 TEST_F(AllContent, RefusesAListOfTooManyEntriesByItsFileAndField) {

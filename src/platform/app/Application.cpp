@@ -101,6 +101,16 @@ void RunHaltedFrame() {
     AdvanceSceneLoad();
 }
 
+// A step of the quit or the shut-down, guarded as game code is, and further: a throw out of a destructor ends the
+// program, so even a failure to log what went wrong, as memory runs out say, ends only this step.
+void Finally(std::string_view where, void (*step)()) noexcept {
+    try {
+        Guarded(where, step);
+    } catch (...) {
+        // There is nothing left to report it with.
+    }
+}
+
 void ShutDown() {
     SceneGraph::Instance().DestroyEverything();
     Storage::WritePending(); // the last chance to keep what the player was shown
@@ -130,8 +140,8 @@ Application::Application(LaunchOptions options, const GameDefinition& game) {
 }
 
 Application::~Application() {
-    SceneGraph::Instance().Broadcast(ApplicationEvent::Quit);
-    ShutDown();
+    Finally("the quit", [] { SceneGraph::Instance().Broadcast(ApplicationEvent::Quit); });
+    Finally("the shut-down", ShutDown);
 }
 
 const LaunchOptions& Application::Options() {

@@ -80,6 +80,24 @@ void FieldList::Read(const FieldReader& object, std::initializer_list<std::strin
         }
         field.read(object.Member(field.key), field.value, field.bounds);
     }
+    for (const Order& order : _orders) {
+        if (order.numberAt(order.least) <= order.numberAt(order.most)) {
+            continue;
+        }
+        const std::string least = order.textAt(order.least);
+        const std::string most = order.textAt(order.most);
+        const auto keyOf = [&](const void* value) {
+            const auto field = std::ranges::find(_fields, value, &Field::value);
+            return field != _fields.end() ? field->key : std::string_view("a field");
+        };
+        if (order.isOneField) {
+            const std::string_view key = keyOf(order.least);
+            (object.Has(key) ? object.Member(key) : object)
+                .Fail(fmt::format("{} gives a range from {} to {}, whose least lies above its most", key, least, most));
+        }
+        object.Fail(fmt::format("{} is {} and {} is {}: they bound one range, and its least lies above its most",
+                                keyOf(order.least), least, keyOf(order.most), most));
+    }
 }
 
 void FieldList::CopyTo(const FieldList& other, const CopyMap& copies) const {
@@ -101,7 +119,8 @@ std::optional<std::string> FieldList::MissingNeed(const Node& own, bool whole) c
         if (!need.type) {
             if (whole && need.isEmpty(need.field)) {
                 const auto field = std::ranges::find(_fields, need.field, &Field::value);
-                return fmt::format("{} to name something", field != _fields.end() ? field->key : "a field");
+                return field != _fields.end() ? fmt::format("\"{}\" to name something", field->key)
+                                              : std::string("a field to name something");
             }
             continue;
         }

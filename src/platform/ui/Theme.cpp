@@ -2,6 +2,7 @@
 
 #include "platform/content/Content.h"
 #include "platform/content/Describe.h"
+#include "platform/content/Json.h"
 
 #include <fmt/core.h>
 
@@ -12,7 +13,7 @@ template <class Style>
 const Style& FindStyle(const std::map<std::string, Style>& styles, const std::string& name) {
     const auto found = styles.find(name);
     if (found == styles.end()) {
-        throw std::invalid_argument(fmt::format("{} has no style \"{}\" of this kind", Theme::kName, name));
+        throw std::invalid_argument(fmt::format("{} has no style {} of this kind", Theme::kName, Quoted(name)));
     }
     return found->second;
 }

@@ -329,8 +329,9 @@ TEST_F(SceneFlow, ALevelWhoseSetUpFailsPartWayLeavesNothingOfItRunningAndSaysWhy
 TEST_F(SceneFlow, ALevelWithNowhereForThePlayerToStartIsRefusedByItsFileAndField) {
     Open(R"({"plan": ["###", "#P#", "###"], "set": {"PlayerPoint": null}})");
     ASSERT_TRUE(RunUntil([] { return !GameManager::Status().refusal.empty(); }, 3.f));
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("levels/TestRoom.json: the Level of \"TestRoom\" needs PlayerPoint "
-                                                    "to name something")));
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre(HasSubstr("levels/TestRoom.json: the Level of \"TestRoom\" needs \"PlayerPoint\" "
+                                      "to name something")));
 }
 
 TEST_F(SceneFlow, ABonusLevelKeepsItsOwnFog) {
