@@ -156,5 +156,26 @@ TEST_F(Finger, TheBackKeyLeavesAPopupAloneWhileTheTutorialCoversIt) {
     Game().Run("key Escape\n until scene Menu 5");
 }
 
+// A step's hold on the screen ends with whoever set the step, while the finger points as much as between steps.
+TEST_F(Finger, LetsTheScreenGoOnceTheOwnerOfItsStepIsGone) {
+    for (const bool isPressed : {false, true}) {
+        SCOPED_TRACE(isPressed ? "between steps" : "while it points");
+        LaunchMenu();
+        Ref<Node> owner = Node::Create("StepOwner");
+        FingerTutorial::ActivateTutorial(Tab(ButtonsLayout::kSkinsTab).GetComponent<Image>(),
+                                         Tab(ButtonsLayout::kSkinsTab), {owner, [] {}});
+        RunFrames(2);
+        if (isPressed) {
+            Tap("TutorialCatcher");
+        }
+        owner->DestroyNow();
+        RunFrames(2);
+        EXPECT_FALSE(FingerTutorial::IsTutorialActive());
+        EXPECT_FALSE(IsShown("TutorialCatcher"));
+        Tap("ShopTab");
+        EXPECT_TRUE(Find<PanelShop>().IsVisible());
+    }
+}
+
 } // namespace
 } // namespace quietus
