@@ -71,20 +71,25 @@ public:
         }
     }
 
+    // Also hides the catcher and the finger while the blocker makes way for a popup, and shows them again after.
     void Follow() {
         if (_isActive && !_holder.IsAlive()) {
             Stop();
             return;
         }
+        const Ref<MetaCanvas> canvas = DIContainer::AsSingle<MetaCanvas>();
+        const bool isShown = !canvas || !canvas->IsMakingWay();
         if (_createdImage && _targetImage) {
             const Node& target = _targetImage->GetNode();
             RectTransform::Of(*_createdImage).SetSize(RectTransform::AreaOf(target).Size());
             _createdImage->SetPosition(Vec3(RectTransform::WorldAreaOf(target).Center(), 0.f));
+            _createdImage->SetActive(isShown);
         }
         if (_createdFinger && _targetFingerPosition) {
             const Vec3 point = _targetFingerPosition->Position();
             _createdFinger->SetPosition(point);
             _createdFinger->SetLocalScale(fingerPrefab.Prototype().LocalScale() * MirrorToStayInView(point));
+            _createdFinger->SetActive(isShown);
         }
     }
 

@@ -9,7 +9,8 @@ class Image;
 
 // Guides the player from one button to the next. The meta canvas's blocker covers the screen, and above it a finger
 // points at an unseen catcher that lies exactly over the one button to press. The blocker stays on between the steps of
-// a chain, until `DeactivateTutorial`, or until whoever set the last step is gone.
+// a chain, until `DeactivateTutorial`, or until whoever set the last step is gone. A popup that opens meanwhile is not
+// covered: the finger makes way for it, and comes back once it has closed.
 class FingerTutorial {
 public:
     static void Init(Template<> fingerPrefab);
