@@ -52,6 +52,13 @@ TEST_F(DeviceTest, SettingsOverrideShippedValuesAndBrokenOnesAreIgnored) {
     std::filesystem::create_symlink(file, link);
     Settings::Load(link);
     EXPECT_EQ(Settings::Text("address", "shipped"), "read through the link");
+
+    // Nothing there is waited on or read without end, wherever the link leads.
+    for (const auto& stray : {MakePipe, LinkToZeros, MakeHuge}) {
+        stray(file);
+        Settings::Load(link);
+        EXPECT_EQ(Settings::Text("address", "shipped"), "read through the link") << Described(file);
+    }
 }
 
 TEST_F(DeviceTest, TheUniqueIdIsKeptAsASaveIsAndLastsAsLongAsItsFile) {
