@@ -251,6 +251,17 @@ TEST_F(Saves, WhoseFolderCannotBeUsedFailAndLeaveWhatStandsThere) {
     }
     EXPECT_TRUE(Storage::IsAnySavePending());
 
+    // So too for a data folder named as a file, whether or not it may be run: the game plays on unlocked, and the file
+    // is kept as it is.
+    using std::filesystem::perms;
+    for (const perms mode : {perms::owner_read | perms::owner_write, perms::owner_all}) {
+        const Path file = DataFolder() / fmt::format("named {:o}", static_cast<int>(mode));
+        std::ofstream(file) << "mine";
+        std::filesystem::permissions(file, mode);
+        EXPECT_FALSE(Storage::Hold(file)->lock) << file;
+        EXPECT_EQ(ContentsOf(file), "mine");
+    }
+
     std::ofstream(File()) << "{";
     for (int number = 1; number <= FileOperations::kMostDamagedCopies; ++number) {
         std::ofstream(FileOperations::DamagedCopy(File(), number)) << "{";
