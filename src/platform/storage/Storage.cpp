@@ -170,7 +170,9 @@ void ReplaceNow(const std::filesystem::path& path, std::string contents) {
         Storage::Disk().CreateDirectories(path.parent_path());
         Storage::Disk().Replace(path, contents, TemporaryOf(path));
     } catch (const std::exception& error) {
-        Log::Error("Cannot save {}: {}", path.string(), error.what());
+        if (!storage.pending.contains(path)) { // told once until it is written
+            Log::Error("Cannot save {}: {}", path.string(), error.what());
+        }
         storage.pendingContents[path] = std::move(contents);
         ReportFailedSave(path);
         return;

@@ -71,9 +71,8 @@ TEST_F(DeviceTest, TheUniqueIdIsKeptAsASaveIsAndLastsAsLongAsItsFile) {
         EXPECT_EQ(KeptUniqueId().size(), 32U) << "for this launch";
         EXPECT_TRUE(Storage::IsAnySavePending());
         Quit();
-        EXPECT_THAT(TakeErrors(),
-                    ::testing::ElementsAre(::testing::HasSubstr("Cannot save"), ::testing::HasSubstr("Cannot save")))
-            << "at the launch, and again at the quit";
+        EXPECT_THAT(TakeErrors(), ::testing::ElementsAre(::testing::HasSubstr("Cannot save")))
+            << "at the launch, and not again at the quit's try";
         EXPECT_EQ(FilesUnder(DataFolder()), before);
     }
 
