@@ -42,6 +42,7 @@ using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using ::testing::IsSupersetOf;
+using ::testing::ThrowsMessage;
 
 constexpr std::string_view kBareRoom = R"({"plan": ["##X##", "#...#", "#...#", "#.P.#", "#####"]})";
 
@@ -222,6 +223,18 @@ TEST_F(SceneFlow, ASceneWhoseInjectorDoesNotListItsManagerCanvasOrLevelLoaderHal
         EXPECT_THAT(Halt::Reason(), HasSubstr(reason));
         EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(reason)));
         EXPECT_EQ(Statics::Get<LevelStatus>().refusal, "");
+    }
+}
+
+// A halted game's clock stands still, so whatever plays on until a level is in hand, or over, would wait for good.
+TEST_F(SceneFlow, APlaytestOnItsWayToALevelEndsWithTheReasonWhenTheGameHaltsOnTheWay) {
+    for (const std::string command : {"onward to level", "bot", "campaign 1"}) {
+        SCOPED_TRACE(command);
+        Launch({.game = StartingInTheMenu(WithSlip({"scenes/Gameplay", [](Json& scene) { scene["children"] = 1; }}))});
+        ASSERT_TRUE(RunUntil(GameScenes::IsCurrentSceneMenu));
+        EXPECT_THAT([&] { Game().Run(command); },
+                    ThrowsMessage<CommandFailure>(HasSubstr("the game halted: scenes/Gameplay.json: children: ")));
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("scenes/Gameplay.json")));
     }
 }
 
