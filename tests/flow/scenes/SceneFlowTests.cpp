@@ -238,6 +238,18 @@ TEST_F(SceneFlow, APlaytestOnItsWayToALevelEndsWithTheReasonWhenTheGameHaltsOnTh
     }
 }
 
+// The counter's change is first made when a kill pays, in the clip event of the blow: the level stops there, once,
+// rather than play on with the fault thrown at every kill, and the bot's play ends with it.
+TEST_F(SceneFlow, AFileThatALevelFirstNeedsInPlayHaltsTheGameThereOnce) {
+    Launch({.level = 3,
+            .game = WithSlip({"ui/hud/CounterChange", [](Json& change) { change["Image"]["color"] = "#+f"; }})});
+    EXPECT_THAT([&] { Game().Run("bot god"); },
+                ThrowsMessage<CommandFailure>(HasSubstr("the game halted: ui/hud/Counter.json: ")));
+    EXPECT_THAT(Halt::Reason(), HasSubstr("ui/hud/CounterChange.json: Image.color: "));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("ui/hud/CounterChange.json")));
+    EXPECT_FALSE(GameManager::Status().IsFinished());
+}
+
 TEST_F(SceneFlow, TheLoadingBarShowsAtLeastATenthOnEveryFrameItIsUp) {
     Launch();
     int framesUp = 0;

@@ -1,8 +1,14 @@
+#include "platform/content/Content.h"
 #include "platform/content/Describe.h"
 #include "platform/content/TypeRegistry.h"
+#include "platform/device/Surface.h"
+#include "platform/input/Input.h"
+#include "platform/object/Halt.h"
 #include "platform/object/Scenes.h"
 #include "platform/object/Statics.h"
 #include "platform/time/Time.h"
+#include "platform/time/Tweens.h"
+#include "platform/ui/controls/Button.h"
 #include "support/PlatformTest.h"
 
 namespace quietus {
@@ -98,6 +104,33 @@ TEST_F(Lifecycle, AThrowingHookIsLoggedAndTheFrameGoesOn) {
     RunFrames();
     EXPECT_EQ(TakeDiary().back(), "b frame");
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("broken (in Witness::OnFrame of a)")));
+}
+
+// Whatever the platform runs of the game's code, a refusal of content that escapes it halts the game, as a hook's does,
+// once: the code that needed it would otherwise meet it again at each use, while the rest plays on.
+TEST_F(Lifecycle, ARefusalOfContentHaltsTheGameOnceWhereverTheGamesCodeMeetsIt) {
+    const auto refuse = [] { throw ContentError("ui/Broken.json: color: this is no colour"); };
+    const std::vector<std::pair<std::string, std::function<void()>>> sites = {
+        {"a hook", [&] { AddWitness("a")->plans["frame"] = refuse; }},
+        {"a delayed call", [&] { Tweens::Delay(Owner::Forever(), 0.f, refuse); }},
+        {"a tween", [&] { Tweens::Value<float>(Owner::Forever(), 0.f, 1.f, 1.f, [&](float) { refuse(); }); }},
+        {"an interface callback",
+         [&] {
+             Spawn(R"({"Canvas": {}, "children": [{"name": "Go", "rect": {"size": [216, 192]}, "Button": {}}]})");
+             Scenes::FindFirst<Button>()->OnClick.Connect(Owner::Forever(), refuse);
+             Input::PostPointerDown(Surface::Size() / 2.f);
+             Input::PostPointerUp(Surface::Size() / 2.f);
+         }},
+    };
+    for (const auto& [site, meet] : sites) {
+        SCOPED_TRACE(site);
+        Relaunch();
+        meet();
+        RunFrames(3);
+        EXPECT_TRUE(Halt::IsHalted());
+        EXPECT_EQ(Halt::Reason(), "ui/Broken.json: color: this is no colour");
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("ui/Broken.json")));
+    }
 }
 
 TEST_F(Lifecycle, ASceneAskedForFromTheDyingSceneLoadsAtTheNextBoundary) {
