@@ -181,6 +181,16 @@ TEST_F(SceneFlow, ASceneThatCannotLoadAfterTheMenuHaltsTheGameWithAWayBackToTheM
     EXPECT_FALSE(Application::IsQuitRequested());
 }
 
+// MENU would only lead back to what has failed.
+TEST_F(SceneFlow, AMenuThatHaltsOffersOnlyQuitEvenOnceItHasLoaded) {
+    Launch({.game = StartingInTheMenu(QuietusGame())});
+    ASSERT_TRUE(RunUntil(GameScenes::IsCurrentSceneMenu));
+    Halt::Report(ContentError("ui/Broken.json: color: this is no colour"), "a test");
+    RunFrames();
+    EXPECT_THAT(HaltScreenButtons(), ElementsAre("QUIT"));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("ui/Broken.json")));
+}
+
 // The scene's injector is what starts its manager, its canvas and its level loader, so one that does not list them, or
 // a scene without them, is the scene's fault, not a level's, and no level is shown as refused in its stead.
 TEST_F(SceneFlow, ASceneWhoseInjectorDoesNotListItsManagerCanvasOrLevelLoaderHaltsTheGameByTheScenesName) {
