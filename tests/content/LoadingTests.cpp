@@ -141,6 +141,11 @@ TEST_F(AllContent, RefusesAnyNumberPastItsRangeByItsFileAndField) {
     }
 }
 
+// An upgradeable item whose one curve is the balance given.
+std::string ItemWith(std::string_view balance) {
+    return fmt::format(R"({{"type": "UpgradableInfo", "fileName": "Bounded", "BalanceInfos": [{}]}})", balance);
+}
+
 // What bounds a clamp or a random draw in the code cannot reverse it: an amount is not below 0, however it is reached,
 // and the least of a range lies not above its most.
 TEST_F(AllContent, RefusesTheBoundsOfARangeReversedByTheirFileAndField) {
@@ -164,6 +169,24 @@ TEST_F(AllContent, RefusesTheBoundsOfARangeReversedByTheirFileAndField) {
          "LevelRewardsData.DiamondsByDiamondsLevel: DiamondsByDiamondsLevel gives a range from 20 to 10"},
         {R"({"AudioManager": {"AudioGroup": [{"Name": "Pop", "MinimumPith": 1.1, "MaximumPitch": 0.9}]}})",
          "AudioManager.AudioGroup[0]: MinimumPith is 1.1 and MaximumPitch is 0.9: they bound one range"},
+        // A balance may go below 0, but not one that gives an amount: a most health, a price, a count.
+        {ItemWith(R"({"type": "LinearBalance", "name": "UpgradeHealth", "InitValue": 1, "Coefficient": -0.25})"),
+         "BalanceInfos[UpgradeHealth]: it gives as little as -536870900, and this field takes nothing below 0"},
+        {ItemWith(R"({"type": "LinearBalance", "name": "UpgradeHealth", "InitValue": 1, "Capacity": -0.5})"),
+         "BalanceInfos[UpgradeHealth]: it gives as little as -0.5"},
+        {ItemWith(R"({"type": "ParsingBalance", "name": "UpgradePrice", "dataToParse": "150 -400 500"})"),
+         "BalanceInfos[UpgradePrice]: it gives as little as -400"},
+        {ItemWith(R"({"type": "ByLevelsProgression", "name": "StartArmor",
+                      "levels": [{"EndLevel": 4, "Value": 0}, {"StartLevel": 5, "EndLevel": 7, "Value": 10}]})"),
+         "BalanceInfos[StartArmor]: it gives as little as -1"},
+        {R"({"type": "UpgradableCardInfo", "fileName": "Bounded",
+             "BalanceCardsRequired": {"type": "ParsingBalance", "dataToParse": "5 -1"}})",
+         "BalanceCardsRequired: it gives as little as -1"},
+        {R"({"type": "Configs", "EnemiesSettings": {"EnemiesBalance": {"type": "LinearBalance", "Coefficient": -1}}})",
+         "EnemiesSettings.EnemiesBalance: it gives as little as"},
+        {R"({"type": "Configs", "NoiseSettings": {"EnemiesNoiseSensivityBalance":
+                 {"type": "ParsingBalance", "dataToParse": "5 -2"}}})",
+         "NoiseSettings.EnemiesNoiseSensivityBalance: it gives as little as -2"},
     };
     for (const auto& [text, refusal] : reversed) {
         const std::string name = fmt::format("bounded/Reversed{}", ++count);
@@ -174,6 +197,12 @@ TEST_F(AllContent, RefusesTheBoundsOfARangeReversedByTheirFileAndField) {
     const std::pair<std::string, std::string> kept[] = {
         {R"({"type": "DynamicBalance", "InitValue": 0.8, "Length": -0.8})", "a value that falls to 0"},
         {R"({"type": "Configs", "LevelRewardsData": {"DiamondsByDiamondsLevel": [7, 7]}})", "a range of one"},
+        {ItemWith(R"({"type": "LinearBalance", "name": "UpgradeNoise", "InitValue": 1, "Coefficient": -0.25,
+                      "Capacity": 2})"),
+         "a falling line held at its start"},
+        {ItemWith(R"({"type": "ByLevelsProgression", "name": "StartArmor",
+                      "levels": [{"EndLevel": 4, "Value": 0}, {"StartLevel": 2, "EndLevel": 7, "Value": 10}]})"),
+         "bands that overlap"},
     };
     for (const auto& [text, why] : kept) {
         const std::string name = fmt::format("bounded/Kept{}", ++count);

@@ -8,7 +8,8 @@
 namespace quietus {
 
 void UpgradableInfo::Describe(FieldVisitor& fields) {
-    DESCRIBE(fields, Type, _fileName, InitLevel, UpgradeInfos, BalanceInfos);
+    DESCRIBE(fields, Type, _fileName, InitLevel, UpgradeInfos);
+    fields("BalanceInfos", BalanceInfos, kAnyAmount); // a health, a speed, a price, a count: none is below 0
 }
 
 void UpgradableInfo::OnLoaded() {
@@ -17,7 +18,8 @@ void UpgradableInfo::OnLoaded() {
 
 void UpgradableCardInfo::Describe(FieldVisitor& fields) {
     UpgradableInfo::Describe(fields);
-    DESCRIBE(fields, BalanceCardsRequired, InitCards);
+    fields("BalanceCardsRequired", BalanceCardsRequired, kAnyAmount);
+    DESCRIBE(fields, InitCards);
 }
 
 void UpgradableCardInfo::OnLoaded() {
