@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 #include <fmt/ranges.h>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 namespace quietus {
@@ -210,14 +211,26 @@ TEST_F(AllContent, RefusesTheBoundsOfARangeReversedByTheirFileAndField) {
         EXPECT_NO_THROW(Content::Check(name)) << why;
     }
 
-    // The player's most health, which once left a heal clamped between 0 and -1.
+    // The player's most health, which once left a heal clamped between 0 and -1, and a skin without the curve of it,
+    // whose health is -1 times the player's.
     std::ifstream agent(Content::PathOf("economy/skins/Agent.json"));
-    Json skin = Json::Parse(std::string(std::istreambuf_iterator<char>(agent), {}));
-    skin["BalanceInfos"].AsArray().front()["InitValue"] = -1;
-    Content::Add("economy/skins/Agent", std::move(skin));
-    EXPECT_THAT([] { Content::Check("economy/skins/Agent"); },
-                ThrowsMessage<ContentError>(HasSubstr(
-                    "economy/skins/Agent.json: BalanceInfos[UpgradeHealth].InitValue: -1 lies outside 0..1000000")));
+    const Json shipped = Json::Parse(std::string(std::istreambuf_iterator<char>(agent), {}));
+    const std::pair<std::function<void(Json::Array&)>, std::string> skins[] = {
+        {[](Json::Array& curves) { curves.front()["InitValue"] = -1; },
+         "BalanceInfos[UpgradeHealth].InitValue: -1 lies outside 0..1000000"},
+        {[](Json::Array& curves) { curves.erase(curves.begin()); },
+         R"(BalanceInfos: a skin needs a curve named "UpgradeHealth")"},
+        {[](Json::Array& curves) { curves.back() = Json::Parse(R"({"type": "LinearBalance", "name": "StartArmor"})"); },
+         R"(BalanceInfos: a skin's curve "StartArmor" must be a ByLevelsProgression)"},
+    };
+    for (const auto& [change, refusal] : skins) {
+        const std::string name = fmt::format("bounded/Skin{}", ++count);
+        Json skin = shipped;
+        change(skin["BalanceInfos"].AsArray());
+        Content::Add(name, std::move(skin));
+        EXPECT_THAT([&] { Content::Check(name); },
+                    ThrowsMessage<ContentError>(HasSubstr(fmt::format("{}.json: {}", name, refusal))));
+    }
 }
 
 // Every list and object holds at most 4,096 entries, so that a slip of a digit or two is refused before anything is
