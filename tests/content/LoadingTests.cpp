@@ -159,6 +159,11 @@ TEST_F(AllContent, RefusesTheBoundsOfARangeReversedByTheirFileAndField) {
              {R"({"type": "GrassBoxData", "MaxWavingAngle": $})", "MaxWavingAngle", 0, 360, 0.5},
              {R"({"type": "Configs", "DropableConfigs": {"ForceRandomizeAngle": $}})",
               "DropableConfigs.ForceRandomizeAngle", 0, 360, 0.5},
+             // Weights, whose sum bounds a draw.
+             {R"({"type": "AbilityConfig", "Chance": $})", "Chance", 0, kAny, 0.5},
+             {R"({"type": "BoxInfo", "Configs": [{"Rarity": $}]})", "Configs[0].Rarity", 0, kAny, 0.5},
+             {R"({"type": "RewardableSkinPieceInfo", "Rarities": [{"Probability": $}]})", "Rarities[0].Probability", 0,
+              kAny, 0.5},
          }) {
         ExpectHeldToItsRange(bounded, count);
     }
