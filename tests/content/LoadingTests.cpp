@@ -190,6 +190,10 @@ TEST_F(AllContent, RefusesTheBoundsOfARangeReversedByTheirFileAndField) {
          "BalanceCardsRequired: it gives as little as -1"},
         {R"({"type": "Configs", "EnemiesSettings": {"EnemiesBalance": {"type": "LinearBalance", "Coefficient": -1}}})",
          "EnemiesSettings.EnemiesBalance: it gives as little as"},
+        // The level progress is held between the first mission and the last, and a mission's first level and last.
+        {R"({"type": "MissionsContainer", "groups": [{"Environments": [{"Missions": []}]}]})",
+         "groups[0]: a group needs a mission"},
+        {R"({"type": "MissionData", "LevelDefinitions": []})", "LevelDefinitions: a mission needs a level"},
         {R"({"type": "Configs", "NoiseSettings": {"EnemiesNoiseSensivityBalance":
                  {"type": "ParsingBalance", "dataToParse": "5 -2"}}})",
          "NoiseSettings.EnemiesNoiseSensivityBalance: it gives as little as -2"},
