@@ -159,6 +159,12 @@ TEST_F(AllContent, RefusesTheBoundsOfARangeReversedByTheirFileAndField) {
              {R"({"type": "GrassBoxData", "MaxWavingAngle": $})", "MaxWavingAngle", 0, 360, 0.5},
              {R"({"type": "Configs", "DropableConfigs": {"ForceRandomizeAngle": $}})",
               "DropableConfigs.ForceRandomizeAngle", 0, 360, 0.5},
+             // Distances at which a sound starts to fade, and fades out: a gain is their quotient.
+             {R"({"AudioSource": {"minDistance": $, "maxDistance": 1000000}})", "AudioSource.minDistance", 0, kAny,
+              0.5},
+             {R"({"AudioManager": {"mainMixer": "audio/Mixer:Main",
+                                   "AudioGroup": [{"Name": "Pop", "MinDistance": 0, "MaxDistance": $}]}})",
+              "AudioManager.AudioGroup[0].MaxDistance", 0, kAny, 0.5},
              // Weights, whose sum bounds a draw.
              {R"({"type": "AbilityConfig", "Chance": $})", "Chance", 0, kAny, 0.5},
              {R"({"type": "BoxInfo", "Configs": [{"Rarity": $}]})", "Configs[0].Rarity", 0, kAny, 0.5},
@@ -175,6 +181,10 @@ TEST_F(AllContent, RefusesTheBoundsOfARangeReversedByTheirFileAndField) {
          "LevelRewardsData.DiamondsByDiamondsLevel: DiamondsByDiamondsLevel gives a range from 20 to 10"},
         {R"({"AudioManager": {"AudioGroup": [{"Name": "Pop", "MinimumPith": 1.1, "MaximumPitch": 0.9}]}})",
          "AudioManager.AudioGroup[0]: MinimumPith is 1.1 and MaximumPitch is 0.9: they bound one range"},
+        {R"({"AudioSource": {"minDistance": 20, "maxDistance": 5}})",
+         "AudioSource: minDistance is 20 and maxDistance is 5: they bound one range"},
+        {R"({"AudioManager": {"AudioGroup": [{"Name": "Pop", "MinDistance": 20, "MaxDistance": 5}]}})",
+         "AudioManager.AudioGroup[0]: MinDistance is 20 and MaxDistance is 5: they bound one range"},
         // A balance may go below 0, but not one that gives an amount: a most health, a price, a count.
         {ItemWith(R"({"type": "LinearBalance", "name": "UpgradeHealth", "InitValue": 1, "Coefficient": -0.25})"),
          "BalanceInfos[UpgradeHealth]: it gives as little as -536870900, and this field takes nothing below 0"},
