@@ -165,6 +165,9 @@ TEST_F(AllContent, RefusesTheBoundsOfARangeReversedByTheirFileAndField) {
              {R"({"AudioManager": {"mainMixer": "audio/Mixer:Main",
                                    "AudioGroup": [{"Name": "Pop", "MinDistance": 0, "MaxDistance": $}]}})",
               "AudioManager.AudioGroup[0].MaxDistance", 0, kAny, 0.5},
+             // Counts of a skin: a count below 0 of pieces to unlock it would give pieces instead.
+             {R"({"type": "ProductConfig", "PiecesRequired": $})", "PiecesRequired", 0, kAny},
+             {R"({"type": "ProductConfig", "MaxUpgrades": $})", "MaxUpgrades", 0, kAny},
              // Weights, whose sum bounds a draw.
              {R"({"type": "AbilityConfig", "Chance": $})", "Chance", 0, kAny, 0.5},
              {R"({"type": "BoxInfo", "Configs": [{"Rarity": $}]})", "Configs[0].Rarity", 0, kAny, 0.5},
