@@ -25,8 +25,9 @@ std::span<const AbilityType> AbilitiesContainer::GetConflictingTypesForAbility(A
 }
 
 void AbilityConfig::Describe(FieldVisitor& fields) {
-    DESCRIBE(fields, Type, Section, StartLevel, ActivationType, SomeValue, Object, Chance, Cost, Name, UIValue,
-             AbilityIcon, UnderIcon, TextInsteadOfValue, TextOfDescription);
+    DESCRIBE(fields, Type, Section, StartLevel, ActivationType, SomeValue, Object);
+    fields("Chance", Chance, kAnyAmount); // a weight: below 0, a roll can find no ability at all
+    DESCRIBE(fields, Cost, Name, UIValue, AbilityIcon, UnderIcon, TextInsteadOfValue, TextOfDescription);
 }
 
 void AbilitiesContainer::ConflictAbilityMap::Describe(FieldVisitor& fields) {
