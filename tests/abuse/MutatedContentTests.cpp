@@ -444,6 +444,7 @@ std::string LevelDrawnWith(const std::string& kit) {
 // How a mutant fared in the real game.
 struct Outcome {
     std::string ending;              // what stopped the game or the driver, if anything did
+    std::string unmade;              // what making the file's templates in the scene threw, if anything did
     std::vector<std::string> faults; // the errors that the game logged, while it could be asked
     bool isRunning = false;          // the game was still there at the end
     std::string status;              // of the level, as `state` reads it; empty where there is none
@@ -466,9 +467,12 @@ std::string FaultIn(const Outcome& outcome, const std::string& name, const Mutan
         return mutant.isNeverContent ? (message.find(file) != std::string::npos ? file : "") : FileNamedIn(message);
     };
     if (outcome.faults.empty()) {
-        return outcome.ending.empty() || !culprit(outcome.ending).empty()
-                   ? ""
-                   : fmt::format("it stopped without naming the file at fault: {:.300}", outcome.ending);
+        for (const std::string* refusal : {&outcome.unmade, &outcome.ending}) {
+            if (!refusal->empty() && culprit(*refusal).empty()) {
+                return fmt::format("it stopped without naming the file at fault: {:.300}", *refusal);
+            }
+        }
+        return "";
     }
     const std::string& first = outcome.faults.front();
     const std::string atFault = culprit(first);
@@ -570,10 +574,10 @@ protected:
         try {
             Launch(std::move(options));
             Game().Run("wait 0.5\n tap 0.5 0.5\n stick 0 1\n wait 2");
-            if (!isLevel) {
-                std::ranges::for_each(TemplatesIn(name, shipped), [](const auto& it) { Template<>(it).Instantiate(); });
+            outcome.unmade = isLevel ? "" : Make(TemplatesIn(name, shipped));
+            if (outcome.unmade.empty()) {
+                Game().Run("monkey 3");
             }
-            Game().Run("monkey 3");
         } catch (const std::exception& error) {
             outcome.ending = error.what();
             Report(fmt::format("  ends with: {:.300}", outcome.ending));
@@ -591,6 +595,17 @@ protected:
             }
         }
         return outcome;
+    }
+
+    // Why one of the templates could not be made in the scene; empty once all are.
+    static std::string Make(const std::vector<std::string>& templates) {
+        try {
+            std::ranges::for_each(templates, [](const auto& it) { Template<>(it).Instantiate(); });
+            return "";
+        } catch (const std::exception& error) {
+            Report(fmt::format("  cannot be made: {:.300}", error.what()));
+            return error.what();
+        }
     }
 
     // What the driver prints for a command, which may also fail once it has printed, as after a refusal.
