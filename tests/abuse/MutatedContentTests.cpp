@@ -15,6 +15,7 @@
 #include <csignal>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <regex>
 
 namespace quietus {
@@ -32,6 +33,14 @@ struct Mutant {
     std::string text;
     std::function<void(const std::filesystem::path&)> put = nullptr; // in place of the text
     bool isNeverContent = false; // not a file of text, or text that holds a NUL byte: no reader may take it
+    // For a key with a NUL in it, what comes before that: a refusal that ends there was cut short by it.
+    std::optional<std::string> cutAfter = std::nullopt;
+
+    bool IsCutShort(std::string_view refusal) const {
+        return cutAfter && std::ranges::any_of(std::to_array<std::string_view>({".", ": ", "["}), [&](auto opening) {
+                   return refusal.ends_with(fmt::format("{}{}", opening, *cutAfter));
+               });
+    }
 
     void PutAt(const std::filesystem::path& file) const {
         std::filesystem::create_directories(file.parent_path());
@@ -65,9 +74,7 @@ public:
             return {Garble(text)};
         }
         if (draw < kChanceOfBadBytes + kChanceOfNul) {
-            std::string withNul = WithNul(text);
-            const bool isRaw = withNul.find('\0') != std::string::npos;
-            return {.text = std::move(withNul), .isNeverContent = isRaw};
+            return WithNul(text);
         }
         if (draw < kChanceOfBadBytes + kChanceOfNul + kChanceOfStray) {
             return Stray(text);
@@ -340,26 +347,32 @@ private:
     }
 
     // A NUL byte where it cannot stand, where a parser that stops at it would take what comes before, or escaped in a
-    // key, where a message that stops at it would say nothing.
-    std::string WithNul(std::string text) {
+    // key, where a message that stops at it would say nothing of what follows.
+    Mutant WithNul(const std::string& text) {
         switch (_dice.Range(0, 3)) {
-        case 0:
+        case 0: {
             change = "a NUL byte in place of another";
-            Any(text) = '\0';
-            return text;
-        case 1: change = "a NUL byte after the end, and the text again"; return text + '\0' + text;
+            std::string withNul = text;
+            Any(withNul) = '\0';
+            return {.text = withNul, .isNeverContent = true};
+        }
+        case 1:
+            change = "a NUL byte after the end, and the text again";
+            return {.text = text + '\0' + text, .isNeverContent = true};
         default: {
             Json document = Json::Parse(text);
             std::vector<Json*> objects = Find(document, Values);
             std::erase_if(objects, [](const Json* value) { return !value->IsObject() || value->AsObject().empty(); });
             if (objects.empty()) {
                 change = "a NUL byte after the end";
-                return text + '\0';
+                return {.text = text + '\0', .isNeverContent = true};
             }
             std::string& key = Any((*Any(objects)).AsObject()).key;
-            change = fmt::format("a NUL in the key \"{}\"", key);
-            key.insert(_dice.Range(0, static_cast<int>(key.size()) + 1), 1, '\0');
-            return document.Dump();
+            const auto at = static_cast<std::size_t>(_dice.Range(0, static_cast<int>(key.size()) + 1));
+            change = fmt::format("a NUL in the key \"{}\", after \"{}\"", key, key.substr(0, at));
+            const std::string before = key.substr(0, at);
+            key.insert(at, 1, '\0');
+            return {.text = document.Dump(), .cutAfter = before};
         }
         }
     }
@@ -543,9 +556,12 @@ protected:
                 std::_Exit(1);
             }
         } catch (const ContentError& error) {
-            const bool isNamed = std::string_view(error.what()).find(checked + ".json: ") != std::string::npos;
-            Report(fmt::format("  refused{}: {:.200}", isNamed ? "" : " without naming the file", error.what()));
-            if (!isNamed) {
+            const bool isNamed = std::string_view(error.what()).find(checked + ".json: ") != std::string::npos &&
+                                 (!IsBadJson(mutant) || std::regex_search(error.what(), std::regex(kJsonPlace)));
+            const bool isWhole = !mutant.IsCutShort(error.what());
+            Report(fmt::format("  refused{}{}: {:.200}", isNamed ? "" : " without naming the file",
+                               isWhole ? "" : ", cut short at the NUL", error.what()));
+            if (!isNamed || !isWhole) {
                 std::_Exit(1);
             }
         } catch (const std::exception& error) {
@@ -595,6 +611,19 @@ protected:
             }
         }
         return outcome;
+    }
+
+    // Text that cannot be read as JSON, whose refusal must say where it goes wrong.
+    static bool IsBadJson(const Mutant& mutant) {
+        if (mutant.put) {
+            return false;
+        }
+        try {
+            Json::Parse(mutant.text);
+            return false;
+        } catch (const JsonError&) {
+            return true;
+        }
     }
 
     // Why one of the templates could not be made in the scene; empty once all are.
