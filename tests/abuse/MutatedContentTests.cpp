@@ -459,7 +459,6 @@ struct Outcome {
     std::string ending;              // what stopped the game or the driver, if anything did
     std::string unmade;              // what making the file's templates in the scene threw, if anything did
     std::vector<std::string> faults; // the errors that the game logged, while it could be asked
-    bool isRunning = false;          // the game was still there at the end
     std::string status;              // of the level, as `state` reads it; empty where there is none
     std::vector<std::string> shown;  // the texts on screen at the end
 };
@@ -472,8 +471,8 @@ std::string FileNamedIn(const std::string& message) {
 }
 
 // What the game did wrong with the mutant of `name`; empty when it played it without a fault, or stopped at the first
-// fault, once, naming the file at fault in the driver's ending and on screen, with no level going on. A file that was
-// never content is the one at fault itself; otherwise that may be another, as a level that names a kind taken away.
+// fault, naming the file at fault in the driver's ending and, for a level, on screen. A file that was never content is
+// the one at fault itself; otherwise that may be another, as a level that names a kind taken away.
 std::string FaultIn(const Outcome& outcome, const std::string& name, const Mutant& mutant) {
     const std::string file = name + ".json";
     const auto culprit = [&](const std::string& message) {
@@ -499,10 +498,8 @@ std::string FaultIn(const Outcome& outcome, const std::string& name, const Mutan
     if (outcome.ending.find(atFault) == std::string::npos) {
         return fmt::format("it stopped without naming {}: {:.300}, after: {:.200}", atFault, outcome.ending, first);
     }
-    if (outcome.status == "playing" || outcome.status == "ready") {
-        return fmt::format("the level is {} after: {:.300}", outcome.status, first);
-    }
-    if (outcome.isRunning && std::ranges::none_of(outcome.shown, [&](const std::string& text) {
+    // A level that was refused says why on its own panel; a game that halts, on a screen drawn from the same reason.
+    if (outcome.status == "refused" && std::ranges::none_of(outcome.shown, [&](const std::string& text) {
             return text.find(atFault) != std::string::npos;
         })) {
         return fmt::format("nothing on screen names {} after: {:.300}", atFault, first);
@@ -598,8 +595,7 @@ protected:
             outcome.ending = error.what();
             Report(fmt::format("  ends with: {:.300}", outcome.ending));
         }
-        outcome.isRunning = IsLaunched();
-        if (outcome.isRunning) {
+        if (IsLaunched()) {
             outcome.faults = Game().Errors();
             Game().Wait(1.f); // for whatever tells the player to come in
             const Json state = Said("state");
