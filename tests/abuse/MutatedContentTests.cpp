@@ -527,16 +527,16 @@ protected:
             const Mutant mutant = mutator.Mutate(name, TextOf(name));
             const std::string what = fmt::format("case {}: {}: {}", number, name, mutator.change);
             Report(what);
-            const TemporaryFolder copy;
-            EXPECT_EXIT(TryAndExit(name, mutant, number, copy.Path() / "content"), ::testing::ExitedWithCode(0), "")
-                << what;
+            const TemporaryFolder place; // for the copy and the saves, which a process that ends at once leaves behind
+            EXPECT_EXIT(TryAndExit(name, mutant, number, place.Path()), ::testing::ExitedWithCode(0), "") << what;
         }
     }
 
     // The checker may refuse the mutant, naming the file; then the game, which may stop on it in the same way, or play
     // it without a fault.
     [[noreturn]] void TryAndExit(const std::string& name, const Mutant& mutant, int number,
-                                 const std::filesystem::path& content) {
+                                 const std::filesystem::path& place) {
+        const std::filesystem::path content = place / "content";
         const rlimit limit{kLongestTrial, kLongestTrial};
         setrlimit(RLIMIT_CPU, &limit);
         std::signal(SIGALRM, StopWaiting);
@@ -567,16 +567,17 @@ protected:
         }
         std::filesystem::remove_all(content / "mutants");
         mutant.PutAt(content / (name + ".json"));
-        const std::string fault = FaultIn(Play(name, number, content), name, mutant);
+        const std::string fault = FaultIn(Play(name, number, place), name, mutant);
         Report(fault.empty() ? "  as it must" : fmt::format("  fails: {}", fault));
         std::_Exit(fault.empty() ? 0 : 1);
     }
 
-    Outcome Play(const std::string& name, int number, const std::filesystem::path& content) {
+    Outcome Play(const std::string& name, int number, const std::filesystem::path& place) {
         const Json shipped = Json::Parse(TextOf(name));
         const bool isLevel = shipped.Find("plan") != nullptr;
         const std::string room = isLevel ? name : LevelDrawnWith(name);
-        PlaytestOptions options{.contentFolder = content, .level = 6 + number % 50, .room = room};
+        PlaytestOptions options{
+            .contentFolder = place / "content", .dataFolder = place / "data", .level = 6 + number % 50, .room = room};
         options.game.beforeFirstScene = [&, gamesOwn = options.game.beforeFirstScene] {
             if (!room.empty()) {
                 ProgressShortcuts().AddRoom(room, "Normal");
