@@ -5,21 +5,56 @@
 #include "platform/content/FieldReader.h"
 #include "platform/content/Json.h"
 #include "platform/content/Template.h"
+#include "platform/device/TemporaryFolder.h"
+#include "support/PlatformTest.h"
+#include "support/StrayFiles.h"
 
 #include <sys/resource.h>
+#include <unistd.h>
 
+#include <csignal>
+#include <fstream>
 #include <functional>
+#include <optional>
+#include <regex>
 
 namespace quietus {
 namespace {
 
 constexpr rlim_t kLongestTrial = 30; // seconds of processor time; anything longer is a hang
+// Seconds on the clock: a case that waits on something, as a reader of a pipe would, uses no processor time.
+constexpr unsigned kLongestWait = 4 * kLongestTrial;
 constexpr std::string_view kPlanSymbols = " .#PXAg=clp~\t";
 // Where a parse error is, which the loader puts after the file's name.
 constexpr const char* kJsonPlace = "line [0-9]+|given twice|overflow";
 
-// The slips of a hand, a merge or a tool, one at a time: a value changed, a number at an extreme, a node sent far off,
-// a list grown long, or a chain of templates or assets, each naming the one before, that may come back to its start.
+// What a slip leaves where a file was: other text, or something that is no file of text at all.
+struct Mutant {
+    std::string text;
+    std::function<void(const std::filesystem::path&)> put = nullptr; // in place of the text
+    bool isNeverContent = false; // not a file of text, or text that holds a NUL byte: no reader may take it
+    // For a key with a NUL in it, what comes before that: a refusal that ends there was cut short by it.
+    std::optional<std::string> cutAfter = std::nullopt;
+
+    bool IsCutShort(std::string_view refusal) const {
+        return cutAfter && std::ranges::any_of(std::to_array<std::string_view>({".", ": ", "["}), [&](auto opening) {
+                   return refusal.ends_with(fmt::format("{}{}", opening, *cutAfter));
+               });
+    }
+
+    void PutAt(const std::filesystem::path& file) const {
+        std::filesystem::create_directories(file.parent_path());
+        if (put) {
+            put(file);
+        } else {
+            std::ofstream(file, std::ios::binary) << text;
+        }
+    }
+};
+
+// The slips of a hand, a merge, a tool or a disk, one at a time: a value changed or left empty, a number at an extreme,
+// a node sent far off, a list or a library grown long, a chain of templates or assets, each naming the one before, that
+// may come back to its start, a NUL byte, or something other than a file in the file's place.
 class Mutator {
 public:
     explicit Mutator(int seed) : _dice(seed) {}
@@ -30,20 +65,30 @@ public:
     }
 
     // `name` is the file's own, which a chain may lead back to.
-    std::string Mutate(const std::string& name, const std::string& text) {
-        constexpr float kChanceOfBadBytes = 0.1f;
-        if (_dice.Value() < kChanceOfBadBytes) {
-            return Garble(text);
+    Mutant Mutate(const std::string& name, const std::string& text) {
+        constexpr float kChanceOfBadBytes = 0.08f;
+        constexpr float kChanceOfNul = 0.05f;
+        constexpr float kChanceOfStray = 0.07f;
+        const float draw = _dice.Value();
+        if (draw < kChanceOfBadBytes) {
+            return {Garble(text)};
+        }
+        if (draw < kChanceOfBadBytes + kChanceOfNul) {
+            return WithNul(text);
+        }
+        if (draw < kChanceOfBadBytes + kChanceOfNul + kChanceOfStray) {
+            return Stray(text);
         }
         Json document = Json::Parse(text);
         using Slip = bool (Mutator::*)(const std::string&, Json&);
-        constexpr std::array<Slip, 8> kSlips{&Mutator::ChangeAny, &Mutator::ChangeAny, &Mutator::ChangeAny,
-                                             &Mutator::Extreme,   &Mutator::Extreme,   &Mutator::SendAway,
-                                             &Mutator::Lengthen,  &Mutator::ChainBack};
+        constexpr std::array<Slip, 11> kSlips{&Mutator::ChangeAny, &Mutator::ChangeAny, &Mutator::ChangeAny,
+                                              &Mutator::Extreme,   &Mutator::Extreme,   &Mutator::Unset,
+                                              &Mutator::Unset,     &Mutator::SendAway,  &Mutator::Lengthen,
+                                              &Mutator::Widen,     &Mutator::ChainBack};
         if (!(this->*Any(kSlips))(name, document)) {
             ChangeAny(name, document);
         }
-        return document.Dump();
+        return {document.Dump()};
     }
 
     std::string change = "bad bytes";
@@ -83,6 +128,17 @@ private:
             found.push_back(&value);
         }
         ForEachInside(value, [&](std::string_view, Json& inner) { Lists(inner, found); });
+    }
+
+    // Members that may name something, or list what they name: texts, lists and objects.
+    static void Naming(Json& value, std::vector<Json*>& found) {
+        ForEachInside(value, [&](std::string_view key, Json& inner) {
+            if (!key.empty() &&
+                (inner.IsString() || inner.IsObject() || (inner.IsArray() && !inner.AsArray().empty()))) {
+                found.push_back(&inner);
+            }
+            Naming(inner, found);
+        });
     }
 
     // What stands for a node: a template, a child, an override's target, a thing placed on a level.
@@ -128,6 +184,19 @@ private:
         Json& victim = *Any(numbers);
         const Json before = victim;
         victim = Any(extremes);
+        Describe(before, victim);
+        return true;
+    }
+
+    // A reference left empty, as a merge that lost its side leaves it: null, or a list of nothing.
+    bool Unset(const std::string&, Json& document) {
+        std::vector<Json*> naming = Find(document, Naming);
+        if (naming.empty()) {
+            return false;
+        }
+        Json& victim = *Any(naming);
+        const Json before = victim;
+        victim = victim.IsArray() ? Json::MakeArray() : Json();
         Describe(before, victim);
         return true;
     }
@@ -188,14 +257,43 @@ private:
         return true;
     }
 
-    // Entries that each name the one before, the first an entry that is there already, which may name the last in
-    // turn; in a file of one template or asset, that one names itself.
-    bool ChainBack(const std::string& name, Json& document) {
+    struct Links {
+        const char* libraryKey; // none for a file that is no library
+        const char* link;       // the key by which one of its entries names another
+        bool isModel;
+    };
+
+    static Links LinksOf(const Json& document) {
         const bool isModel = document.Find("type") && *document.Find("type") == Json("Model");
         const char* libraryKey = document.Find("templates") ? "templates"
                                  : document.Find("assets")  ? "assets"
                                                             : nullptr;
-        const char* link = document.Find("templates") ? "template" : isModel ? "include" : "extends";
+        return {libraryKey, document.Find("templates") ? "template" : isModel ? "include" : "extends", isModel};
+    }
+
+    // A library of more entries than any object may hold, each new one naming an entry that is there, within a few
+    // megabytes.
+    bool Widen(const std::string&, Json& document) {
+        const auto [libraryKey, link, isModel] = LinksOf(document);
+        if (!libraryKey || document[libraryKey].AsObject().empty()) {
+            return false;
+        }
+        Json::Members& entries = document[libraryKey].AsObject();
+        const std::array<std::size_t, 2> lengths{kMostEntries + 1, 100'000};
+        const std::size_t length = Any(lengths);
+        const std::size_t had = entries.size();
+        for (std::size_t i = had; i < length; ++i) {
+            const std::string named = fmt::format(":{}", entries[i % had].key);
+            entries.push_back({fmt::format("Slip{}", i), Json::MakeObject({{link, named}})});
+        }
+        change = fmt::format("{} entries -> {}, each new one with a \"{}\" of one that was there", had, length, link);
+        return true;
+    }
+
+    // Entries that each name the one before, the first an entry that is there already, which may name the last in
+    // turn; in a file of one template or asset, that one names itself.
+    bool ChainBack(const std::string& name, Json& document) {
+        const auto [libraryKey, link, isModel] = LinksOf(document);
         const bool isTemplate = !document.Find("type") && !document.Find("extends") && !libraryKey;
         if (!libraryKey) {
             if (document.Find("plan")) {
@@ -246,6 +344,55 @@ private:
     std::string Garble(std::string text) {
         Any(text) = static_cast<char>(_dice.NextBits());
         return _dice.Value() < 0.5f ? text : text.substr(0, _dice.Range(0, static_cast<int>(text.size())));
+    }
+
+    // A NUL byte where it cannot stand, where a parser that stops at it would take what comes before, or escaped in a
+    // key, where a message that stops at it would say nothing of what follows.
+    Mutant WithNul(const std::string& text) {
+        switch (_dice.Range(0, 3)) {
+        case 0: {
+            change = "a NUL byte in place of another";
+            std::string withNul = text;
+            Any(withNul) = '\0';
+            return {.text = withNul, .isNeverContent = true};
+        }
+        case 1:
+            change = "a NUL byte after the end, and the text again";
+            return {.text = text + '\0' + text, .isNeverContent = true};
+        default: {
+            Json document = Json::Parse(text);
+            std::vector<Json*> objects = Find(document, Values);
+            std::erase_if(objects, [](const Json* value) { return !value->IsObject() || value->AsObject().empty(); });
+            if (objects.empty()) {
+                change = "a NUL byte after the end";
+                return {.text = text + '\0', .isNeverContent = true};
+            }
+            std::string& key = Any((*Any(objects)).AsObject()).key;
+            const auto at = static_cast<std::size_t>(_dice.Range(0, static_cast<int>(key.size()) + 1));
+            change = fmt::format("a NUL in the key \"{}\", after \"{}\"", key, key.substr(0, at));
+            const std::string before = key.substr(0, at);
+            key.insert(at, 1, '\0');
+            return {.text = document.Dump(), .cutAfter = before};
+        }
+        }
+    }
+
+    // Something else in the file's place, as a disk, a link or a person may leave it.
+    Mutant Stray(const std::string& text) {
+        constexpr std::size_t kGigabyte = std::size_t{1} << 30;
+        const std::array<std::pair<const char*, std::function<void(const std::filesystem::path&)>>, 7> strays{{
+            {"a folder", MakeFolder},
+            {"a fifo", MakePipe},
+            {"a link to itself", LinkToItself},
+            {"a link to /dev/zero", LinkToZeros},
+            {"a link to /", [](const std::filesystem::path& file) { LinkTo("/", file); }},
+            {"a sparse file of 16 GiB", MakeHuge},
+            {"the file padded to 1 GiB with zero bytes",
+             [text](const std::filesystem::path& file) { PadWithZeros(file, text, kGigabyte); }},
+        }};
+        const auto& [what, put] = Any(strays);
+        change = fmt::format("replaced by {}", what);
+        return {.text = "", .put = put, .isNeverContent = true};
     }
 
     void Change(Json& value, Json stranger) {
@@ -307,71 +454,193 @@ std::string LevelDrawnWith(const std::string& kit) {
     return "";
 }
 
+// How a mutant fared in the real game.
+struct Outcome {
+    std::string ending;              // what stopped the game or the driver, if anything did
+    std::string unmade;              // what making the file's templates in the scene threw, if anything did
+    std::vector<std::string> faults; // the errors that the game logged, while it could be asked
+    std::string status;              // of the level, as `state` reads it; empty where there is none
+    std::vector<std::string> shown;  // the texts on screen at the end
+};
+
+// The first file that a refusal names, as "ui/kit/Dim.json"; empty for a message that names none.
+std::string FileNamedIn(const std::string& message) {
+    static const std::regex kFile(R"([A-Za-z0-9_./-]+\.json(?=: ))");
+    std::smatch found;
+    return std::regex_search(message, found, kFile) ? found.str() : "";
+}
+
+// What the game did wrong with the mutant of `name`; empty when it played it without a fault, or stopped at the first
+// fault, naming the file at fault in the driver's ending and, for a level, on screen. A file that was never content is
+// the one at fault itself; otherwise that may be another, as a level that names a kind taken away.
+std::string FaultIn(const Outcome& outcome, const std::string& name, const Mutant& mutant) {
+    const std::string file = name + ".json";
+    const auto culprit = [&](const std::string& message) {
+        return mutant.isNeverContent ? (message.find(file) != std::string::npos ? file : "") : FileNamedIn(message);
+    };
+    if (outcome.faults.empty()) {
+        for (const std::string* refusal : {&outcome.unmade, &outcome.ending}) {
+            if (!refusal->empty() && culprit(*refusal).empty()) {
+                return fmt::format("it stopped without naming the file at fault: {:.300}", *refusal);
+            }
+        }
+        return "";
+    }
+    const std::string& first = outcome.faults.front();
+    const std::string atFault = culprit(first);
+    if (atFault.empty()) {
+        return mutant.isNeverContent ? fmt::format("its first error does not name {}: {:.300}", file, first)
+                                     : fmt::format("its first error names no file: {:.300}", first);
+    }
+    if (outcome.ending.empty()) {
+        return fmt::format("it went on after {} errors, the first: {:.300}", outcome.faults.size(), first);
+    }
+    if (outcome.ending.find(atFault) == std::string::npos) {
+        return fmt::format("it stopped without naming {}: {:.300}, after: {:.200}", atFault, outcome.ending, first);
+    }
+    // A level that was refused says why on its own panel; a game that halts, on a screen drawn from the same reason.
+    if (outcome.status == "refused" && std::ranges::none_of(outcome.shown, [&](const std::string& text) {
+            return text.find(atFault) != std::string::npos;
+        })) {
+        return fmt::format("nothing on screen names {} after: {:.300}", atFault, first);
+    }
+    return "";
+}
+
+[[noreturn]] void StopWaiting(int) {
+    constexpr std::string_view kStop = "  stopped: still waiting after the longest wait allowed\n";
+    [[maybe_unused]] const ssize_t written = write(STDOUT_FILENO, kStop.data(), kStop.size());
+    std::_Exit(1);
+}
+
 class MutatedContent : public AbuseTest {
 protected:
-    static std::string TextOf(const std::string& name) { return ReadFile(Content::PathOf(name + ".json")); }
+    static std::filesystem::path ShippedContent() { return std::filesystem::path(SourceFolder()) / "content"; }
+    static std::string TextOf(const std::string& name) { return ReadFile(ShippedContent() / (name + ".json")); }
 
-    // Every mutant is checked as the content tests would, and one that passes is then put into the real game: both in a
-    // process of its own, so that a crash, a hang or a runaway ends its own case only.
+    // Every mutant is checked as the content tests would, then put into the real game in a copy of the content: both
+    // in a process of its own, so that a crash, a hang or a runaway ends its own case only.
     void TryMutantsOf(const std::vector<std::string>& files, int count) {
         for (const int number : Cases(count)) {
             Mutator mutator(number);
             const std::string& name = mutator.Any(files);
-            const std::string text = mutator.Mutate(name, TextOf(name));
+            const Mutant mutant = mutator.Mutate(name, TextOf(name));
             const std::string what = fmt::format("case {}: {}: {}", number, name, mutator.change);
             Report(what);
-            EXPECT_EXIT(TryAndExit(name, text, number), ::testing::ExitedWithCode(0), "") << what;
+            const TemporaryFolder place; // for the copy and the saves, which a process that ends at once leaves behind
+            EXPECT_EXIT(TryAndExit(name, mutant, number, place.Path()), ::testing::ExitedWithCode(0), "") << what;
         }
     }
 
-    // The game may refuse the mutant, naming the file, or complain or get nowhere, so long as it neither crashes nor
-    // hangs.
-    [[noreturn]] void TryAndExit(const std::string& name, const std::string& text, int number) {
+    // The checker may refuse the mutant, naming the file; then the game, which may stop on it in the same way, or play
+    // it without a fault.
+    [[noreturn]] void TryAndExit(const std::string& name, const Mutant& mutant, int number,
+                                 const std::filesystem::path& place) {
+        const std::filesystem::path content = place / "content";
         const rlimit limit{kLongestTrial, kLongestTrial};
         setrlimit(RLIMIT_CPU, &limit);
+        std::signal(SIGALRM, StopWaiting);
+        alarm(kLongestWait);
         CapMemory();
+        std::filesystem::copy(ShippedContent(), content, std::filesystem::copy_options::recursive);
         const std::string checked = fmt::format("mutants/{}/{}", number, name);
+        mutant.PutAt(content / (checked + ".json"));
+        Content::SetRoot(content);
         try {
-            Content::Add(checked, Json::Parse(text));
             Content::Check(checked);
-        } catch (const JsonError& error) {
-            RefuseAndExit(error.what(), ::testing::Value(error.what(), ::testing::ContainsRegex(kJsonPlace)));
+            Report(mutant.isNeverContent ? "  loads, though it is no content" : "  loads");
+            if (mutant.isNeverContent) {
+                std::_Exit(1);
+            }
         } catch (const ContentError& error) {
-            RefuseAndExit(error.what(), std::string_view(error.what()).find(checked + ".json: ") != std::string::npos);
+            const bool isNamed = std::string_view(error.what()).find(checked + ".json: ") != std::string::npos &&
+                                 (!IsBadJson(mutant) || std::regex_search(error.what(), std::regex(kJsonPlace)));
+            const bool isWhole = !mutant.IsCutShort(error.what());
+            Report(fmt::format("  refused{}{}: {:.200}", isNamed ? "" : " without naming the file",
+                               isWhole ? "" : ", cut short at the NUL", error.what()));
+            if (!isNamed || !isWhole) {
+                std::_Exit(1);
+            }
         } catch (const std::exception& error) {
-            RefuseAndExit(error.what(), false);
+            Report(fmt::format("  refused without naming the file: {:.200}", error.what()));
+            std::_Exit(1);
         }
-        Report("  loads");
-        Play(name, Json::Parse(text), number);
-        std::_Exit(0);
+        std::filesystem::remove_all(content / "mutants");
+        mutant.PutAt(content / (name + ".json"));
+        const std::string fault = FaultIn(Play(name, number, place), name, mutant);
+        Report(fault.empty() ? "  as it must" : fmt::format("  fails: {}", fault));
+        std::_Exit(fault.empty() ? 0 : 1);
     }
 
-    [[noreturn]] static void RefuseAndExit(std::string_view refusal, bool isNamed) {
-        Report(fmt::format("  refused{}: {:.200}", isNamed ? "" : " without naming the file", refusal));
-        std::_Exit(isNamed ? 0 : 1);
-    }
-
-    void Play(const std::string& name, const Json& mutant, int number) {
-        const bool isLevel = mutant.Find("plan") != nullptr;
+    Outcome Play(const std::string& name, int number, const std::filesystem::path& place) {
+        const Json shipped = Json::Parse(TextOf(name));
+        const bool isLevel = shipped.Find("plan") != nullptr;
         const std::string room = isLevel ? name : LevelDrawnWith(name);
-        PlaytestOptions options{.level = 6 + number % 50, .room = room};
+        PlaytestOptions options{
+            .contentFolder = place / "content", .dataFolder = place / "data", .level = 6 + number % 50, .room = room};
         options.game.beforeFirstScene = [&, gamesOwn = options.game.beforeFirstScene] {
-            Content::Add(name, mutant);
             if (!room.empty()) {
                 ProgressShortcuts().AddRoom(room, "Normal");
             }
             gamesOwn();
         };
+        Outcome outcome;
         try {
             Launch(std::move(options));
             Game().Run("wait 0.5\n tap 0.5 0.5\n stick 0 1\n wait 2");
-            if (!isLevel) {
-                std::ranges::for_each(TemplatesIn(name, mutant), [](const auto& it) { Template<>(it).Instantiate(); });
+            outcome.unmade = isLevel ? "" : Make(TemplatesIn(name, shipped));
+            if (outcome.unmade.empty()) {
+                Game().Run("monkey 3");
             }
-            Game().Run("monkey 3");
         } catch (const std::exception& error) {
-            Report(fmt::format("  ends with: {}", error.what()));
+            outcome.ending = error.what();
+            Report(fmt::format("  ends with: {:.300}", outcome.ending));
         }
+        if (IsLaunched()) {
+            outcome.faults = Game().Errors();
+            Game().Wait(1.f); // for whatever tells the player to come in
+            const Json state = Said("state");
+            const Json* level = state.Find("level");
+            outcome.status = level && level->IsObject() ? level->Find("status")->AsString() : "";
+            const Json interface = Said("ui");
+            for (const Json& node : interface.Find("ui")->AsArray()) {
+                outcome.shown.push_back(node.Find("text")->AsString());
+            }
+        }
+        return outcome;
+    }
+
+    // Text that cannot be read as JSON, whose refusal must say where it goes wrong.
+    static bool IsBadJson(const Mutant& mutant) {
+        if (mutant.put) {
+            return false;
+        }
+        try {
+            Json::Parse(mutant.text);
+            return false;
+        } catch (const JsonError&) {
+            return true;
+        }
+    }
+
+    // Why one of the templates could not be made in the scene; empty once all are.
+    static std::string Make(const std::vector<std::string>& templates) {
+        try {
+            std::ranges::for_each(templates, [](const auto& it) { Template<>(it).Instantiate(); });
+            return "";
+        } catch (const std::exception& error) {
+            Report(fmt::format("  cannot be made: {:.300}", error.what()));
+            return error.what();
+        }
+    }
+
+    // What the driver prints for a command, which may also fail once it has printed, as after a refusal.
+    Json Said(const std::string& command) {
+        try {
+            Game().Run(command);
+        } catch (const CommandFailure&) {
+        }
+        return Game().Printed().back();
     }
 };
 

@@ -63,20 +63,21 @@ TEST(Programs, PlaytestEndsWithTheReasonWhenALevelCannotBeSetUp) {
     const TemporaryFolder content;
     std::filesystem::copy(std::filesystem::path(SourceFolder()) / "content", content.Path(),
                           std::filesystem::copy_options::recursive);
-    const std::filesystem::path prefabs = content.Path() / "configs/Prefabs.json";
+    const std::filesystem::path weapons = content.Path() / "characters/enemies/weapons.json";
     std::ostringstream read;
-    read << std::ifstream(prefabs).rdbuf();
+    read << std::ifstream(weapons).rdbuf();
     std::string text = read.str();
-    const std::string jet = R"("ToxicAcidFireFX": "effects/shots:AcidJet")";
-    ASSERT_NE(text.find(jet), std::string::npos);
-    text.replace(text.find(jet), jet.size(), R"("ToxicAcidFireFX": "art/shapes:Block")");
-    std::ofstream(prefabs) << text;
+    const std::string gun = R"("WeaponPrefab": "characters/enemies/guns:Sprayer")";
+    ASSERT_NE(text.find(gun), std::string::npos);
+    text.replace(text.find(gun), gun.size(), R"("WeaponPrefab": "art/weapons:Sprayer")");
+    std::ofstream(weapons) << text;
 
     Shell shell(
         fmt::format("printf 'wait 3\\nstate\\n' | ./playtest --content '{}' --room Toxic -", content.Path().string()));
     EXPECT_EQ(shell.Finish(), 1);
-    EXPECT_THAT(shell.printed, HasSubstr("playtest: line 1 (wait 3): the level was refused: configs/Prefabs.json: "
-                                         "ToxicAcidFireFX: \"art/shapes:Block\" cannot be made: "));
+    EXPECT_THAT(shell.printed, HasSubstr("playtest: line 1 (wait 3): the level was refused: "
+                                         "characters/enemies/weapons.json: assets.Sprayer.WeaponPrefab: the root of "
+                                         "\"art/weapons:Sprayer\" has no WeaponController"));
     EXPECT_THAT(shell.printed, Not(HasSubstr(R"({"scene")"))) << "the script goes no further";
 }
 

@@ -25,10 +25,19 @@ inline void MakeFolder(const std::filesystem::path& path) {
     std::ofstream(path / "kept") << "mine";
 }
 
+inline void LinkTo(const std::filesystem::path& target, const std::filesystem::path& path) {
+    std::filesystem::remove(path);
+    std::filesystem::create_symlink(target, path);
+}
+
 // A device that never runs dry.
 inline void LinkToZeros(const std::filesystem::path& path) {
-    std::filesystem::remove(path);
-    std::filesystem::create_symlink("/dev/zero", path);
+    LinkTo("/dev/zero", path);
+}
+
+// A loop that a reader that follows links never gets out of.
+inline void LinkToItself(const std::filesystem::path& path) {
+    LinkTo(path.filename(), path);
 }
 
 // 16 GiB, and sparse, so that only a reader that takes it all pays for it.
@@ -36,6 +45,13 @@ inline void MakeHuge(const std::filesystem::path& path) {
     std::filesystem::remove(path);
     std::ofstream(path) << "{";
     std::filesystem::resize_file(path, std::uintmax_t{16} << 30);
+}
+
+// The text, then zero bytes up to that size, sparse: a file whose end a copy or a disk lost.
+inline void PadWithZeros(const std::filesystem::path& path, const std::string& text, std::uintmax_t size) {
+    std::filesystem::remove(path);
+    std::ofstream(path, std::ios::binary) << text;
+    std::filesystem::resize_file(path, size);
 }
 
 // What stands at the path, in words that tell it again once it has been moved.

@@ -15,6 +15,7 @@ void MissionDefinition::Describe(FieldVisitor& fields) {
 
 void LevelDefinition::Describe(FieldVisitor& fields) {
     DESCRIBE(fields, Definitions, LevelPrefab, ExtraRewards, ResetChestTimerOnReward);
+    fields.SetUpApart(LevelPrefab); // a level that cannot be made is refused on its own panel
 }
 
 bool LevelDefinition::IsExtraRewardsContainsChest() const {

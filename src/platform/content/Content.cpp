@@ -176,16 +176,6 @@ std::unique_ptr<Asset> CreateAsset(const std::vector<FieldReader>& chain, const 
     return wanted.createAsset();
 }
 
-// Those that are read on first use, which may come in the middle of a level.
-void MakeTemplatesNamedIn(const Node& node) {
-    for (int i = 0; i < node.ComponentCount(); ++i) {
-        FieldList::Of(node.ComponentAt(i)).MakeNamedTemplates();
-    }
-    for (const Ref<Node>& child : node.Children()) {
-        MakeTemplatesNamedIn(*child);
-    }
-}
-
 } // namespace
 
 ContentError::ContentError(std::string_view message) : std::runtime_error(WithControlsEscaped(message)) {}
@@ -277,22 +267,22 @@ std::vector<std::string> Content::List(std::string_view folder) {
 void Content::Check(std::string_view name) {
     const FieldReader file = ReadDocument(name);
     const bool isAsset = file.Has("type") || file.Has("extends") || file.Has("assets");
+    // An entry of a library may leave fields for what extends it to set, while a file of its own is made as it stands.
     const auto load = [isAsset](std::string_view what) {
         if (isAsset) {
-            FieldList::Of(*Load<Asset>(what)).MakeNamedTemplates();
+            Templates::MakeNamedWhole(*Load<Asset>(what));
         } else {
-            MakeTemplatesNamedIn(Templates::Prototype(what));
+            Templates::MakeNamedWhole(Templates::Prototype(what));
         }
     };
     if (const char* key = LibraryKey(file)) {
         for (const auto& [entry, value] : file.Member(key).Members()) {
             load(fmt::format("{}:{}", name, entry));
         }
-    } else {
+    } else if (isAsset) {
         load(name);
-        if (!isAsset) {
-            Templates::Whole(name); // a file of its own is made as it stands
-        }
+    } else {
+        Templates::Whole(name);
     }
 }
 

@@ -106,9 +106,9 @@ void FieldList::CopyTo(const FieldList& other, const CopyMap& copies) const {
     }
 }
 
-void FieldList::MakeNamedTemplates() const {
+void FieldList::MakeNamedWhole() const {
     for (const Field& field : _fields) {
-        if (field.makeNamed) {
+        if (field.makeNamed && std::ranges::find(_apart, field.value) == _apart.end()) {
             field.makeNamed(field.value);
         }
     }

@@ -64,6 +64,13 @@
 //
 // A template that is extended may leave a field for what extends it to set; that a field is set is checked once the
 // template is made as a whole (see `Templates::Whole`).
+//
+// Every template that a field names is made whole along with the template that holds the field, or the asset that the
+// template names, so that a fault in it is refused there, by the field, rather than when it is first made in play. A
+// template that code makes only inside a set-up of its own, which refuses it there (a level, and what a level is built
+// from), is left to that:
+//
+//     fields.SetUpApart(LevelPrefab);
 #define DESCRIBE(fields, ...) (fields).Each(#__VA_ARGS__, __VA_ARGS__)
 
 namespace quietus {
@@ -105,7 +112,7 @@ T ReadWithin(const FieldReader& reader, Within bounds);
 // Throws, for the caller to place, when the number lies outside the bounds: "1e+39 lies outside 0..360".
 void RequireWithin(double value, Within bounds);
 template <class T>
-void MakeNamedTemplates(const T& value);
+void MakeNamedWhole(const T& value);
 template <class T>
 void CopyField(const T& from, T& to, const CopyMap& copies);
 
@@ -154,6 +161,12 @@ public:
         _needs.push_back({&typeid(T), below, IsOn<T>, &field, NodeOf<Target>, true});
     }
 
+    // A template field, or a list or map of them.
+    template <class T>
+    void SetUpApart(const T& field) {
+        _apart.push_back(&field);
+    }
+
 protected:
     using Reader = void (*)(const FieldReader&, void*, Within);
     using Copier = void (*)(const void*, void*, const CopyMap&);
@@ -165,7 +178,7 @@ protected:
         Reader read;
         Copier copy;
         Within bounds;   // of the numbers in it
-        Maker makeNamed; // makes the prototypes of the templates that the field names
+        Maker makeNamed; // makes whole the templates that the field names
     };
 
     struct Need {
@@ -193,6 +206,7 @@ protected:
     std::vector<Field> _fields;
     std::vector<Need> _needs;
     std::vector<Order> _orders;
+    std::vector<const void*> _apart; // the template fields that are set up apart
 
 private:
     template <class T>
@@ -207,7 +221,7 @@ private:
 
     template <class T>
     static void MakeNamedAs(const void* value) {
-        MakeNamedTemplates(*static_cast<const T*>(value));
+        MakeNamedWhole(*static_cast<const T*>(value));
     }
 
     template <class T>
@@ -256,9 +270,9 @@ public:
     // Fails for a key that is neither a field nor one of `otherKeys`.
     void Read(const FieldReader& object, std::initializer_list<std::string_view> otherKeys = {}) const;
     void CopyTo(const FieldList& other, const CopyMap& copies) const;
-    // Reads each template that a field names, and fails at that field for one that is broken or lacks what the field
-    // asks of its root.
-    void MakeNamedTemplates() const;
+    // Makes whole each template that a field names but those set up apart, and what the assets that fields name name in
+    // turn; fails at the field for a template that is broken or lacks what the field asks of its root.
+    void MakeNamedWhole() const;
     // The first component that the object needs and does not find from `own`, its node, once its fields have been
     // read: "an Animator on its node or below it". Nothing when all are there. The fields that must be set count only
     // in a tree that is `whole`.
@@ -397,22 +411,26 @@ T ReadWithin(const FieldReader& reader, Within bounds) {
 }
 
 template <class T>
-void MakeNamedTemplates(const T& value) {
+void MakeNamedWhole(const T& value) {
     if constexpr (std::is_base_of_v<TemplateName, T>) {
         if (value) {
-            value.PrototypeNode(); // the root's component is asked for where the class is known
+            value.WholeNode(); // the root's component is asked for where the class is known
+        }
+    } else if constexpr (detail::kIsA<T, Ref>) {
+        if (const auto* asset = dynamic_cast<const Asset*>(value.GetLife().Target())) {
+            Templates::MakeNamedWhole(*asset);
         }
     } else if constexpr (detail::Described<T>) {
-        FieldList::Of(value).MakeNamedTemplates();
+        FieldList::Of(value).MakeNamedWhole();
     } else if constexpr (detail::kIsA<T, std::optional>) {
         if (value) {
-            MakeNamedTemplates(*value);
+            MakeNamedWhole(*value);
         }
     } else if constexpr (detail::kIsFixedArray<T> ||
                          (detail::kIsA<T, std::vector> && !std::is_same_v<T, std::vector<bool>>)) {
-        std::ranges::for_each(value, [](const auto& element) { MakeNamedTemplates(element); });
+        std::ranges::for_each(value, [](const auto& element) { MakeNamedWhole(element); });
     } else if constexpr (detail::kIsA<T, std::map>) {
-        std::ranges::for_each(value, [](const auto& entry) { MakeNamedTemplates(entry.second); });
+        std::ranges::for_each(value, [](const auto& entry) { MakeNamedWhole(entry.second); });
     }
 }
 

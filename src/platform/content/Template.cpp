@@ -1,5 +1,6 @@
 #include "platform/content/Template.h"
 
+#include "platform/content/Describe.h"
 #include "platform/content/FieldReader.h"
 #include "platform/content/Json.h"
 #include "platform/content/TemplateBuilder.h"
@@ -18,8 +19,31 @@ namespace {
 // An entry without a prototype is a template that is being built.
 struct PrototypeCache {
     std::map<std::string, std::unique_ptr<Node>, std::less<>> prototypes;
-    std::set<std::string, std::less<>> wholes;
+    // The prototypes and the assets that are whole, with all that their fields name, or are being made so.
+    std::set<const Object*> wholes;
+    std::vector<const Object*> madeWhole; // in the order begun
 };
+
+// Runs `make` once for each thing, and not again while it runs, as a template may name itself through a field. A
+// failure takes back all that was made whole meanwhile, since any of that may name the one that failed.
+template <class Function>
+void MakeWholeOnce(const Object& thing, Function&& make) {
+    PrototypeCache& cache = Statics::Get<PrototypeCache>();
+    if (!cache.wholes.insert(&thing).second) {
+        return;
+    }
+    const std::size_t begun = cache.madeWhole.size();
+    cache.madeWhole.push_back(&thing);
+    try {
+        make();
+    } catch (...) {
+        for (std::size_t i = begun; i < cache.madeWhole.size(); ++i) {
+            cache.wholes.erase(cache.madeWhole[i]);
+        }
+        cache.madeWhole.resize(begun);
+        throw;
+    }
+}
 
 } // namespace
 
@@ -45,14 +69,30 @@ const Node& Templates::Prototype(std::string_view name) {
     return *entry->second;
 }
 
+// A chain of templates that each name the next through a field is held to the same depth as one of templates nested in
+// one another.
 const Node& Templates::Whole(std::string_view name) {
     const Node& prototype = Prototype(name);
-    auto& wholes = Statics::Get<PrototypeCache>().wholes;
-    if (!wholes.contains(name)) {
-        TemplateBuilder::CheckNeedsBelow(Content::Document(name), prototype, /*whole=*/true);
-        wholes.emplace(name);
-    }
+    MakeWholeOnce(prototype, [&] {
+        const FieldReader document = Content::Document(name);
+        TemplateBuilder::CheckNeedsBelow(document, prototype, /*whole=*/true);
+        const Content::Nesting nesting(document);
+        MakeNamedWhole(prototype);
+    });
     return prototype;
+}
+
+void Templates::MakeNamedWhole(const Node& tree) {
+    for (int i = 0; i < tree.ComponentCount(); ++i) {
+        FieldList::Of(tree.ComponentAt(i)).MakeNamedWhole();
+    }
+    for (const Ref<Node>& child : tree.Children()) {
+        MakeNamedWhole(*child);
+    }
+}
+
+void Templates::MakeNamedWhole(const Asset& asset) {
+    MakeWholeOnce(asset, [&] { FieldList::Of(asset).MakeNamedWhole(); });
 }
 
 Ref<Node> Templates::Clone(const Node& original, const Ref<Node>& parent, const Vec3* position, const Quat* rotation) {

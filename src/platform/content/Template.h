@@ -9,6 +9,7 @@
 
 namespace quietus {
 
+class Asset;
 class FieldReader;
 
 // Node trees written in content, parsed once into a dormant prototype and copied from there. A node is an object:
@@ -27,8 +28,12 @@ class Templates {
 public:
     // As a part of another template, which may leave fields for that to set.
     static const Node& Prototype(std::string_view name);
-    // As a whole, to make copies of: every field that must be set is.
+    // As a whole, to make copies of: every field that must be set is, and every template that a field names, of its own
+    // components or of the assets that they name, is whole too (but those set up apart).
     static const Node& Whole(std::string_view name);
+    // The same for what the fields of a tree's components, or of an asset, name.
+    static void MakeNamedWhole(const Node& tree);
+    static void MakeNamedWhole(const Asset& asset);
 
     // Copies a prototype or a live subtree into the scene: its nodes, and the fields that its components describe. What
     // is not given stays as the original has it, relative to the new parent. Null if the copy destroys itself at once.
@@ -63,7 +68,7 @@ private:
     std::shared_ptr<const std::string> _namedAt; // the field's file and place, when content named it
 };
 
-// A field that names a template whose root has a `T`. Its file is read on first use.
+// A field that names a template whose root has a `T`. It is made whole along with what holds the field.
 //
 //     Ref<Bullet> bullet = _bulletTemplate.Instantiate(muzzle.Position(), muzzle.Rotation());
 template <class T = Node>

@@ -6,19 +6,24 @@
 
 namespace quietus {
 
+// The templates that a kit names are parts of levels, made as a level is set up.
 void KindPart::Describe(FieldVisitor& fields) {
     DESCRIBE(fields, node, copies, cable, cableContainer, cableEndsAlongX);
+    fields.SetUpApart(copies);
+    fields.SetUpApart(cable);
 }
 
 void LevelKind::Describe(FieldVisitor& fields) {
     fields("template", source);
     DESCRIBE(fields, component, set, node, routes, parts, fit, alignsWithWalls, needsFloor);
+    fields.SetUpApart(source);
 }
 
 void LevelKit::Surface::Describe(FieldVisitor& fields) {
     // The physics and the navigation mesh are built for blocks no taller than a few storeys.
     constexpr Within kHeight{-20, 20}; // world units
     DESCRIBE(fields, piece, container);
+    fields.SetUpApart(piece);
     fields("top", top, kHeight);
     fields("bottom", bottom, kHeight);
 }
@@ -28,6 +33,7 @@ void LevelKit::Backdrop::Describe(FieldVisitor& fields) {
     constexpr Within kSpacing{1, 100}; // world units
     constexpr Within kSkylineRows{0, 20};
     DESCRIBE(fields, pieces, container);
+    fields.SetUpApart(pieces);
     fields("spacing", spacing, kSpacing);
     DESCRIBE(fields, gap, width, top, bottom);
     fields("skylineRows", skylineRows, kSkylineRows);
@@ -44,6 +50,7 @@ void LevelKit::Describe(FieldVisitor& fields) {
     DESCRIBE(fields, root, rootComponent, rootFields, thingsContainer, routesContainer, routeComponent,
              routePointsField);
     DESCRIBE(fields, floorSurface, surfaces, backdrop, legend, _kindsFolder);
+    fields.SetUpApart(root);
 }
 
 void LevelKit::OnLoaded() {

@@ -386,18 +386,19 @@ TEST_F(SceneFlow, ALevelWithoutWallAndFloorContainersIsSetUpEvenWithALift) {
     EXPECT_TRUE(GameManager::Status().IsPlaying());
 }
 
-// A guard is made with the level; the sprayer's jet, which is broken, only when the sprayer is set up after him.
+// A guard is made with the level; the sprayer's gun, whose template is sound but is no gun, only when the sprayer is
+// set up after him.
 TEST_F(SceneFlow, ALevelWhoseSetUpFailsPartWayLeavesNothingOfItRunningAndSaysWhy) {
     Open(
         R"({"plan": ["#####", "#PAB#", "#####"], "things": [{"kind": "Guard", "at": "A"}, {"kind": "Toxic", "at": "B"}]})",
         {.beforeLaunch = [] {
-            Json shots = Json::Parse(FileText("effects/shots.json"));
-            shots["templates"]["AcidJet"]["ParticleSystem"]["rate"] = -1;
-            Content::Add("effects/shots", shots);
+            Json weapons = Json::Parse(FileText("characters/enemies/weapons.json"));
+            weapons["assets"]["Sprayer"]["WeaponPrefab"] = "art/weapons:Sprayer";
+            Content::Add("characters/enemies/weapons", weapons);
         }});
     ASSERT_TRUE(RunUntil([] { return !GameManager::Status().refusal.empty(); }, 3.f));
-    const std::string reason = "configs/Prefabs.json: ToxicAcidFireFX: \"effects/shots:AcidJet\" cannot be made: "
-                               "effects/shots.json: templates.AcidJet.ParticleSystem.rate: -1 lies outside";
+    const std::string reason = "characters/enemies/weapons.json: assets.Sprayer.WeaponPrefab: the root of "
+                               "\"art/weapons:Sprayer\" has no WeaponController";
     EXPECT_THAT(GameManager::Status().refusal, HasSubstr(reason));
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(reason)));
     EXPECT_FALSE(Scenes::FindFirst<Level>(Search::IncludeInactive));

@@ -22,8 +22,13 @@ struct Recipe final : Asset {
     int sugar = 1;
     Color icing;
     Ref<Recipe> side;
+    Template<> dish;
+    Template<> later; // made only by a set-up of its own
 
-    void Describe(FieldVisitor& fields) override { DESCRIBE(fields, sugar, icing, side); }
+    void Describe(FieldVisitor& fields) override {
+        DESCRIBE(fields, sugar, icing, side, dish, later);
+        fields.SetUpApart(later);
+    }
 };
 
 struct Gadget final : Component {
@@ -231,7 +236,7 @@ TEST_F(Templating, ALibraryOfTooManyEntriesIsRefusedWhenAnyEntryIsRead) {
 }
 
 // The template's own file alone would not say which field asked for it: a prefab slot, say, that names a plain shape.
-TEST_F(Templating, ATemplateThatAFieldNamesIsReportedAtThatFieldWhenCheckedAndWhenMade) {
+TEST_F(Templating, ATemplateThatAFieldNamesIsRefusedAtThatFieldWhenItsHolderIsCheckedOrMade) {
     AddContent("test/SpareBroken", R"({"Gadget": {"mood": "Sad"}})");
     AddContent("test/SparePlain", R"({"name": "Plain"})");
     AddContent("test/AsksBroken", R"({"Gadget": {"spare": "test/SpareBroken"}})");
@@ -244,6 +249,37 @@ TEST_F(Templating, ATemplateThatAFieldNamesIsReportedAtThatFieldWhenCheckedAndWh
     EXPECT_THAT([] { Template<Gadget>("test/AsksPlain").Instantiate()->spare.Instantiate(); },
                 ThrowsMessage<ContentError>(
                     HasSubstr(R"(test/AsksPlain.json: Gadget.spare: the root of "test/SparePlain" has no Gadget)")));
+
+    // Made whole with what names it, so that it is refused before the holder is made, not when a copy of it first makes
+    // it: through a template that it names, past loops, by an asset that it names or holds in place; but not what is
+    // set up apart.
+    AddContent("test/Cupboard", R"({"type": "Recipe", "assets": {
+        "Bad": {"dish": "test/SpareBroken"}, "Loop": {"side": ":Loop", "later": "test/SpareBroken"}}})");
+    const std::string inCupboard = R"(test/Cupboard.json: assets.Bad.dish: "test/SpareBroken" cannot be made: )";
+    const std::pair<const char*, std::string> holders[] = {
+        {R"({"Gadget": {"spare": "test/AsksBroken"}})", broken},
+        {R"({"Gadget": {"spare": "test/Holder1", "recipe": "test/Cupboard:Loop"},
+            "children": [{"name": "Spares", "Gadget": {"spare": "test/AsksBroken"}}]})",
+         broken},
+        {R"({"children": [{"name": "Pantry", "Gadget": {"recipe": "test/Cupboard:Bad"}}]})", inCupboard},
+        {R"({"Gadget": {"recipe": {"dish": "test/SpareBroken"}}})",
+         R"(test/Holder3.json: Gadget.recipe.dish: "test/SpareBroken" cannot be made: )"},
+        {R"({"Gadget": {"spare": "test/Holder4", "recipe": "test/Cupboard:Loop"}})", ""},
+    };
+    int number = 0;
+    for (const auto& [json, refusal] : holders) {
+        const std::string name = fmt::format("test/Holder{}", number++);
+        AddContent(name, json);
+        if (refusal.empty()) {
+            EXPECT_TRUE(Template<>(name).Instantiate()) << name;
+            continue;
+        }
+        const int before = SceneGraph::Instance().World().ChildCount();
+        EXPECT_THAT([&] { Template<>(name).Instantiate(); }, ThrowsMessage<ContentError>(HasSubstr(refusal))) << name;
+        EXPECT_EQ(SceneGraph::Instance().World().ChildCount(), before) << name;
+        EXPECT_THAT([&] { Content::Check(name); }, ThrowsMessage<ContentError>(HasSubstr(refusal))) << name;
+    }
+    EXPECT_THAT([] { Content::Check("test/Cupboard"); }, ThrowsMessage<ContentError>(HasSubstr(inCupboard)));
 
     // An asset likewise, whose own file may be sound but not of the kind that the field wants.
     AddContent("test/AsksForARecipe", R"({"Gadget": {"recipe": "test/SparePlain"}})");

@@ -48,7 +48,9 @@ void GameplayTest::Start() {
 void GameplayTest::Launch(PlaytestOptions options) {
     TearDown();
     _errorsTaken = 0;
-    options.contentFolder = std::filesystem::path(SourceFolder()) / "content";
+    if (options.contentFolder.empty()) {
+        options.contentFolder = std::filesystem::path(SourceFolder()) / "content";
+    }
     options.logSink = [this](const LogEntry& entry) {
         _log.push_back(entry.message);
         if (entry.level == LogLevel::Exception) {

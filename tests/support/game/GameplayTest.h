@@ -38,8 +38,11 @@ protected:
         Open(levelFile, room);
         Start();
     }
-    // Launches with the driver's own options instead, for the campaign or a room of the test sequence.
+    // Launches with the driver's own options instead, for the campaign or a room of the test sequence. The content is
+    // the checkout's unless the options name another folder.
     void Launch(PlaytestOptions options = {});
+    // False when no launch has been made, or the last one failed.
+    bool IsLaunched() const { return _game.has_value(); }
 
     // The stick, taps, `Place`, scripts, devices and the calendar.
     Playtest& Game() { return _game.value(); }
