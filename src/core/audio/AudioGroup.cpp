@@ -10,6 +10,7 @@ void AudioGroup::Describe(FieldVisitor& fields) {
     DESCRIBE(fields, Name, OutputAudioMixer, Loop, PlayOneShot, KeepAcrossScenes, DontDestroy, FadeInTime, FadeOutTime,
              SpacialBlend, MinDistance, MaxDistance, RolloffMode, Volume, UsePitch, MinimumPith, MaximumPitch,
              AudioClips);
+    fields.MayBeEmpty(OutputAudioMixer);
 }
 
 } // namespace quietus

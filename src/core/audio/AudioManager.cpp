@@ -12,7 +12,6 @@ namespace quietus {
 
 void AudioManager::Describe(FieldVisitor& fields) {
     DESCRIBE(fields, _mainMixer);
-    fields.Needs(_mainMixer);
     fields("AudioGroup", _groups);
 }
 

@@ -27,6 +27,8 @@ std::span<const AbilityType> AbilitiesContainer::GetConflictingTypesForAbility(A
 void AbilityConfig::Describe(FieldVisitor& fields) {
     DESCRIBE(fields, Type, Section, StartLevel, ActivationType, SomeValue, Object, Chance, Cost, Name, UIValue,
              AbilityIcon, UnderIcon, TextInsteadOfValue, TextOfDescription);
+    fields.MayBeEmpty(Object);
+    fields.MayBeEmpty(UnderIcon);
 }
 
 void AbilitiesContainer::ConflictAbilityMap::Describe(FieldVisitor& fields) {

@@ -23,6 +23,8 @@ void EnemyData::Describe(FieldVisitor& fields) {
     DESCRIBE(fields, BurstAngle, RotationCurve, ReverseShooting, Health, IgnoreDamageMap, IsActivateHelperSlowmo,
              ChanceToDrop, DropData, DefendRadius, DefendPushSpeed, DefendPushTime, IsAttackOnDefend,
              DefendAttackDamage);
+    fields.MayBeEmpty(Weapon);
+    fields.MayBeEmpty(DropData);
 }
 
 } // namespace quietus

@@ -66,9 +66,6 @@ const LevelStatus& GameManager::Status() {
 
 void GameManager::Describe(FieldVisitor& fields) {
     DESCRIBE(fields, _levelManager, _cameraController, _environment, _prefabsContainer, _projectilesContainer);
-    fields.Needs(_levelManager);
-    fields.Needs(_prefabsContainer);
-    fields.Needs(_projectilesContainer);
 }
 
 void GameManager::Inject() {

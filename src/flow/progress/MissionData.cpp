@@ -11,6 +11,8 @@ namespace quietus {
 void MissionDefinition::Describe(FieldVisitor& fields) {
     DESCRIBE(fields, IsAbilityLevel, IsBossLevel, IsBonusLevel, IsTutorialLevel, IsDiamondLevel, IsRewardBoxLevel,
              LevelmapBackgroundSprite, LevelmapIcon);
+    fields.MayBeEmpty(LevelmapBackgroundSprite);
+    fields.MayBeEmpty(LevelmapIcon);
 }
 
 void LevelDefinition::Describe(FieldVisitor& fields) {
@@ -39,6 +41,7 @@ const MissionDefinition& LevelDefinition::KindOnMap() const {
 
 void MissionData::Describe(FieldVisitor& fields) {
     DESCRIBE(fields, LevelDefinitions, MusicID, PlayerKillRewardsConfig);
+    fields.MayBeEmpty(PlayerKillRewardsConfig);
 }
 
 void MissionData::OnLoaded() {

@@ -24,6 +24,7 @@ constexpr float kRunOutTurnSpeed = 10.f; // per second
 void ExitController::Describe(FieldVisitor& fields) {
     DESCRIBE(fields, _exitPoint, _useProgressiveActivation, _activationDistance, _activationTime, _fillSliderPoint,
              _activeView);
+    fields.MayBeEmpty(_fillSliderPoint);
 }
 
 void ExitController::Init(EnemiesController& enemiesController, const Configs& /*configs*/,

@@ -16,6 +16,8 @@ constexpr float kLowestPitch = 0.05f;
 
 void AudioSource::Describe(FieldVisitor& fields) {
     DESCRIBE(fields, clip, output, loop, volume, pitch, spatialBlend, minDistance, maxDistance, rolloffMode);
+    fields.MayBeEmpty(clip);
+    fields.MayBeEmpty(output);
 }
 
 void AudioSource::Play() {

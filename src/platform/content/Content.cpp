@@ -2,6 +2,7 @@
 
 #include "platform/content/Describe.h"
 #include "platform/content/TypeRegistry.h"
+#include "platform/levels/LevelFile.h"
 #include "platform/object/Statics.h"
 #include "platform/object/TypeName.h"
 
@@ -223,8 +224,9 @@ void Content::Check(std::string_view name) {
         }
     } else {
         load(name);
-        if (!isAsset) {
-            Templates::Whole(name); // a file of its own is made as it stands
+        // A scene or a level is made as it stands; any other template may be a part that leaves fields to its user.
+        if (!isAsset && (name.starts_with("scenes/") || IsLevelFile(file))) {
+            Templates::Whole(name);
         }
     }
 }
@@ -301,6 +303,9 @@ Asset& Content::Build(const FieldReader& document, std::string_view name, const 
         const FieldList fields = FieldList::Of(*asset);
         for (auto link = chain.rbegin(); link != chain.rend(); ++link) {
             fields.Read(*link, {"type", "extends"});
+        }
+        if (const std::optional<std::string> unset = fields.UnsetField()) {
+            document.Fail(fmt::format("it needs {}", *unset));
         }
         document.Locating([&] { asset->OnLoaded(); });
     } catch (...) {

@@ -8,11 +8,13 @@ namespace quietus {
 
 void KindPart::Describe(FieldVisitor& fields) {
     DESCRIBE(fields, node, copies, cable, cableContainer, cableEndsAlongX);
+    fields.MayBeEmpty(cable);
 }
 
 void LevelKind::Describe(FieldVisitor& fields) {
     fields("template", source);
     DESCRIBE(fields, component, set, node, routes, parts, fit, alignsWithWalls, needsFloor);
+    fields.MayBeEmpty(source);
 }
 
 void LevelKit::Surface::Describe(FieldVisitor& fields) {

@@ -9,6 +9,7 @@ namespace quietus {
 void Slider::Describe(FieldVisitor& fields) {
     Control::Describe(fields);
     DESCRIBE(fields, _value, _fill, _handle);
+    fields.MayBeEmpty(_handle);
 }
 
 void Slider::SetValue(float value) {
