@@ -28,6 +28,7 @@
 #include "level/rewards/MoneySpawner.h"
 #include "platform/content/Content.h"
 #include "platform/content/Describe.h"
+#include "platform/object/Log.h"
 #include "platform/object/Scenes.h"
 #include "platform/render/Light.h"
 #include "player/PlayerContainer.h"
@@ -89,32 +90,36 @@ void GameManager::OnInitialize() {
     GameSceneManager::OnInitialize();
 }
 
-// Nothing of a level that fails part of the way runs: the player is told instead, and the error goes on to be logged.
+// Within the scene's own load, the level waits for the rest of the scene to be made.
 void GameManager::SetUpScene() {
+    if (Scenes::IsChanging()) {
+        Scenes::OnLoaded().Connect(this, [this](const std::string&) { SetUpLevel(); });
+    } else {
+        SetUpLevel();
+    }
+}
+
+// The level, and the canvases that need both it and the rest of the scene, are set up whole: nothing of a level that
+// fails part of the way runs, the start steps of what it makes included. The player is told instead, and the error is
+// logged.
+void GameManager::SetUpLevel() {
+    if (std::exchange(_hasTriedSetUp, true)) {
+        return;
+    }
     try {
-        Scenes::SetUpWhole([this] { InitGame(); });
+        Scenes::SetUpWhole([this] {
+            InitGame();
+            CanvasesInterlayer::Instance().TriggerGameplayCanvas();
+            CanvasesInterlayer::Instance().TriggerMetaCanvas(GetConfigs());
+        });
     } catch (const std::exception& error) {
         const std::string reason = InLevelFile(error);
         Statics::Get<LevelStatus>().refusal = reason;
         DIContainer::AsSingle<MetaCanvas>()->ShowLevelRefused(reason);
-        throw ContentError(reason);
+        Log::Exception(ContentError(reason), "the set-up of the level");
+        return;
     }
     _isLevelSetUp = true;
-    StartCanvasesWhenReady();
-}
-
-void GameManager::OnStart() {
-    _hasStarted = true;
-    StartCanvasesWhenReady();
-}
-
-// The canvases need both the level and the rest of the scene. The level is usually first, but may be waiting for
-// ads.
-void GameManager::StartCanvasesWhenReady() const {
-    if (_isLevelSetUp && _hasStarted) {
-        CanvasesInterlayer::Instance().TriggerGameplayCanvas();
-        CanvasesInterlayer::Instance().TriggerMetaCanvas(GetConfigs());
-    }
 }
 
 void GameManager::OnFrame() {

@@ -19,6 +19,7 @@
 #include "level/liquidation/LiquidationRoom.h"
 #include "platform/content/Content.h"
 #include "platform/content/Json.h"
+#include "platform/content/TypeRegistry.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/controls/Slider.h"
 #include "platform/ui/events/EventSystem.h"
@@ -219,30 +220,53 @@ TEST_F(SceneFlow, ALevelWithoutWallAndFloorContainersIsSetUpEvenWithALift) {
     EXPECT_TRUE(GameManager::Status().IsPlaying());
 }
 
-// A guard is made with the level; the sprayer's jet, which is broken, only when the sprayer is set up after him.
-TEST_F(SceneFlow, ALevelWhoseSetUpFailsPartWayLeavesNothingOfItRunningAndSaysWhy) {
-    Open(
-        R"({"plan": ["#####", "#PAB#", "#####"], "things": [{"kind": "Guard", "at": "A"}, {"kind": "Toxic", "at": "B"}]})",
-        {.beforeLaunch = [] {
-            Json shots = Json::Parse(FileText("effects/shots.json"));
-            shots["templates"]["AcidJet"]["ParticleSystem"]["rate"] = -1;
-            Content::Add("effects/shots", shots);
-        }});
-    ASSERT_TRUE(RunUntil([] { return !GameManager::Status().refusal.empty(); }, 3.f));
-    const std::string reason = "configs/Prefabs.json: ToxicAcidFireFX: \"effects/shots:AcidJet\" cannot be made: "
-                               "effects/shots.json: templates.AcidJet.ParticleSystem.rate: -1 lies outside";
-    EXPECT_THAT(GameManager::Status().refusal, HasSubstr(reason));
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(reason)));
-    EXPECT_FALSE(Scenes::FindFirst<Level>(Search::IncludeInactive));
-    EXPECT_THAT(Scenes::FindAll<AbstractCharacter>(Search::IncludeInactive), IsEmpty());
-    EXPECT_FALSE(Service<EnemiesController>().GetPlayer());
-    EXPECT_FALSE(GameManager::Status().isStarted);
+// A part of a level that cannot start, which it only finds once all of the level is there.
+struct Balky final : Component {
+    void OnStart() override { throw std::runtime_error("it will not start"); }
+};
 
-    RunSeconds(1.f); // and no enemy ticks with half a state machine
-    EXPECT_THAT(TakeErrors(), IsEmpty());
-    ASSERT_TRUE(Find<LevelRefusedPanel>().IsVisible());
-    Game().Tap("Menu");
-    EXPECT_TRUE(RunUntil(GameScenes::IsCurrentSceneMenu, 3.f));
+// A guard is made with the level; the sprayer's jet, which is broken, only when the sprayer is set up after him. The
+// balky part fails at the very end, when what the level made starts.
+TEST_F(SceneFlow, ALevelWhoseSetUpFailsPartWayLeavesNothingOfItRunningAndSaysWhy) {
+    const struct {
+        std::string thing;
+        std::function<void()> breakIt;
+        std::string reason;
+    } cases[] = {
+        {"Toxic",
+         [] {
+             Json shots = Json::Parse(FileText("effects/shots.json"));
+             shots["templates"]["AcidJet"]["ParticleSystem"]["rate"] = -1;
+             Content::Add("effects/shots", shots);
+         },
+         "configs/Prefabs.json: ToxicAcidFireFX: \"effects/shots:AcidJet\" cannot be made: "
+         "effects/shots.json: templates.AcidJet.ParticleSystem.rate: -1 lies outside"},
+        {"test/Balky",
+         [] {
+             TypeRegistry::Instance().Add<Balky>();
+             Content::Add("test/Balky", Json::Parse(R"({"Balky": {}})"));
+         },
+         "levels/TestRoom.json: it will not start (in Balky::OnStart of LevelsManager/TestRoom/Things/Balky)"},
+    };
+    for (const auto& [thing, breakIt, reason] : cases) {
+        Open(fmt::format(R"({{"plan": ["#####", "#PAB#", "#####"],
+                              "things": [{{"kind": "Guard", "at": "A"}}, {{"kind": "{}", "at": "B"}}]}})",
+                         thing),
+             {.beforeLaunch = breakIt});
+        ASSERT_TRUE(RunUntil([] { return !GameManager::Status().refusal.empty(); }, 3.f)) << thing;
+        EXPECT_THAT(GameManager::Status().refusal, HasSubstr(reason));
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(reason)));
+        EXPECT_FALSE(Scenes::FindFirst<Level>(Search::IncludeInactive)) << thing;
+        EXPECT_THAT(Scenes::FindAll<AbstractCharacter>(Search::IncludeInactive), IsEmpty()) << thing;
+        EXPECT_FALSE(Service<EnemiesController>().GetPlayer()) << thing;
+        EXPECT_FALSE(GameManager::Status().isStarted) << thing;
+
+        RunSeconds(1.f); // and no enemy ticks with half a state machine
+        EXPECT_THAT(TakeErrors(), IsEmpty()) << thing;
+        ASSERT_TRUE(Find<LevelRefusedPanel>().IsVisible()) << thing;
+        Game().Tap("Menu");
+        EXPECT_TRUE(RunUntil(GameScenes::IsCurrentSceneMenu, 3.f)) << thing;
+    }
 }
 
 TEST_F(SceneFlow, ALevelWithNowhereForThePlayerToStartIsRefusedByItsFileAndField) {

@@ -10,9 +10,11 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::ThrowsMessage;
 
 struct Diary {
     std::vector<std::string> lines;
+    std::string breakingLine; // the hook that throws, by its line
 };
 
 std::vector<std::string> TakeDiary() {
@@ -42,7 +44,11 @@ private:
     void OnDestroy() override { Note("destroy"); }
 
     void Note(const std::string& hook) {
-        Statics::Get<Diary>().lines.push_back(GetNode().Name() + " " + hook);
+        Diary& diary = Statics::Get<Diary>();
+        diary.lines.push_back(GetNode().Name() + " " + hook);
+        if (diary.lines.back() == diary.breakingLine) {
+            throw std::runtime_error("broken");
+        }
         if (plans.contains(hook)) {
             plans[hook]();
         }
@@ -98,6 +104,41 @@ TEST_F(Lifecycle, AThrowingHookIsLoggedAndTheFrameGoesOn) {
     RunFrames();
     EXPECT_EQ(TakeDiary().back(), "b frame");
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("broken (in Witness::OnFrame of a)")));
+}
+
+// What a set-up that must succeed whole makes starts at its end, when all of it is there; what waited before it waits
+// on.
+TEST_F(Lifecycle, AWholeSetUpStartsWhatItMadeAtItsEndAndAThrowingHookInItUndoesAllOfIt) {
+    AddWitness("waiting");
+    Scenes::SetUpWhole([this] {
+        AddWitness("made")->plans["start"] = [] { EXPECT_TRUE(Scenes::FindNode("last")); };
+        Spawn(R"({"name": "last", "Witness": {}})");
+    });
+    EXPECT_THAT(TakeDiary(), ElementsAre("waiting create", "waiting enable", "made create", "made enable",
+                                         "last create", "last enable", "made start", "last start"));
+    RunFrames();
+    EXPECT_EQ(TakeDiary().front(), "waiting start");
+
+    for (const std::string hook : {"create", "enable", "start"}) {
+        Statics::Get<Diary>().breakingLine = "broken " + hook;
+        Ref<Node> made;
+        EXPECT_THAT(
+            [&] {
+                Scenes::SetUpWhole([&, this] {
+                    made = AddWitness("made")->GetNode();
+                    Spawn(R"({"name": "broken", "Witness": {}})");
+                    if (hook != "start") {
+                        Scenes::FindNode("nothing")->Name(); // what goes wrong after the hook is not the cause
+                    }
+                });
+            },
+            ThrowsMessage<std::runtime_error>(
+                fmt::format("broken (in Witness::On{}{} of broken)", char(std::toupper(hook[0])), hook.substr(1))));
+        EXPECT_FALSE(made) << hook;
+        EXPECT_FALSE(Scenes::FindNode("broken")) << hook;
+    }
+    RunFrames();
+    EXPECT_THAT(TakeErrors(), ::testing::IsEmpty());
 }
 
 TEST_F(Lifecycle, ASceneAskedForFromTheDyingSceneLoadsAtTheNextBoundary) {
