@@ -233,6 +233,8 @@ TEST_F(AllContent, RefusesAnEmptyReferenceOrATooShortListThatTheCodeUsesByItsFil
                   "needs AdditionalIcon to name something"},
              Slip{"audio/Mixer", R"("mixer": ":Main", "level": 0)", R"("level": 0)", "audio/Mixer",
                   "audio/Mixer.json: assets.Effects: it needs mixer to name something"},
+             Slip{"services/BannerBackground", R"({"name": "Strip")", R"({"name": "Other")",
+                  "services/BannerBackground", "BannerStrip.strip"},
          }) {
         std::string text = FileText(std::string(file) + ".json");
         ASSERT_NE(text.find(was), std::string::npos) << file;
@@ -247,6 +249,12 @@ TEST_F(AllContent, RefusesAnEmptyReferenceOrATooShortListThatTheCodeUsesByItsFil
         TearDown();
         SetUp(); // afresh, with nothing read
     }
+    Json audio = Json::Parse(FileText("audio/AudioManager.json"));
+    audio["AudioManager"]["AudioGroup"] = Json::Parse("[]");
+    Content::Add("audio/AudioManager", audio);
+    EXPECT_THAT([] { Templates::Whole("audio/AudioManager"); },
+                ThrowsMessage<ContentError>(HasSubstr("audio/AudioManager.json: the AudioManager of \"AudioManager\" "
+                                                      "needs AudioGroup to hold at least 1 entry")));
 }
 
 } // namespace
