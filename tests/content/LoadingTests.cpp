@@ -233,6 +233,11 @@ TEST_F(AllContent, RefusesAnEmptyReferenceOrATooShortListThatTheCodeUsesByItsFil
                   "needs AdditionalIcon to name something"},
              Slip{"audio/Mixer", R"("mixer": ":Main", "level": 0)", R"("level": 0)", "audio/Mixer",
                   "audio/Mixer.json: assets.Effects: it needs mixer to name something"},
+             Slip{"ui/abilities/AbilitiesPanel", R"(["#LeftCard", "#MiddleCard", "#RightCard"])",
+                  R"(["#LeftCard", "#MiddleCard"])", "ui/abilities/AbilitiesPanel",
+                  "needs slots to hold at least 3 entries"},
+             Slip{"ui/menu/TabBar", R"(["ShopTab", "SkinsTab", "HomeTab", "MissionsTab", "MapTab"])", "[]",
+                  "scenes/Menu", "needs Buttons to hold at least 3 entries"},
              Slip{"services/BannerBackground", R"({"name": "Strip")", R"({"name": "Other")",
                   "services/BannerBackground", "BannerStrip.strip"},
          }) {

@@ -17,6 +17,7 @@ void MissionDefinition::Describe(FieldVisitor& fields) {
 
 void LevelDefinition::Describe(FieldVisitor& fields) {
     DESCRIBE(fields, Definitions, LevelPrefab, ExtraRewards, ResetChestTimerOnReward);
+    fields.Needs(Definitions, 1); // the map shows the level as the first, or the last if it is special
 }
 
 bool LevelDefinition::IsExtraRewardsContainsChest() const {

@@ -25,6 +25,7 @@ void ExitController::Describe(FieldVisitor& fields) {
     DESCRIBE(fields, _exitPoint, _useProgressiveActivation, _activationDistance, _activationTime, _fillSliderPoint,
              _activeView);
     fields.MayBeEmpty(_fillSliderPoint);
+    fields.MayBeEmpty(_activeView);
 }
 
 void ExitController::Init(EnemiesController& enemiesController, const Configs& /*configs*/,

@@ -76,6 +76,7 @@ void MoneyOffer::RefreshPrice() {
 
 void MoneyOffers::Describe(FieldVisitor& fields) {
     DESCRIBE(fields, _offers);
+    fields.Needs(_offers, 1); // the store marks itself by whether the first is free
 }
 
 void MoneyOffers::Init(const InAppsConfigs& configs) {
