@@ -269,6 +269,21 @@ TEST_F(SceneFlow, ALevelWhoseSetUpFailsPartWayLeavesNothingOfItRunningAndSaysWhy
     }
 }
 
+// The shop is set up with the level, and a price that its configuration lacks is a fault of that file.
+TEST_F(SceneFlow, AShopWithMoreMoneyOffersThanPricesRefusesTheLevelByTheConfigurationsField) {
+    Open(kBareRoom, {.beforeLaunch = [] {
+             Json configs = Json::Parse(FileText("configs/Configs.json"));
+             configs["InAppsConfigs"]["MoneyCostPair"] = Json::Parse(R"([{"Item1": 0, "Item2": 200}])");
+             Content::Add("configs/Configs", configs);
+         }});
+    ASSERT_TRUE(RunUntil([] { return !GameManager::Status().refusal.empty(); }, 3.f));
+    const std::string reason =
+        "configs/Configs.json: InAppsConfigs.MoneyCostPair: it prices 1 of the shop's 3 money offers";
+    EXPECT_THAT(GameManager::Status().refusal, HasSubstr(reason));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(reason)));
+    EXPECT_FALSE(Scenes::FindFirst<Level>(Search::IncludeInactive));
+}
+
 TEST_F(SceneFlow, ALevelWithNowhereForThePlayerToStartIsRefusedByItsFileAndField) {
     Open(R"({"plan": ["###", "#P#", "###"], "set": {"PlayerPoint": null}})");
     ASSERT_TRUE(RunUntil([] { return !GameManager::Status().refusal.empty(); }, 3.f));
