@@ -46,21 +46,29 @@ SceneGraph::SceneGraph() : _world(new Node("")) {
 
 SceneGraph::~SceneGraph() = default;
 
-// Within a whole set-up, the first hook that throws fails it, by the content that is at fault or else by the hook.
 void SceneGraph::RunHook(Component& component, void (Component::*hook)(), std::string_view hookName) {
     try {
         (component.*hook)();
     } catch (const std::exception& error) {
         const std::string where =
             fmt::format("{}::{} of {}", TypeName(typeid(component)), hookName, component.GetNode().Path());
-        if (_wholeSetUps.empty()) {
+        if (!FailWholeSetUp(error, where)) {
             Log::Exception(error, where);
-        } else if (std::exception_ptr& failure = _wholeSetUps.back().failure; !failure) {
-            failure = dynamic_cast<const ContentError*>(&error)
-                          ? std::current_exception()
-                          : std::make_exception_ptr(std::runtime_error(fmt::format("{} (in {})", error.what(), where)));
         }
     }
+}
+
+// By the content that is at fault, or else by where it went wrong. Called while the error is being handled.
+bool SceneGraph::FailWholeSetUp(const std::exception& error, std::string_view where) {
+    if (_wholeSetUps.empty()) {
+        return false;
+    }
+    if (std::exception_ptr& failure = _wholeSetUps.back().failure; !failure) {
+        failure = dynamic_cast<const ContentError*>(&error)
+                      ? std::current_exception()
+                      : std::make_exception_ptr(std::runtime_error(fmt::format("{} (in {})", error.what(), where)));
+    }
+    return true;
 }
 
 void SceneGraph::Reconcile(Node& node) {

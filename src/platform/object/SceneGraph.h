@@ -45,6 +45,9 @@ public:
     void InsertWhole(const std::function<void()>& setUp);
     // A node made in place rather than inserted belongs to the set-up under way as well.
     void NoteMade(Node& node);
+    // Within a whole set-up, the first error of a hook or routine step that it leads to fails it, and this is true;
+    // otherwise the caller logs the error as it would.
+    bool FailWholeSetUp(const std::exception& error, std::string_view where);
     void KeepAcrossLoads(Node& node);
     static bool IsKeptAcrossLoads(const Node& node);
 

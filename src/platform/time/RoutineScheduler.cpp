@@ -2,6 +2,7 @@
 
 #include "platform/object/Component.h"
 #include "platform/object/Log.h"
+#include "platform/object/SceneGraph.h"
 #include "platform/object/Statics.h"
 #include "platform/object/TypeName.h"
 #include "platform/time/Time.h"
@@ -61,8 +62,11 @@ struct RoutineTask {
                 RunToNextWait();
             }
         } catch (const std::exception& error) {
-            Log::Exception(
-                error, fmt::format("a routine of {} on {}", TypeName(typeid(component)), component.GetNode().Path()));
+            const std::string where =
+                fmt::format("a routine of {} on {}", TypeName(typeid(component)), component.GetNode().Path());
+            if (!SceneGraph::Instance().FailWholeSetUp(error, where)) {
+                Log::Exception(error, where);
+            }
             stopped = true;
         }
         stepping = false;

@@ -34,6 +34,7 @@ public:
 
     void Describe(FieldVisitor& fields) override { DESCRIBE(fields, order); }
     int ExecutionOrder() const override { return order; }
+    void StartGoing() { StartRoutine(Going()); }
 
 private:
     void OnCreate() override { Note("create"); }
@@ -42,6 +43,11 @@ private:
     void OnFrame() override { Note("frame"); }
     void OnDisable() override { Note("disable"); }
     void OnDestroy() override { Note("destroy"); }
+
+    Routine Going() {
+        Note("routine");
+        AWAIT(NextFrame{});
+    }
 
     void Note(const std::string& hook) {
         Diary& diary = Statics::Get<Diary>();
@@ -119,21 +125,24 @@ TEST_F(Lifecycle, AWholeSetUpStartsWhatItMadeAtItsEndAndAThrowingHookInItUndoesA
     RunFrames();
     EXPECT_EQ(TakeDiary().front(), "waiting start");
 
-    for (const std::string hook : {"create", "enable", "start"}) {
+    for (const std::string hook : {"create", "enable", "start", "routine"}) {
         Statics::Get<Diary>().breakingLine = "broken " + hook;
         Ref<Node> made;
         EXPECT_THAT(
             [&] {
                 Scenes::SetUpWhole([&, this] {
                     made = AddWitness("made")->GetNode();
-                    Spawn(R"({"name": "broken", "Witness": {}})");
-                    if (hook != "start") {
+                    const Ref<Witness> broken = Spawn(R"({"name": "broken", "Witness": {}})")->GetComponent<Witness>();
+                    broken->plans["start"] = [broken] { broken->StartGoing(); };
+                    if (hook == "create" || hook == "enable") {
                         Scenes::FindNode("nothing")->Name(); // what goes wrong after the hook is not the cause
                     }
                 });
             },
-            ThrowsMessage<std::runtime_error>(
-                fmt::format("broken (in Witness::On{}{} of broken)", char(std::toupper(hook[0])), hook.substr(1))));
+            ThrowsMessage<std::runtime_error>(hook == "routine"
+                                                  ? "broken (in a routine of Witness on broken)"
+                                                  : fmt::format("broken (in Witness::On{}{} of broken)",
+                                                                char(std::toupper(hook[0])), hook.substr(1))));
         EXPECT_FALSE(made) << hook;
         EXPECT_FALSE(Scenes::FindNode("broken")) << hook;
     }
