@@ -238,6 +238,8 @@ TEST_F(AllContent, RefusesAnEmptyReferenceOrATooShortListThatTheCodeUsesByItsFil
                   "needs slots to hold at least 3 entries"},
              Slip{"ui/menu/TabBar", R"(["ShopTab", "SkinsTab", "HomeTab", "MissionsTab", "MapTab"])", "[]",
                   "scenes/Menu", "needs Buttons to hold at least 3 entries"},
+             Slip{"levels/rooms/BossBomber", R"(["C", 180]])", R"(["C", 180]], "set": {"path": null})",
+                  "levels/rooms/BossBomber", "needs path to name something"}, // which a guard may go without
              Slip{"services/BannerBackground", R"({"name": "Strip")", R"({"name": "Other")",
                   "services/BannerBackground", "BannerStrip.strip"},
          }) {

@@ -57,6 +57,10 @@
 //
 //     fields.MayBeEmpty(_badge);
 //
+// and a kind that cannot do without one that its base may leave empty says that it must name something after all:
+//
+//     fields.MustName(_path);
+//
 // A template that is extended may leave a field for what extends it to set; that a field is set is checked once the
 // template is made as a whole (see `Templates::Whole`), and an asset once all that it extends is read.
 #define DESCRIBE(fields, ...) (fields).Each(#__VA_ARGS__, __VA_ARGS__)
@@ -140,6 +144,8 @@ public:
     }
     // The references in this field may be left empty.
     void MayBeEmpty(const auto& field) { _mayBeEmpty.push_back(&field); }
+    // Those of a field that the base of this kind lets be left empty may not be after all.
+    void MustName(const auto& field) { std::erase(_mayBeEmpty, &field); }
     template <class T, class Target>
     void NeedsOnEachChild(const Ref<Target>& field, std::optional<Below> below = std::nullopt) {
         _needs.push_back({&typeid(T), below, IsOn<T>, &field, NodeOf<Target>, true});
