@@ -217,7 +217,7 @@ TEST_F(AllContent, RefusesAnEmptyReferenceOrATooShortListThatTheCodeUsesByItsFil
         const char* file;
         std::string_view was;
         std::string_view becomes;
-        const char* whole; // what is made from the file as it stands
+        std::string_view whole; // what is made from the file as it stands
         const char* refusal;
     };
     for (const auto& [file, was, becomes, whole, refusal] : {
@@ -240,6 +240,8 @@ TEST_F(AllContent, RefusesAnEmptyReferenceOrATooShortListThatTheCodeUsesByItsFil
                   "scenes/Menu", "needs Buttons to hold at least 3 entries"},
              Slip{"levels/rooms/BossBomber", R"(["C", 180]])", R"(["C", 180]], "set": {"path": null})",
                   "levels/rooms/BossBomber", "needs path to name something"}, // which a guard may go without
+             Slip{"player/skins", R"(["#WeaponR", "#WeaponL"])", R"(["#WeaponR"])", "player/skins:Quickel",
+                  "needs WeaponPoints to hold at least 2 entries"}, // for his two daggers
              Slip{"services/BannerBackground", R"({"name": "Strip")", R"({"name": "Other")",
                   "services/BannerBackground", "BannerStrip.strip"},
          }) {
@@ -248,10 +250,11 @@ TEST_F(AllContent, RefusesAnEmptyReferenceOrATooShortListThatTheCodeUsesByItsFil
         AddContent(file, text.replace(text.find(was), was.size(), becomes));
         EXPECT_THAT(
             [whole] {
-                Content::Check(whole);
+                Content::Check(whole.substr(0, whole.find(':'))); // an entry of a library is made as the code names it
                 Templates::Whole(whole);
             },
-            ThrowsMessage<ContentError>(AllOf(StartsWith(std::string(whole) + ".json: "), HasSubstr(refusal))))
+            ThrowsMessage<ContentError>(
+                AllOf(StartsWith(std::string(whole.substr(0, whole.find(':'))) + ".json: "), HasSubstr(refusal))))
             << file;
         TearDown();
         SetUp(); // afresh, with nothing read
