@@ -6,6 +6,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <cctype>
 #include <csignal>
 #include <cstdio>
 
@@ -55,6 +56,22 @@ void Play(LaunchOptions launch, const WindowOptions& window) {
     }
 }
 
+// Says why the game cannot go on: on standard error, and in a box for a player who started it from the desktop and has
+// no terminal to read.
+int Fail(const std::string& reason) {
+    std::fprintf(stderr, "quietus: %s\n", reason.c_str());
+    std::string sentence = reason;
+    if (!sentence.empty()) {
+        sentence[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(sentence[0])));
+    }
+    try {
+        SdlHost::ShowAlert(Device::App().name, sentence);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "quietus: nor can this be shown in a window: %s\n", error.what());
+    }
+    return kExitFailure;
+}
+
 } // namespace
 } // namespace quietus
 
@@ -79,7 +96,6 @@ int main(int argc, char** argv) {
         Play(std::move(launch), window);
         return 0;
     } catch (const std::exception& error) {
-        std::fprintf(stderr, "quietus: %s\n", error.what());
-        return kExitFailure;
+        return Fail(error.what());
     }
 }

@@ -124,7 +124,7 @@ void BoxSlotExample::OnFrame() {
 
 void BoxSlotExample::OpenBox() const {
     if (!_group->BoxReadyToOpen()) {
-        throw std::logic_error("");
+        throw std::logic_error("The box slot has no box ready to open");
     }
     _group->GetBox().GenerateRewards();
     _group->GetBox().ClaimAll();

@@ -33,7 +33,8 @@ TEST_F(Examples, DriveTheEconomy) {
     slot.AddNewBox();
     slot.AddNewBox();
     slot.OpenBox();
-    EXPECT_THROW(slot.OpenBox(), std::logic_error);
+    EXPECT_THAT([&] { slot.OpenBox(); },
+                ::testing::ThrowsMessage<std::logic_error>(::testing::HasSubstr("no box ready")));
     slot.DecreaseTime();
     RunFrames();
     EXPECT_EQ(slot.TotalBoxes(), 1);
@@ -97,7 +98,7 @@ TEST_F(Examples, EveryButtonStartsItsAction) {
     Game().Tap("OpenBox");
     EXPECT_THAT(SeenText("SlotReadOut"), ::testing::StartsWith("1 waiting  ·  not ready"));
     Game().Tap("OpenBox");
-    EXPECT_EQ(TakeErrors().size(), 1u); // a box that is not ready cannot be opened
+    EXPECT_THAT(TakeErrors(), ::testing::ElementsAre(::testing::HasSubstr("has no box ready to open")));
     Game().Tap("DecreaseTime");
     EXPECT_THAT(SeenText("SlotReadOut"), ::testing::StartsWith("1 waiting  ·  ready"));
 

@@ -149,6 +149,57 @@ TEST_F(AllContent, RefusesAnyNumberPastItsRangeByItsFileAndField) {
     }
 }
 
+// What bounds a clamp or a random draw in the code cannot reverse it: an amount is not below 0, however it is reached,
+// and the least of a range lies not above its most.
+TEST_F(AllContent, RefusesTheBoundsOfARangeReversedByTheirFileAndField) {
+    constexpr double kAny = 1'000'000;
+    int count = 0;
+    for (const Bounded& bounded : std::vector<Bounded>{
+             {R"({"type": "EnemyData", "Health": $})", "Health", 0, kAny},
+             {R"({"type": "DynamicBalance", "InitValue": $, "Length": 0})", "InitValue", 0, kAny, 0.5},
+             {R"({"type": "CustomBalance", "Values": [1, $]})", "Values[1]", 0, kAny, 0.5},
+             {R"({"type": "GrassBoxData", "MaxWavingAngle": $})", "MaxWavingAngle", 0, 360, 0.5},
+             {R"({"type": "Configs", "extends": "configs/Configs", "DropableConfigs": {"ForceRandomizeAngle": $}})",
+              "DropableConfigs.ForceRandomizeAngle", 0, 360, 0.5},
+         }) {
+        ExpectHeldToItsRange(bounded, count);
+    }
+
+    const std::pair<std::string, std::string> reversed[] = {
+        {R"({"type": "DynamicBalance", "InitValue": 0.5, "Length": -0.8, "Curve": [[0, 0], [1, 1]]})",
+         "Length: it takes the value to -0.3"},
+        {R"({"type": "Configs", "LevelRewardsData": {"DiamondsByDiamondsLevel": [20, 10]}})",
+         "LevelRewardsData.DiamondsByDiamondsLevel: DiamondsByDiamondsLevel gives a range from 20 to 10"},
+        {R"({"AudioManager": {"AudioGroup": [{"Name": "Pop", "MinimumPith": 1.1, "MaximumPitch": 0.9}]}})",
+         "AudioManager.AudioGroup[0]: MinimumPith is 1.1 and MaximumPitch is 0.9: they bound one range"},
+    };
+    for (const auto& [text, refusal] : reversed) {
+        const std::string name = fmt::format("bounded/Reversed{}", ++count);
+        AddContent(name, text);
+        EXPECT_THAT([&] { Content::Check(name); },
+                    ThrowsMessage<ContentError>(HasSubstr(fmt::format("{}.json: {}", name, refusal))));
+    }
+    const std::pair<std::string, std::string> kept[] = {
+        {R"({"type": "DynamicBalance", "InitValue": 0.8, "Length": -0.8})", "a value that falls to 0"},
+        {R"({"type": "Configs", "extends": "configs/Configs", "LevelRewardsData": {"DiamondsByDiamondsLevel": [7, 7]}})",
+         "a range of one"},
+    };
+    for (const auto& [text, why] : kept) {
+        const std::string name = fmt::format("bounded/Kept{}", ++count);
+        AddContent(name, text);
+        EXPECT_NO_THROW(Content::Check(name)) << why;
+    }
+
+    // The player's most health, which once left a heal clamped between 0 and -1.
+    std::ifstream agent(Content::PathOf("economy/skins/Agent.json"));
+    Json skin = Json::Parse(std::string(std::istreambuf_iterator<char>(agent), {}));
+    skin["BalanceInfos"].AsArray().front()["InitValue"] = -1;
+    Content::Add("economy/skins/Agent", std::move(skin));
+    EXPECT_THAT([] { Content::Check("economy/skins/Agent"); },
+                ThrowsMessage<ContentError>(HasSubstr(
+                    "economy/skins/Agent.json: BalanceInfos[UpgradeHealth].InitValue: -1 lies outside 0..1000000")));
+}
+
 // Every list and object holds at most 4,096 entries, so that a slip of a digit or two is refused before anything is
 // made from it: given as `$` in the file's text.
 TEST_F(AllContent, RefusesAListOfTooManyEntriesByItsFileAndField) {
@@ -222,26 +273,26 @@ TEST_F(AllContent, RefusesAnEmptyReferenceOrATooShortListThatTheCodeUsesByItsFil
     };
     for (const auto& [file, was, becomes, whole, refusal] : {
              Slip{"ui/shop/ChestCard", R"("buttonBackground": "Buy/Price")", R"("buttonBackground": null)",
-                  "scenes/Menu", "needs buttonBackground to name something"},
+                  "scenes/Menu", "needs \"buttonBackground\" to name something"},
              Slip{"ui/shop/LimitedOffer", R"("cardsAmountText": "#Third/Label", )", "", "scenes/Gameplay",
-                  "needs cardsAmountText to name something"},
+                  "needs \"cardsAmountText\" to name something"},
              Slip{"services/SettingsWindow", R"(["#EN"])", "[]", "services/SettingsWindow",
-                  "needs langSelectors to hold at least 1 entry"},
+                  "needs \"langSelectors\" to hold at least 1 entry"},
              Slip{"ui/canvases/GameplayCanvas", R"({"restartLevelButton": "../Pause/#RestartMission"})", "{}",
-                  "scenes/Gameplay", "needs restartLevelButton to name something"},
+                  "scenes/Gameplay", "needs \"restartLevelButton\" to name something"},
              Slip{"ui/menu/LevelPoint", R"(, "AdditionalIcon": "Boss")", "", "ui/menu/LevelPoint",
-                  "needs AdditionalIcon to name something"},
+                  "needs \"AdditionalIcon\" to name something"},
              Slip{"audio/Mixer", R"("mixer": ":Main", "level": 0)", R"("level": 0)", "audio/Mixer",
-                  "audio/Mixer.json: assets.Effects: it needs mixer to name something"},
+                  "audio/Mixer.json: assets.Effects: it needs \"mixer\" to name something"},
              Slip{"ui/abilities/AbilitiesPanel", R"(["#LeftCard", "#MiddleCard", "#RightCard"])",
                   R"(["#LeftCard", "#MiddleCard"])", "ui/abilities/AbilitiesPanel",
-                  "needs slots to hold at least 3 entries"},
+                  "needs \"slots\" to hold at least 3 entries"},
              Slip{"ui/menu/TabBar", R"(["ShopTab", "SkinsTab", "HomeTab", "MissionsTab", "MapTab"])", "[]",
-                  "scenes/Menu", "needs Buttons to hold at least 3 entries"},
+                  "scenes/Menu", "needs \"Buttons\" to hold at least 3 entries"},
              Slip{"levels/rooms/BossBomber", R"(["C", 180]])", R"(["C", 180]], "set": {"path": null})",
-                  "levels/rooms/BossBomber", "needs path to name something"}, // which a guard may go without
+                  "levels/rooms/BossBomber", "needs \"path\" to name something"}, // which a guard may go without
              Slip{"player/skins", R"(["#WeaponR", "#WeaponL"])", R"(["#WeaponR"])", "player/skins:Quickel",
-                  "needs WeaponPoints to hold at least 2 entries"}, // for his two daggers
+                  "needs \"WeaponPoints\" to hold at least 2 entries"}, // for his two daggers
              Slip{"services/BannerBackground", R"({"name": "Strip")", R"({"name": "Other")",
                   "services/BannerBackground", "BannerStrip.strip"},
          }) {
@@ -264,7 +315,7 @@ TEST_F(AllContent, RefusesAnEmptyReferenceOrATooShortListThatTheCodeUsesByItsFil
     Content::Add("audio/AudioManager", audio);
     EXPECT_THAT([] { Templates::Whole("audio/AudioManager"); },
                 ThrowsMessage<ContentError>(HasSubstr("audio/AudioManager.json: the AudioManager of \"AudioManager\" "
-                                                      "needs AudioGroup to hold at least 1 entry")));
+                                                      "needs \"AudioGroup\" to hold at least 1 entry")));
 }
 
 } // namespace

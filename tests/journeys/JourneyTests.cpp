@@ -66,6 +66,7 @@ TEST_F(Journey, TheBotPlaysOnPastTheNoticeThatProgressIsNotSaved) {
     Game().Run("campaign 2");
 
     EXPECT_EQ(Game().Printed().size(), 2);
+    Game().Quit(); // which tries them all once more
     EXPECT_THAT(TakeErrors(), ::testing::Each(::testing::HasSubstr("Cannot save")));
 }
 

@@ -10,6 +10,8 @@
 #include "menus/MenuTest.h"
 #include "platform/device/Settings.h"
 #include "platform/device/TemporaryFolder.h"
+#include "platform/storage/Preferences.h"
+#include "platform/storage/Storage.h"
 #include "platform/time/Time.h"
 #include "services/ads/ADSManager.h"
 #include "support/FailingDisk.h"
@@ -95,7 +97,7 @@ TEST_F(Popups, AnExchangeTakesWhatItShowsAndNothingWhenClosedOrShort) {
     EXPECT_FALSE(Find<ExchangePanel>().IsVisible());
 }
 
-TEST_F(Popups, AFullDiskIsToldOnceALaunchWhileTheGamePlaysOnAndTheSavesStayWhole) {
+TEST_F(Popups, ADiskFullFromTheLaunchIsToldOnceWhileTheGamePlaysOnAndTheSavesStayWhole) {
     const TemporaryFolder data;
     LaunchMenu({.dataFolder = data.Path(), .level = kOrdinaryLevel});
     Game().Quit();
@@ -117,11 +119,49 @@ TEST_F(Popups, AFullDiskIsToldOnceALaunchWhileTheGamePlaysOnAndTheSavesStayWhole
         WinLevel();
         EXPECT_TRUE(GameManager::Status().isCompleted);
         EXPECT_FALSE(Find<NotSavingPanel>().IsVisible()) << "once a launch";
-        EXPECT_THAT(TakeErrors(), Each(HasSubstr("Cannot save")));
         Game().Relaunch();
     }
     Game().Quit();
+    EXPECT_THAT(TakeErrors(), Each(HasSubstr("Cannot save")));
     EXPECT_EQ(FilesUnder(data.Path()), files);
+}
+
+// A disk that is full for a while: what the player was shown reaches it once it has room again, though nothing changes
+// it there, and the notice comes each time saving stops after it had gone on again, but not at each failed save.
+TEST_F(Popups, AFullDiskIsToldEachTimeSavingStopsAndWhatWasShownIsSavedOnceThereIsRoom) {
+    const TemporaryFolder data;
+    const auto disk = StartALevelOn(data);
+    const int money = Money();
+    const int diamonds = Diamonds();
+    for (const char* catchUp : {"tap PauseButton\n wait 0.5\n key Escape\n wait 0.5", "relaunch\n until scene Menu"}) {
+        SCOPED_TRACE(catchUp);
+        disk->Fill();
+        Service<CurrencyInterlayer>().AddCurrency(CurrencyType::Diamonds, 3, /*withSave=*/true);
+        RunFrames();
+        ASSERT_TRUE(Find<NotSavingPanel>().IsVisible());
+        Tap("PlayOn");
+        Service<CurrencyInterlayer>().AddCurrency(CurrencyType::Money, 1000, /*withSave=*/true);
+        RunFrames();
+        EXPECT_FALSE(Find<NotSavingPanel>().IsVisible()) << "once while saving fails";
+
+        disk->Mend();
+        Game().Run(catchUp);
+        EXPECT_THAT(TakeErrors(), Each(HasSubstr("Cannot save")));
+        EXPECT_FALSE(Storage::IsAnySavePending());
+    }
+    EXPECT_EQ(Money(), money + 2000);
+    EXPECT_EQ(Diamonds(), diamonds + 6);
+
+    // Where no level waits behind it, the notice goes by itself once everything is written.
+    Game().Run("wait 1");
+    FillAndSave(*disk);
+    RunFrames();
+    ASSERT_TRUE(Find<NotSavingPanel>().IsVisible());
+    disk->Mend();
+    Preferences::SetInt("seen", 1);
+    RunFrames();
+    EXPECT_FALSE(Find<NotSavingPanel>().IsVisible());
+    EXPECT_THAT(TakeErrors(), Each(HasSubstr("Cannot save")));
 }
 
 // Behind the notice the stick cannot be reached, so a level waits there, as behind the pause menu.
@@ -133,12 +173,18 @@ TEST_F(Popups, ADiskThatFillsDuringALevelHoldsTheLevelBehindTheNoticeUntilThePla
     RunSeconds(1.f);
     ASSERT_TRUE(Find<NotSavingPanel>().IsVisible());
     EXPECT_EQ(Time::Scale(), 0.f);
+    disk->Mend();
+    Game().Run("background\n foreground\n wait 1");
+    EXPECT_FALSE(Storage::IsAnySavePending());
+    EXPECT_TRUE(Find<NotSavingPanel>().IsVisible()) << "until the player is ready, though all is saved now";
+    EXPECT_EQ(Time::Scale(), 0.f);
 
     Tap("PlayOn");
     EXPECT_FALSE(Find<NotSavingPanel>().IsVisible());
     EXPECT_EQ(Time::Scale(), 1.f);
     EXPECT_TRUE(GameManager::Status().IsPlaying());
-    EXPECT_THAT(TakeErrors(), Each(HasSubstr("Cannot save")));
+    Game().Quit();
+    EXPECT_THAT(TakeErrors(), Each(HasSubstr("Cannot save"))) << "at each save, and once more at the quit";
 }
 
 // A level left by Home or Restart is no longer played, though its status reads so until the next scene: a save that
@@ -174,6 +220,7 @@ TEST_F(Popups, ADiskThatFillsAsALevelIsLeftLetsThePlayerPlayOnPastTheCurtain) {
         EXPECT_FALSE(Find<NotSavingPanel>().IsVisible()) << "answered above the curtain";
         EXPECT_TRUE(RunUntil(test.hasLeft));
         EXPECT_EQ(Time::Scale(), 1.f);
+        Game().Quit();
         EXPECT_THAT(TakeErrors(), Each(HasSubstr("Cannot save")));
     }
 }

@@ -31,6 +31,9 @@ using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using ::testing::Not;
 
+// With no display, so that a copy refused at launch shows no box, which would wait for a click.
+constexpr const char* kNoDisplay = "env -u DISPLAY -u WAYLAND_DISPLAY ";
+
 TEST(Programs, AnswerBadInputWithAReasonAndAnExitCode) {
     struct Case {
         std::string command;
@@ -89,7 +92,8 @@ TEST(Programs, RefuseADataFolderThatARunningCopyHoldsUntilThatCopyIsKilled) {
     const std::string refusal =
         fmt::format("the data folder {} is in use by another running copy\n", data.Path().c_str());
     for (const auto& [program, script] : {std::pair{"quietus", ""}, std::pair{"playtest", " - </dev/null"}}) {
-        Shell second(fmt::format("timeout 60 ./{} --data-dir {}{}", program, data.Path().c_str(), script));
+        Shell second(
+            fmt::format("{}timeout 60 ./{} --data-dir {}{}", kNoDisplay, program, data.Path().c_str(), script));
         EXPECT_EQ(second.Finish(), 1) << program;
         EXPECT_EQ(second.printed, program + (": " + refusal));
     }
@@ -100,6 +104,36 @@ TEST(Programs, RefuseADataFolderThatARunningCopyHoldsUntilThatCopyIsKilled) {
     Shell next(fmt::format("echo ui | ./playtest --data-dir {} -", data.Path().c_str()));
     EXPECT_EQ(next.Finish(), 0);
     EXPECT_THAT(next.printed, HasSubstr("{\"ui\":["));
+}
+
+// A player who starts the game from the desktop sees no terminal, so a copy refused at launch says why in a box too,
+// wherever a display is named. Here the one named cannot be opened, so that no box shows, and the copy says that as
+// well. `playtest`, and a copy with no display, only print the reason.
+TEST(Programs, ACopyRefusedAtLaunchSaysWhyInAWindowWhereThereIsADisplay) {
+    const TemporaryFolder held;
+    const auto heldByAnother = Storage::Hold(held.Path());
+    const TemporaryFolder linked;
+    std::filesystem::create_symlink(linked.Path() / "elsewhere", linked.Path() / ".lock");
+    const std::string deadDisplay = "env -u WAYLAND_DISPLAY DISPLAY=:none ";
+    const std::string inWindow = "quietus: nor can this be shown in a window: ";
+
+    for (const auto& [folder, reason] : {std::pair{held.Path(), "is in use by another running copy"},
+                                         {linked.Path(), "cannot be locked against another copy"}}) {
+        struct Case {
+            std::string command;
+            bool triesAWindow;
+        };
+        for (const auto& [command, triesAWindow] : {Case{deadDisplay + "./quietus", true},
+                                                    {kNoDisplay + std::string("./quietus"), false},
+                                                    {deadDisplay + "./playtest - </dev/null", false}}) {
+            Shell refused(fmt::format("timeout 60 {} --data-dir {}", command, folder.string()));
+            EXPECT_EQ(refused.Finish(), 1) << command;
+            EXPECT_THAT(refused.printed, HasSubstr(fmt::format("the data folder {} {}", folder.string(), reason)))
+                << command;
+            EXPECT_EQ(refused.printed.find(inWindow) != std::string::npos, triesAWindow)
+                << command << ": " << refused.printed;
+        }
+    }
 }
 
 // Every change under a folder from now on, as "path: what", a file that is only opened for writing included. The
@@ -163,7 +197,7 @@ TEST(Programs, RefuseAHeldDataFolderWithoutWritingAnythingToIt) {
 
     for (const std::string& program : {fmt::format("./quietus --size 180x320 --data-dir {}", data.Path().c_str()),
                                        fmt::format("./playtest --data-dir {} - </dev/null", data.Path().c_str())}) {
-        Shell refused("timeout 60 " + program);
+        Shell refused(kNoDisplay + ("timeout 60 " + program));
         EXPECT_EQ(refused.Finish(), 1) << program;
         EXPECT_THAT(refused.printed, HasSubstr("is in use by another running copy")) << program;
         EXPECT_THAT(watch.Changes(lockFile), IsEmpty()) << program;

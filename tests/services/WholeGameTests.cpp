@@ -1,5 +1,6 @@
 #include "platform/app/Application.h"
 #include "platform/content/Json.h"
+#include "platform/time/Time.h"
 #include "player/PlayerContainer.h"
 #include "playtest/bot/Screens.h"
 #include "support/game/GameplayTest.h"
@@ -36,15 +37,28 @@ TEST_F(ServicesInPlay, AWinAnInterstitialAndADeathAreReportedInOrder) {
                                       "ADS level_start level_failed PlayerDeathInfo "));
 }
 
-TEST_F(ServicesInPlay, ThePauseMenuLeadsToThePublishersSettingsAndBack) {
-    Launch({.level = 7});
-    Game().Run("onward to level\n wait 1\n tap PauseButton\n wait 0.5\n tap Privacy\n wait 0.5");
-    EXPECT_TRUE(Screens::Offers("DataPrivacy"));
-    EXPECT_FALSE(Screens::Offers("PauseButton"));
+// The level holds still behind the window, in front of a guard who would shoot within two seconds, and goes on once
+// the window is closed, however that is done.
+TEST_F(ServicesInPlay, ThePublishersSettingsFromThePauseMenuHoldTheLevelUntilTheyClose) {
+    for (const char* close : {"key Escape", "tap Close", "tap 0.5 0.1"}) {
+        SCOPED_TRACE(close);
+        Launch({.level = 17});
+        Game().Run("onward to level\n wait 1\n tap PauseButton\n wait 0.5\n place 10.03 7.75\n tap Privacy\n wait 0.5");
+        EXPECT_TRUE(Screens::Offers("DataPrivacy"));
+        EXPECT_FALSE(Screens::Offers("PauseButton"));
+        const double paused = Time::Now();
+        RunSeconds(5.f);
+        EXPECT_EQ(Time::Scale(), 0.f);
+        EXPECT_EQ(Time::Now(), paused);
+        EXPECT_EQ(Player().GetCurrentHealthPercentage(), 1.f);
 
-    Game().Run("key Escape\n wait 0.5");
-    EXPECT_TRUE(Screens::Offers("PauseButton"));
-    EXPECT_EQ(Time::Scale(), 1.f);
+        Game().Run(std::string(close) + "\n wait 0.5");
+        EXPECT_FALSE(Screens::Offers("DataPrivacy"));
+        EXPECT_TRUE(Screens::Offers("PauseButton"));
+        EXPECT_FALSE(Screens::Offers("Continue"));
+        EXPECT_EQ(Time::Scale(), 1.f);
+        EXPECT_TRUE(RunUntil([] { return Player().GetCurrentHealthPercentage() < 1.f; }, 5.f)) << "the guard shoots";
+    }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "platform/content/Json.h"
 #include "platform/device/LinuxFacts.h"
 #include "platform/input/Input.h"
+#include "platform/object/Halt.h"
 #include "platform/object/Scenes.h"
 #include "platform/render/Graphics.h"
 #include "platform/storage/FileOperations.h"
@@ -120,6 +121,9 @@ void Playtest::Run(std::istream& script) {
         if (const std::string refusal = LevelRefusal(); !refusal.empty()) {
             throw CommandFailure(fmt::format("line {} ({}): the level was refused: {}", number, line, refusal));
         }
+        if (Halt::IsHalted()) {
+            throw CommandFailure(fmt::format("line {} ({}): the game halted: {}", number, line, Halt::Reason()));
+        }
         if (_errors.size() > errorsBefore) {
             _options.logSink({LogLevel::Warning, fmt::format("line {} ({}): the game logged an error", number, line)});
         }
@@ -149,6 +153,9 @@ void Playtest::Wait(float seconds) {
 
 void Playtest::Until(const std::function<bool()>& condition, std::string_view what, float limitSeconds) {
     for (int left = FramesIn(limitSeconds); !condition(); --left) {
+        if (Halt::IsHalted()) {
+            throw CommandFailure(fmt::format("the game halted: {}", Halt::Reason()));
+        }
         if (left <= 0) {
             throw CommandFailure(fmt::format("still waiting for {} after {} s", what, limitSeconds));
         }

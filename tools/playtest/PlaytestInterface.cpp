@@ -1,5 +1,6 @@
 #include "platform/input/Input.h"
 #include "platform/ui/Interface.h"
+#include "platform/ui/controls/ImmediateGui.h"
 #include "platform/ui/controls/Joystick.h"
 #include "playtest/Playtest.h"
 
@@ -21,10 +22,17 @@ void Playtest::Tap(std::string_view name) {
             best = visible;
         }
     }
-    if (!best) {
-        throw CommandFailure(fmt::format("nothing named \"{}\" is visible", name));
+    if (best) {
+        Tap(ToFraction(best->area.Center()));
+        return;
     }
-    Tap(ToFraction(best->area.Center()));
+    for (const auto& [text, area] : ImmediateGui::ShownButtons()) {
+        if (text == name) {
+            Tap(ToFraction(area.Center()));
+            return;
+        }
+    }
+    throw CommandFailure(fmt::format("nothing named \"{}\" is visible", name));
 }
 
 void Playtest::Stick(Vec2 deflection) {

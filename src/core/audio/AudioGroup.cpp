@@ -8,8 +8,10 @@ namespace quietus {
 
 void AudioGroup::Describe(FieldVisitor& fields) {
     DESCRIBE(fields, Name, OutputAudioMixer, Loop, PlayOneShot, KeepAcrossScenes, DontDestroy, FadeInTime, FadeOutTime,
-             SpacialBlend, MinDistance, MaxDistance, RolloffMode, Volume, UsePitch, MinimumPith, MaximumPitch,
-             AudioClips);
+             SpacialBlend, MinDistance, MaxDistance, RolloffMode, Volume, UsePitch, AudioClips);
+    fields("MinimumPith", MinimumPith, kAnyAmount);
+    fields("MaximumPitch", MaximumPitch, kAnyAmount);
+    fields.InOrder(MinimumPith, MaximumPitch);
     fields.MayBeEmpty(OutputAudioMixer);
 }
 

@@ -5,7 +5,8 @@
 namespace quietus {
 
 void BalanceInfo::Describe(FieldVisitor& fields) {
-    DESCRIBE(fields, IsTestMode, TestValue, _name);
+    DESCRIBE(fields, IsTestMode, _name);
+    fields("TestValue", TestValue, kAnyAmount);
 }
 
 } // namespace quietus

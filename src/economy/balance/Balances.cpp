@@ -49,7 +49,7 @@ float CustomBalance::GetValue(int level) const {
 void CustomBalance::Describe(FieldVisitor& fields) {
     BalanceInfo::Describe(fields);
     fields("IterativeType", type); // "type" names an asset's class
-    DESCRIBE(fields, Values);
+    fields("Values", Values, kAnyAmount);
 }
 
 float DynamicBalance::GetValue(int level) const {
@@ -62,9 +62,30 @@ void DynamicBalance::PrintBalance() const {
     }
 }
 
+// Every level's value lies on the curve, which keeps to its ends beyond its keys and runs straight or smooth between
+// them: those at its keys and at a close run of times between them are the values it can give.
+void DynamicBalance::OnLoaded() {
+    const std::span<const quietus::Curve::Key> keys = Curve.Keys();
+    if (keys.empty()) {
+        return;
+    }
+    constexpr int kSamples = 64;
+    const float first = keys.front().time;
+    const float span = keys.back().time - first;
+    float lowest = InitValue;
+    for (int sample = 0; sample <= kSamples; ++sample) {
+        lowest =
+            std::min(lowest, InitValue + Curve.Evaluate(first + span * static_cast<float>(sample) / kSamples) * Length);
+    }
+    if (lowest < 0.f) {
+        Refuse("Length", fmt::format("it takes the value to {}, and a drawn balance's value is never below 0", lowest));
+    }
+}
+
 void DynamicBalance::Describe(FieldVisitor& fields) {
     BalanceInfo::Describe(fields);
-    DESCRIBE(fields, InitValue, Length, Width, Curve);
+    fields("InitValue", InitValue, kAnyAmount);
+    DESCRIBE(fields, Length, Width, Curve);
 }
 
 float LinearBalance::GetValue(int level) const {
@@ -86,7 +107,8 @@ void LinearBalance::DebugBalance() const {
 
 void LinearBalance::Describe(FieldVisitor& fields) {
     BalanceInfo::Describe(fields);
-    DESCRIBE(fields, InitValue, Coefficient, Capacity);
+    fields("InitValue", InitValue, kAnyAmount);
+    DESCRIBE(fields, Coefficient, Capacity);
 }
 
 float MultiplierBalance::GetValue(int level) const {
@@ -106,7 +128,8 @@ float MultiplierBalance::GetValue(int level) const {
 
 void MultiplierBalance::Describe(FieldVisitor& fields) {
     BalanceInfo::Describe(fields);
-    DESCRIBE(fields, InitValue, Coefficient);
+    fields("InitValue", InitValue, kAnyAmount);
+    fields("Coefficient", Coefficient, kAnyAmount); // below 0, the sum of its powers would swing either side of 0
 }
 
 float ParsingBalance::GetValue(int level) const {

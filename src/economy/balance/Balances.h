@@ -31,6 +31,9 @@ public:
     float GetValue(int level) const override;
     void PrintBalance() const;
     void Describe(FieldVisitor& fields) override;
+
+private:
+    void OnLoaded() override;
 };
 
 // A straight line, held between `InitValue` and `Capacity` when it has one.

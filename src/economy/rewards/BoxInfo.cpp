@@ -7,7 +7,9 @@ namespace quietus {
 
 void RewardRarityConfig::Describe(FieldVisitor& fields) {
     fields("Rarity", Probability);
-    DESCRIBE(fields, CountRange, RewardableType);
+    fields("CountRange", CountRange, kAnyAmount);
+    fields.InOrder(CountRange);
+    DESCRIBE(fields, RewardableType);
 }
 
 void BoxInfo::Describe(FieldVisitor& fields) {

@@ -20,9 +20,10 @@ void EnemyData::Describe(FieldVisitor& fields) {
     constexpr Within kBullets{1, 100};
     fields("ProjectilesSequenceAmount", ProjectilesSequenceAmount, kBullets);
     fields("BurstProjectilesAmount", BurstProjectilesAmount, kBullets);
-    DESCRIBE(fields, BurstAngle, RotationCurve, ReverseShooting, Health, IgnoreDamageMap, IsActivateHelperSlowmo,
-             ChanceToDrop, DropData, DefendRadius, DefendPushSpeed, DefendPushTime, IsAttackOnDefend,
-             DefendAttackDamage);
+    DESCRIBE(fields, BurstAngle, RotationCurve, ReverseShooting);
+    fields("Health", Health, kAnyAmount);
+    DESCRIBE(fields, IgnoreDamageMap, IsActivateHelperSlowmo, ChanceToDrop, DropData, DefendRadius, DefendPushSpeed,
+             DefendPushTime, IsAttackOnDefend, DefendAttackDamage);
     fields.MayBeEmpty(Weapon);
     fields.MayBeEmpty(DropData);
 }

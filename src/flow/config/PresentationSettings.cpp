@@ -5,7 +5,8 @@
 namespace quietus {
 
 void GrassBoxData::Describe(FieldVisitor& fields) {
-    DESCRIBE(fields, WavingPower, WavingDuration, MaxWavingAngle, WavingStillnessCurve);
+    DESCRIBE(fields, WavingPower, WavingDuration, WavingStillnessCurve);
+    fields("MaxWavingAngle", MaxWavingAngle, Within{0, 360}); // either way
 }
 
 void PhysicalObjectSettings::Describe(FieldVisitor& fields) {

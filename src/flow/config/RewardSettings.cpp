@@ -37,7 +37,8 @@ void MoneySpawnSettings::Describe(FieldVisitor& fields) {
 }
 
 void LevelRewardsData::Describe(FieldVisitor& fields) {
-    DESCRIBE(fields, DiamondsByDiamondsLevel);
+    fields("DiamondsByDiamondsLevel", DiamondsByDiamondsLevel, kAnyAmount);
+    fields.InOrder(DiamondsByDiamondsLevel);
 }
 
 void IntPair::Describe(FieldVisitor& fields) {
@@ -62,7 +63,8 @@ void DropableConfigs::Describe(FieldVisitor& fields) {
     DESCRIBE(fields, DistanceToOpenBox, TimerToOpenBox, DropablePrefabs, EnemyDropFilters);
     fields("BoxDropCapacity", BoxDropCapacity, kMostDrops);
     DESCRIBE(fields, DistanceToCollectDropable, ForceOfThrowingEnemies, ForceOfThrowingBoxes, ForceOfThrowingUp,
-             CollectingDistance, ForceRandomizeAngle, DropOnAwake);
+             CollectingDistance, DropOnAwake);
+    fields("ForceRandomizeAngle", ForceRandomizeAngle, Within{0, 360}); // drawn from either side of straight on
 }
 
 } // namespace quietus

@@ -101,7 +101,7 @@ void GameManager::SetUpScene() {
 
 // The level, and the canvases that need both it and the rest of the scene, are set up whole: nothing of a level that
 // fails part of the way runs, the start steps of what it makes included. The player is told instead, and the error is
-// logged.
+// logged. The game goes on, as the menu is a button away.
 void GameManager::SetUpLevel() {
     if (std::exchange(_hasTriedSetUp, true)) {
         return;

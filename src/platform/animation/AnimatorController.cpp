@@ -1,6 +1,7 @@
 #include "platform/animation/AnimatorController.h"
 
 #include "platform/content/Describe.h"
+#include "platform/content/Json.h"
 
 #include <charconv>
 #include <fmt/core.h>
@@ -200,7 +201,7 @@ private:
                 const char* end = sides[1].data() + sides[1].size();
                 const auto [stop, error] = std::from_chars(sides[1].data(), end, test.operand);
                 if (sides[1].empty() || stop != end || error != std::errc()) {
-                    throw std::invalid_argument(fmt::format("\"{}\" is not a number", sides[1]));
+                    throw std::invalid_argument(fmt::format("{} is not a number", Quoted(sides[1])));
                 }
                 RequireWithin(test.operand, kAnyNumber);
                 return test;
@@ -231,7 +232,7 @@ private:
     }
 
     [[noreturn]] static void FailForUnknown(std::string_view kind, std::string_view name) {
-        throw std::invalid_argument(fmt::format("there is no {} \"{}\"", kind, name));
+        throw std::invalid_argument(fmt::format("there is no {} {}", kind, Quoted(name)));
     }
 
     const AnimationClip* ClipNamed(const std::string& name) const {

@@ -1,13 +1,16 @@
 #pragma once
 
 #include "platform/object/Log.h"
+#include "platform/object/Scenes.h"
 
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace quietus {
 
@@ -23,6 +26,14 @@ struct GameDefinition {
     std::function<void()> beforeFirstScene;
     std::string firstScene; // none leaves the world empty
     std::function<void()> afterFirstScene;
+
+    // Assets that code reads by name wherever it needs them, each read and checked at launch by one of these
+    // (`Content::CheckShared`), so that a fault in one halts the game there rather than at every use.
+    std::vector<void (*)()> sharedAssets;
+    // What each scene, by name, cannot work without.
+    std::map<std::string, std::vector<SceneNeed>, std::less<>> sceneNeeds;
+    // Where a game halted by a refusal may go back to, once it has been there; none leaves only QUIT.
+    std::string menuScene;
 };
 
 struct LaunchOptions {
@@ -45,6 +56,10 @@ struct LaunchOptions {
 
 // One run of the game, from launch to quit. It owns the order of a frame, and leaves nothing behind: a process can run
 // one after another, though only one at a time.
+//
+// Content that the game cannot go on without and that is refused, at launch, in a scene load or by the code of a scene,
+// halts it (`Halt`): the world stands still under a screen drawn with nothing but the platform, which names the file
+// and field at fault and offers QUIT, and MENU where the menu can load.
 class Application {
 public:
     // Launches: the first scene is loaded when this returns.

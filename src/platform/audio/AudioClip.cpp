@@ -6,11 +6,11 @@
 namespace quietus {
 
 std::unique_ptr<AudioClip> AudioClip::FromName(std::string_view name) {
-    std::filesystem::path file = Content::PathOf(name);
-    if (!std::filesystem::is_regular_file(file)) {
+    std::error_code ignored;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(Content::PathOf(name), ignored))) {
         throw ContentError("there is no sound file " + std::string(name));
     }
-    return std::make_unique<AudioClip>(std::move(file));
+    return std::make_unique<AudioClip>(Content::FileAt(name));
 }
 
 float AudioClip::Length() const {

@@ -1,17 +1,18 @@
 #include "platform/content/Content.h"
 
 #include "platform/content/Describe.h"
+#include "platform/content/Json.h"
 #include "platform/content/TypeRegistry.h"
 #include "platform/levels/LevelFile.h"
 #include "platform/object/Statics.h"
 #include "platform/object/TypeName.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <fmt/core.h>
 #include <fstream>
 #include <map>
 #include <ranges>
-#include <sstream>
 
 namespace quietus {
 namespace {
@@ -49,11 +50,73 @@ bool StaysInsideContent(const std::filesystem::path& path) {
     return path.is_relative() && std::ranges::find(path, "..") == path.end();
 }
 
+const char* LibraryKey(const FieldReader& file) {
+    if (file.Has("assets")) {
+        return "assets";
+    }
+    return file.Has("templates") ? "templates" : nullptr;
+}
+
+std::filesystem::path DocumentPath(std::string_view file) {
+    return fmt::format("{}.json", file);
+}
+
+// Whatever stands at the place counts, so that a folder or a pipe there is refused as what it is, not taken for
+// nothing.
 bool DocumentExists(std::string_view file) {
-    const std::filesystem::path path = fmt::format("{}.json", file);
+    const std::filesystem::path path = DocumentPath(file);
     std::error_code ignored;
     return TheContentStore().documents.contains(file) ||
-           (StaysInsideContent(path) && std::filesystem::is_regular_file(Content::Root() / path, ignored));
+           (StaysInsideContent(path) &&
+            std::filesystem::exists(std::filesystem::symlink_status(Content::Root() / path, ignored)));
+}
+
+std::string KindOf(std::filesystem::file_type type) {
+    using Type = std::filesystem::file_type;
+    switch (type) {
+    case Type::directory: return "a folder";
+    case Type::fifo: return "a pipe";
+    case Type::socket: return "a socket";
+    case Type::block:
+    case Type::character: return "a device";
+    case Type::not_found: return "a link to nothing";
+    default: return "not a file";
+    }
+}
+
+// A content file must be a regular file, or a link to one, of at most `Content::kLargestFile` bytes. Anything else is
+// refused unread, by its path. Gives its size.
+std::uintmax_t RequireReadable(const std::filesystem::path& path) {
+    const auto refuse = [&](std::string_view problem) {
+        throw std::runtime_error(fmt::format("{} {}", path.string(), problem));
+    };
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(path, error);
+    if (error && status.type() != std::filesystem::file_type::not_found) {
+        refuse(fmt::format("cannot be reached: {}", error.message()));
+    }
+    if (!std::filesystem::is_regular_file(status)) {
+        refuse(fmt::format("is {}, not a regular file", KindOf(status.type())));
+    }
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (error) {
+        refuse(fmt::format("cannot be measured: {}", error.message()));
+    }
+    if (size > Content::kLargestFile) {
+        refuse(fmt::format("holds {} bytes, and a content file holds at most {}", size, Content::kLargestFile));
+    }
+    return size;
+}
+
+std::string ReadContentFile(const std::filesystem::path& path) {
+    const std::uintmax_t size = RequireReadable(path);
+    std::ifstream stream(path, std::ios::binary);
+    std::string text(size, '\0');
+    if (!stream.read(text.data(), static_cast<std::streamsize>(size))) {
+        throw std::runtime_error(
+            fmt::format("{} cannot be read: {}", path.string(), std::generic_category().message(errno)));
+    }
+    return text;
 }
 
 FieldReader ReadDocument(std::string_view file) {
@@ -63,22 +126,14 @@ FieldReader ReadDocument(std::string_view file) {
         if (!DocumentExists(file)) {
             throw ContentError(fmt::format("{}.json: there is no such file in {}", file, Content::Root().string()));
         }
-        std::ostringstream text;
-        text << std::ifstream(Content::PathOf(fmt::format("{}.json", file)), std::ios::binary).rdbuf();
         try {
-            found = documents.emplace(file, Json::Parse(text.view())).first;
-        } catch (const JsonError& error) {
+            found = documents.emplace(file, Json::Parse(ReadContentFile(Content::PathOf(DocumentPath(file).string()))))
+                        .first;
+        } catch (const std::exception& error) {
             throw ContentError(fmt::format("{}.json: {}", file, error.what()));
         }
     }
     return {found->second, found->first};
-}
-
-const char* LibraryKey(const FieldReader& file) {
-    if (file.Has("assets")) {
-        return "assets";
-    }
-    return file.Has("templates") ? "templates" : nullptr;
 }
 
 // The document, what it extends, what that extends, and so on.
@@ -134,6 +189,8 @@ void MakeTemplatesNamedIn(const Node& node) {
 
 } // namespace
 
+ContentError::ContentError(std::string_view message) : std::runtime_error(WithControlsEscaped(message)) {}
+
 void Asset::Refuse(std::string_view field, std::string_view problem) const {
     if (_assetName.empty()) {
         throw ContentError(fmt::format("{}: {}", field, problem)); // written in place, where its holder is named
@@ -182,6 +239,16 @@ std::filesystem::path Content::PathOf(std::string_view fileName) {
         throw ContentError(fmt::format("\"{}\" lies outside the content folder", fileName));
     }
     return Root() / fileName;
+}
+
+std::filesystem::path Content::FileAt(std::string_view fileName) {
+    std::filesystem::path path = PathOf(fileName);
+    try {
+        RequireReadable(path);
+    } catch (const std::exception& error) {
+        throw ContentError(error.what());
+    }
+    return path;
 }
 
 void Content::Add(std::string name, Json document) {
@@ -238,7 +305,13 @@ FieldReader Content::Document(std::string_view name) {
     if (parts.entry.empty() == (key != nullptr)) {
         file.Fail(key ? "it is a library; name one of its entries" : "it is not a library");
     }
-    return key ? file.Member(key).Member(parts.entry).AsLibraryEntry() : file;
+    if (!key) {
+        return file;
+    }
+    // A library is an object like any other, however its entries are reached.
+    const FieldReader entries = file.Member(key);
+    entries.Locating([&] { RequireFewEnough(entries.Value().AsObject().size()); });
+    return entries.Member(parts.entry).AsLibraryEntry();
 }
 
 Asset& Content::Read(const FieldReader& field, const WantedType& wanted) {

@@ -2,6 +2,7 @@
 
 #include "platform/content/Asset.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -13,10 +14,11 @@ namespace quietus {
 class FieldReader;
 class Json;
 
-// Broken content. The message names the file and the place in it.
+// Broken content. The message names the file and the place in it, and shows every character of the texts that it
+// quotes, a NUL or a line break in a key included.
 class ContentError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit ContentError(std::string_view message);
 };
 
 // Everything under content/, by name. "configs/Configs" is the file configs/Configs.json:
@@ -32,6 +34,9 @@ public:
     // nodes. The deepest shipped nesting is far inside it; a chain past it is refused by name before it can exhaust the
     // stack.
     static constexpr int kDeepestNesting = 64;
+    // The most bytes that a content file may hold: eight times the largest shipped, a level's music of 503 KB (the
+    // largest JSON file holds 16 KB). One past it is refused unread, by its size, rather than read whole.
+    static constexpr std::uintmax_t kLargestFile = 4 * 1024 * 1024;
 
     // Held while a template or an asset is built, which may build the others that it names. Refuses one that would
     // nest deeper than the rest allow, at the place that holds it.
@@ -60,6 +65,10 @@ public:
     static const std::filesystem::path& Root();
     // Where a file such as "audio/Slash.ogg" lies. Throws for a name that leads out of the content folder.
     static std::filesystem::path PathOf(std::string_view fileName);
+    // The same, once it is known to hold a regular file, or a link to one, of at most `kLargestFile` bytes: a picture
+    // or a sound is read whole, or streamed, from there. Throws `ContentError`, naming the path, for anything else
+    // there.
+    static std::filesystem::path FileAt(std::string_view fileName);
 
     // Makes a document known under a name, in place of any file of that name that has not been read yet.
     static void Add(std::string name, Json document);
@@ -68,6 +77,12 @@ public:
     static std::vector<std::string> List(std::string_view folder = "");
     // Loads all that a file holds, be it assets or templates, to find what is broken.
     static void Check(std::string_view name);
+    // Reads and checks an asset that code reads by its class's own name for it, `T::kName`, wherever it needs it.
+    template <class T>
+    static void CheckShared() {
+        Load<T>(T::kName);
+        Check(T::kName);
+    }
 
     // The JSON behind a name. It lives as long as the application.
     static FieldReader Document(std::string_view name);

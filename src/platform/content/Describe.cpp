@@ -81,6 +81,24 @@ void FieldList::Read(const FieldReader& object, std::initializer_list<std::strin
         }
         field.read(object.Member(field.key), field.value, field.bounds);
     }
+    for (const Order& order : _orders) {
+        if (order.numberAt(order.least) <= order.numberAt(order.most)) {
+            continue;
+        }
+        const std::string least = order.textAt(order.least);
+        const std::string most = order.textAt(order.most);
+        const auto keyOf = [&](const void* value) {
+            const auto field = std::ranges::find(_fields, value, &Field::value);
+            return field != _fields.end() ? field->key : std::string_view("a field");
+        };
+        if (order.isOneField) {
+            const std::string_view key = keyOf(order.least);
+            (object.Has(key) ? object.Member(key) : object)
+                .Fail(fmt::format("{} gives a range from {} to {}, whose least lies above its most", key, least, most));
+        }
+        object.Fail(fmt::format("{} is {} and {} is {}: they bound one range, and its least lies above its most",
+                                keyOf(order.least), least, keyOf(order.most), most));
+    }
 }
 
 void FieldList::CopyTo(const FieldList& other, const CopyMap& copies) const {
@@ -111,12 +129,13 @@ std::optional<std::string> FieldList::FirstEmptyField() const {
 
 std::optional<std::string> FieldList::UnsetField() const {
     if (const std::optional<std::string> empty = FirstEmptyField()) {
-        return fmt::format("{} to name something", *empty);
+        return fmt::format("\"{}\" to name something", *empty);
     }
     for (const Need& need : _needs) {
         if (need.countOf && need.countOf(need.field) < need.fewestEntries) {
             const auto field = std::ranges::find(_fields, need.field, &Field::value);
-            return fmt::format("{} to hold at least {} {}", field != _fields.end() ? field->key : "a field",
+            return fmt::format("{} to hold at least {} {}",
+                               field != _fields.end() ? fmt::format("\"{}\"", field->key) : "a field",
                                need.fewestEntries, need.fewestEntries == 1 ? "entry" : "entries");
         }
     }

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <fmt/core.h>
 #include <initializer_list>
 #include <limits>
 #include <map>
@@ -42,6 +43,12 @@
 //
 // A reader that takes a file apart by hand reads such a number with `ReadWithin<float>(reader, Within{1, 100})`, and
 // one that finds a number in a text checks it with `RequireWithin`. Lists, and objects, hold at most `kMostEntries`.
+//
+// Two numbers that bound one range in the code, as the ends of a clamp or of a random draw do, are declared so, and
+// content that gives the least above the most is refused by name: the code never sees the range reversed.
+//
+//     fields.InOrder(MinimumPitch, MaximumPitch);   // two fields
+//     fields.InOrder(CountRange);                   // the two components of one field
 //
 // A component that cannot work without another declares it too, and a template that lacks it is refused by name when it
 // is read, before anything is made from it. What is merely used when it is there stays undeclared.
@@ -131,6 +138,16 @@ public:
     }
 
     template <class T>
+        requires std::is_arithmetic_v<T>
+    void InOrder(const T& least, const T& most) {
+        _orders.push_back({&least, &most, NumberAt<T>, TextAt<T>, false});
+    }
+    template <class T>
+    void InOrder(const glm::vec<2, T>& range) {
+        _orders.push_back({&range.x, &range.y, NumberAt<T>, TextAt<T>, true});
+    }
+
+    template <class T>
     void Needs(std::optional<Below> below = std::nullopt) {
         _needs.push_back({&typeid(T), below, IsOn<T>});
     }
@@ -178,12 +195,22 @@ protected:
         std::size_t (*countOf)(const void*) = nullptr;
     };
 
+    // The ends of a range, the least first, and whether they are the two components of one field.
+    struct Order {
+        const void* least;
+        const void* most;
+        double (*numberAt)(const void*);
+        std::string (*textAt)(const void*); // as content writes it
+        bool isOneField;
+    };
+
     FieldVisitor();
     ~FieldVisitor();
 
     std::vector<Field> _fields;
     std::vector<Need> _needs;
     std::vector<const void*> _mayBeEmpty;
+    std::vector<Order> _orders;
 
 private:
     template <class T>
@@ -215,6 +242,16 @@ private:
     template <class Element>
     static std::size_t CountOf(const void* list) {
         return static_cast<const std::vector<Element>*>(list)->size();
+    }
+
+    template <class T>
+    static double NumberAt(const void* number) {
+        return static_cast<double>(*static_cast<const T*>(number));
+    }
+
+    template <class T>
+    static std::string TextAt(const void* number) {
+        return fmt::format("{}", *static_cast<const T*>(number));
     }
 
     template <class Target>

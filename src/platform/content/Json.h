@@ -11,10 +11,17 @@
 
 namespace quietus {
 
-// Text that is not JSON, or a value read as a kind that it is not.
+// The text with each control character written as JSON writes it (a NUL as \u0000), so that a message quoting a text
+// shows all of it: a NUL would end the message where it stands.
+std::string WithControlsEscaped(std::string_view text);
+// The text in double quotes, its control characters escaped: how a message that is not a content error quotes a text
+// that content gave, since whatever follows a NUL in it would be lost.
+std::string Quoted(std::string_view text);
+
+// Text that is not JSON, or a value read as a kind that it is not. Its message shows the texts it quotes escaped.
 class JsonError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit JsonError(std::string_view message) : std::runtime_error(WithControlsEscaped(message)) {}
 };
 
 // A JSON value. Objects keep their members in order, and whole numbers keep all their 64 bits. Text may not give a key
@@ -55,7 +62,8 @@ public:
     static Json MakeArray(Array values);
     static Json MakeArray();
 
-    // Comments are allowed; a key given twice is not. Throws `JsonError` with the line and column.
+    // Comments are allowed; a key given twice, or a NUL byte anywhere, is not. Throws `JsonError` with the line and
+    // column.
     static Json Parse(std::string_view text);
     // On one line unless an indent is given.
     std::string Dump(int indent = -1) const;

@@ -12,6 +12,8 @@ namespace quietus {
 // The asset "Palette": the colours that content may call by name.
 class Palette final : public Asset {
 public:
+    static constexpr std::string_view kName = "Palette";
+
     // Throws for a name that is not listed.
     static Color Named(std::string_view name);
 

@@ -1,6 +1,7 @@
 #include "platform/content/Template.h"
 
 #include "platform/content/FieldReader.h"
+#include "platform/content/Json.h"
 #include "platform/content/TemplateBuilder.h"
 #include "platform/levels/LevelFile.h"
 #include "platform/object/SceneGraph.h"
@@ -26,7 +27,7 @@ const Node& Templates::Prototype(std::string_view name) {
     auto& prototypes = Statics::Get<PrototypeCache>().prototypes;
     if (const auto found = prototypes.find(name); found != prototypes.end()) {
         if (!found->second) {
-            throw std::invalid_argument(fmt::format("the template \"{}\" contains itself", name));
+            throw std::invalid_argument(fmt::format("the template {} contains itself", Quoted(name)));
         }
         return *found->second;
     }

@@ -128,13 +128,26 @@ void TemplateBuilder::ApplyComponent(std::string_view key, const FieldReader& va
     if (!type) {
         values.Fail("this is neither a property of a node nor a registered component type");
     }
+    // "Image#2" is the second Image of the node, or a second one to add.
     int ordinal = 1;
     if (className.size() < key.size()) {
-        std::from_chars(key.data() + className.size() + 1, key.data() + key.size(), ordinal);
+        const std::string_view written = key.substr(className.size() + 1);
+        const auto [end, error] = std::from_chars(written.data(), written.data() + written.size(), ordinal);
+        if (error != std::errc() || end != written.data() + written.size() || ordinal < 1) {
+            values.Fail(fmt::format("\"{}\" is not a component's number, which counts from 1", written));
+        }
     }
-    const auto existing = std::ranges::find_if(node._components, [&](const std::unique_ptr<Component>& candidate) {
+    const auto isOfType = [&](const std::unique_ptr<Component>& candidate) {
         const Component& component = *candidate;
-        return typeid(component) == *type->type && --ordinal == 0;
+        return typeid(component) == *type->type;
+    };
+    const auto count = std::ranges::count_if(node._components, isOfType);
+    if (ordinal > count + 1) {
+        values.Fail(fmt::format("the node has {} {}, so a new one is #{}", count, className, count + 1));
+    }
+    int seen = 0;
+    const auto existing = std::ranges::find_if(node._components, [&](const std::unique_ptr<Component>& candidate) {
+        return isOfType(candidate) && ++seen == ordinal;
     });
 
     const bool exists = existing != node._components.end();

@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <sstream>
 #include <stdexcept>
 #include <thread>
 
@@ -62,7 +63,38 @@ std::optional<Key> ToKey(const SDL_Keysym& key) {
     return printed ? printed : KeyFromName(SDL_GetScancodeName(key.scancode));
 }
 
+bool IsNamed(const char* variable) {
+    const char* value = SDL_getenv(variable);
+    return value && *value;
+}
+
+// The system's boxes keep a line as it is, however wide, so a long one is broken between words.
+std::string Wrapped(const std::string& text) {
+    constexpr std::size_t kLongestLine = 60; // characters
+    std::string wrapped;
+    std::size_t lineStart = 0;
+    std::istringstream words(text);
+    for (std::string word; words >> word;) {
+        if (wrapped.size() > lineStart) {
+            const bool fits = wrapped.size() - lineStart + 1 + word.size() <= kLongestLine;
+            wrapped += fits ? ' ' : '\n';
+            lineStart = fits ? lineStart : wrapped.size();
+        }
+        wrapped += word;
+    }
+    return wrapped;
+}
+
 } // namespace
+
+void SdlHost::ShowAlert(const std::string& title, const std::string& text) {
+    if (!IsNamed("DISPLAY") && !IsNamed("WAYLAND_DISPLAY")) {
+        return;
+    }
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), Wrapped(text).c_str(), nullptr) != 0) {
+        throw std::runtime_error(SDL_GetError());
+    }
+}
 
 // What was taken from SDL, given back in order even when opening fails half-way.
 struct SdlHost::Screen {

@@ -29,6 +29,11 @@ public:
     explicit SdlHost(const WindowOptions& options);
     ~SdlHost() override;
 
+    // For a launch that ends before the game can say why in its own window: shows `text` in a box of its own, which
+    // needs no window of the game's, and waits until the player closes it. Does nothing where no display is named, and
+    // throws where one is but the box cannot be shown there.
+    static void ShowAlert(const std::string& title, const std::string& text);
+
     // Hands the waiting events to `Input`. While suspended it sleeps until there is one.
     RunState PumpEvents();
     // Where the surface belongs in the window, in the window's pixels.

@@ -2,6 +2,7 @@
 
 #include "platform/content/Content.h"
 #include "platform/content/Describe.h"
+#include "platform/content/Json.h"
 #include "platform/object/LayerNames.h"
 
 #include <algorithm>
@@ -11,7 +12,7 @@ namespace quietus {
 namespace {
 
 const std::vector<std::string>& ListedLayerNames() {
-    return Content::Load<LayerNames>("Layers")->names;
+    return Content::Load<LayerNames>(LayerNames::kName)->names;
 }
 
 } // namespace
@@ -30,7 +31,7 @@ Layer Layer::Named(std::string_view name) {
     const std::vector<std::string>& names = ListedLayerNames();
     const auto found = std::ranges::find(names, name);
     if (found == names.end()) {
-        throw std::invalid_argument(fmt::format("there is no layer \"{}\"", name));
+        throw std::invalid_argument(fmt::format("there is no layer {}", Quoted(name)));
     }
     return {static_cast<int>(found - names.begin())};
 }

@@ -2,6 +2,7 @@
 
 #include "platform/content/Content.h"
 #include "platform/content/Describe.h"
+#include "platform/object/Halt.h"
 #include "platform/object/Log.h"
 #include "platform/object/Statics.h"
 #include "platform/object/TypeName.h"
@@ -53,7 +54,7 @@ void SceneGraph::RunHook(Component& component, void (Component::*hook)(), std::s
         const std::string where =
             fmt::format("{}::{} of {}", TypeName(typeid(component)), hookName, component.GetNode().Path());
         if (!FailWholeSetUp(error, where)) {
-            Log::Exception(error, where);
+            Halt::Report(error, where);
         }
     }
 }

@@ -1,5 +1,6 @@
 #include "platform/object/Scenes.h"
 
+#include "platform/content/Content.h"
 #include "platform/content/Template.h"
 #include "platform/object/SceneGraph.h"
 #include "platform/object/Statics.h"
@@ -19,6 +20,7 @@ struct SceneRequest {
 
 struct SceneState {
     std::string activeName;
+    std::map<std::string, std::vector<SceneNeed>, std::less<>> needs;
     std::optional<SceneRequest> request;
     bool isSwapping = false;
     Signal<const std::string&> onLoaded;
@@ -42,6 +44,19 @@ void RequestScene(SceneRequest request) {
         *state.request->progress = 1.f;
     }
     state.request = std::move(request);
+}
+
+void CheckNeeds(const std::string& name, const Node& scene) {
+    const auto needs = Statics::Get<SceneState>().needs.find(name);
+    if (needs == Statics::Get<SceneState>().needs.end()) {
+        return;
+    }
+    for (const SceneNeed& need : needs->second) {
+        if (!need.isIn(scene)) {
+            throw ContentError(fmt::format("scenes/{}.json: the scene holds no {}, which it cannot work without", name,
+                                           need.typeName));
+        }
+    }
 }
 
 } // namespace
@@ -97,6 +112,7 @@ void Scenes::AdvanceLoad() {
     SceneRequest request = *std::exchange(state.request, std::nullopt);
     *request.progress = 1.f; // whoever waits is released even if reading fails
     const Node& prototype = Templates::Whole("scenes/" + request.name);
+    CheckNeeds(request.name, prototype);
     if (std::exchange(request.waitsAFrame, false)) {
         *request.progress = kProgressOnceRead;
         state.request = std::move(request);
@@ -111,6 +127,15 @@ void Scenes::AdvanceLoad() {
         graph.InsertScene(SceneGraph::Copy(prototype));
     }
     state.onLoaded.Raise(request.name);
+}
+
+void Scenes::SetNeeds(std::map<std::string, std::vector<SceneNeed>, std::less<>> needs) {
+    Statics::Get<SceneState>().needs = std::move(needs);
+}
+
+std::string Scenes::RequestedName() {
+    const SceneState& state = Statics::Get<SceneState>();
+    return state.request ? state.request->name : "";
 }
 
 Node& Scenes::World() {

@@ -2,8 +2,10 @@
 
 #include "platform/object/Component.h"
 #include "platform/object/Signal.h"
+#include "platform/object/TypeName.h"
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -21,6 +23,18 @@ private:
     friend class Scenes;
 
     std::shared_ptr<float> _progress = std::make_shared<float>(0.f);
+};
+
+// A component that a scene cannot work without. A scene that holds none, even switched off, is refused by its name.
+struct SceneNeed {
+    std::string typeName;
+    bool (*isIn)(const Node& scene) = nullptr;
+
+    template <class T>
+    static SceneNeed Of() {
+        return {TypeName<T>(),
+                [](const Node& scene) { return bool(scene.GetComponentInChildren<T>(Search::IncludeInactive)); }};
+    }
 };
 
 // Loads scenes, and searches the loaded one. The scene "Menu" is the template "scenes/Menu", whose children become the
@@ -62,8 +76,13 @@ public:
         return World().GetComponentsInChildren<T>(search);
     }
 
+    // What each scene, by name, cannot work without.
+    static void SetNeeds(std::map<std::string, std::vector<SceneNeed>, std::less<>> needs);
+
     // For `Application`, at the frame boundary. A scene that cannot be read throws, and the old one stays.
     static void AdvanceLoad();
+    // The scene whose load is asked for, if any.
+    static std::string RequestedName();
 
 private:
     static Node& World();

@@ -12,7 +12,7 @@ PhysicsWorld& PhysicsWorld::Instance() {
     return Statics::Get<PhysicsWorld>();
 }
 
-PhysicsWorld::PhysicsWorld() : settings(Content::Load<PhysicsSettings>("PhysicsSettings")), dynamics(*settings) {}
+PhysicsWorld::PhysicsWorld() : settings(Content::Load<PhysicsSettings>(PhysicsSettings::kName)), dynamics(*settings) {}
 
 std::optional<RaycastHit> Physics::Raycast(const Vec3& origin, const Vec3& direction, float maxDistance, LayerMask mask,
                                            Triggers triggers) {

@@ -12,6 +12,8 @@ namespace quietus {
 // The asset "PhysicsSettings": gravity, and which layers touch which.
 class PhysicsSettings final : public Asset {
 public:
+    static constexpr std::string_view kName = "PhysicsSettings";
+
     void Describe(FieldVisitor& fields) override;
 
     const Vec3& Gravity() const { return _gravity; }

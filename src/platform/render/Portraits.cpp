@@ -1,5 +1,6 @@
 #include "platform/render/Portraits.h"
 
+#include "platform/content/Json.h"
 #include "platform/content/Template.h"
 #include "platform/object/Statics.h"
 #include "platform/render/Camera.h"
@@ -67,7 +68,7 @@ const Texture& Portraits::Of(std::string_view templateName) {
         Portrait portrait{Texture::Target(size, {.hasMipmaps = true}), {}, camera};
         FindSubjects(root, portrait.subjects);
         if (portrait.subjects.empty()) {
-            throw std::invalid_argument(fmt::format("\"{}\" has no model to take a portrait of", templateName));
+            throw std::invalid_argument(fmt::format("{} has no model to take a portrait of", Quoted(templateName)));
         }
         found = portraits.emplace(templateName, std::move(portrait)).first;
     }

@@ -14,15 +14,20 @@ namespace quietus {
 namespace {
 
 // What is wrong with a file that the system would take.
-enum class Fault { NotARegularFile = 1, TooLarge };
+enum class Fault { NotARegularFile = 1, TooLarge, TooManyCopies };
 
 class Faults final : public std::error_category {
 public:
     const char* name() const noexcept override { return "file"; }
     std::string message(int fault) const override {
-        return static_cast<Fault>(fault) == Fault::NotARegularFile
-                   ? "not a regular file"
-                   : fmt::format("larger than any save may be, {} bytes", FileOperations::kLargestFile);
+        switch (static_cast<Fault>(fault)) {
+        case Fault::NotARegularFile: return "not a regular file";
+        case Fault::TooLarge: return fmt::format("larger than any save may be, {} bytes", FileOperations::kLargestFile);
+        case Fault::TooManyCopies:
+            return fmt::format("kept as {} damaged copies already, the most there may be",
+                               FileOperations::kMostDamagedCopies);
+        }
+        return "unknown";
     }
 };
 
@@ -31,9 +36,16 @@ std::system_error FaultOf(const std::filesystem::path& file, Fault fault) {
     return {static_cast<int>(fault), category, file.string()};
 }
 
+// Throws where that cannot be told, as in a folder that may not be searched, or in a file that stands for one.
 bool IsThere(const std::filesystem::path& file) {
     struct stat status {};
-    return lstat(file.c_str(), &status) == 0 || errno != ENOENT;
+    if (lstat(file.c_str(), &status) == 0) {
+        return true;
+    }
+    if (errno != ENOENT) {
+        throw std::system_error(errno, std::generic_category(), file.string());
+    }
+    return false;
 }
 
 class OpenFile {
@@ -77,9 +89,14 @@ private:
 } // namespace
 
 std::optional<std::string> FileOperations::Read(const std::filesystem::path& file) {
-    const int descriptor = Open(file, O_RDONLY);
+    // A link is not followed, as what it leads to is not the folder's to read, nor kept with it.
+    const int descriptor = Open(file, O_RDONLY | O_NOFOLLOW);
     if (descriptor < 0 && errno == ENOENT) {
         return std::nullopt;
+    }
+    if (struct stat status{};
+        descriptor < 0 && errno == ELOOP && lstat(file.c_str(), &status) == 0 && S_ISLNK(status.st_mode)) {
+        throw FaultOf(file, Fault::NotARegularFile);
     }
     const OpenFile source(file, descriptor);
     std::string contents;
@@ -108,6 +125,9 @@ void FileOperations::Append(const std::filesystem::path& file, std::string_view 
     const OpenFile target(file, Open(file, O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW));
     const std::uintmax_t size = target.RegularSize();
     try {
+        if (contents.size() > kLargestFile - size) {
+            throw FaultOf(file, Fault::TooLarge); // it could not be read back
+        }
         WriteAll(target.Descriptor(), file, contents);
     } catch (const std::system_error&) {
         // Taking back what went out needs no room, so this fails only where nothing else would work either.
@@ -137,6 +157,7 @@ void FileOperations::Rename(const std::filesystem::path& from, const std::filesy
 
 void FileOperations::CreateDirectories(const std::filesystem::path& directory) {
     std::filesystem::create_directories(directory);
+    IsThere(directory / "."); // one that may not be searched is of no more use than a missing one
 }
 
 bool FileOperations::Exists(const std::filesystem::path& file) {
@@ -165,13 +186,13 @@ void FileOperations::Replace(const std::filesystem::path& file, std::string_view
 }
 
 std::filesystem::path FileOperations::SetAside(const std::filesystem::path& file) {
-    int number = 1;
-    while (IsThere(DamagedCopy(file, number))) {
-        ++number;
+    for (int number = 1;; ++number) {
+        std::filesystem::path copy = DamagedCopy(file, number);
+        if (!IsThere(copy)) {
+            Rename(file, copy);
+            return copy;
+        }
     }
-    std::filesystem::path copy = DamagedCopy(file, number);
-    Rename(file, copy);
-    return copy;
 }
 
 void FileOperations::MakeRoomFor(const std::filesystem::path& file) {
@@ -182,7 +203,19 @@ void FileOperations::MakeRoomFor(const std::filesystem::path& file) {
     }
 }
 
+void FileOperations::RemoveLeftover(const std::filesystem::path& temporary) {
+    try {
+        MakeRoomFor(temporary);
+        Remove(temporary);
+    } catch (const std::exception& failure) {
+        Log::Warning("Cannot remove {}: {}", temporary.string(), failure.what());
+    }
+}
+
 std::filesystem::path FileOperations::DamagedCopy(const std::filesystem::path& file, int number) {
+    if (number > kMostDamagedCopies) {
+        throw FaultOf(file, Fault::TooManyCopies);
+    }
     return file.string().append(number == 1 ? ".damaged" : fmt::format(".damaged{}", number));
 }
 

@@ -14,23 +14,25 @@ namespace quietus {
 // derives from this class to make one fail; a port replaces it.
 //
 // Only regular files are read and written, and no call waits on one: whatever else stands in a file's place, a folder,
-// a pipe or a device, is an error when read, and is set aside by `MakeRoomFor` before a file is written there.
+// a pipe, a device or a link, is an error when read, and is set aside by `MakeRoomFor` before a file is written there.
 class FileOperations {
 public:
     // Eight times the largest save ever measured, preferences with 40,000 keys. A file that is larger is refused
     // unread, and nothing larger is written, as it could not be read back.
     static constexpr std::uintmax_t kLargestFile = 8 * 1024 * 1024; // bytes
+    // Of one file. Past that a damaged file is left where it is, and so never written over.
+    static constexpr int kMostDamagedCopies = 1000;
 
     // Without flushing a save still survives a crash of the game, though not one of the machine.
     explicit FileOperations(bool flushToDisk = true) : _flushToDisk(flushToDisk) {}
     virtual ~FileOperations() = default;
 
-    // Nothing when there is no such file.
+    // Nothing when there is no such file. A link is not followed, and is not a regular file.
     virtual std::optional<std::string> Read(const std::filesystem::path& file);
     // A failure may leave the file part-written.
     virtual void Write(const std::filesystem::path& file, std::string_view contents);
-    // Adds to the end of the file, which is made when missing. A failure leaves the file as it was: still missing, or
-    // cut back to its old size.
+    // Adds to the end of the file, which is made when missing; nothing that would take it past `kLargestFile`. A
+    // failure leaves the file as it was: still missing, or cut back to its old size.
     virtual void Append(const std::filesystem::path& file, std::string_view contents);
     // Cuts the file down to that many bytes.
     virtual void Truncate(const std::filesystem::path& file, std::uintmax_t size);
@@ -49,10 +51,14 @@ public:
     void Replace(const std::filesystem::path& file, std::string_view contents, const std::filesystem::path& temporary);
 
     // Keeps whatever is at `file` as the first of "<file>.damaged", "<file>.damaged2", ... that is free, and answers
-    // where it went.
+    // where it went. Throws when none is, or when it cannot be told whether one is.
     std::filesystem::path SetAside(const std::filesystem::path& file);
     // Sets aside anything at `file` that is not a regular file, links included.
     void MakeRoomFor(const std::filesystem::path& file);
+    // Takes away the temporary of a write that a crash or a kill cut short, keeping whatever else stands there. Never
+    // throws: what cannot be taken away stays, with a warning.
+    void RemoveLeftover(const std::filesystem::path& temporary);
+    // Throws for a number past `kMostDamagedCopies`.
     static std::filesystem::path DamagedCopy(const std::filesystem::path& file, int number);
     // Makes the renames in the folder last through a power cut, where the file system can; never throws.
     virtual void FlushFolder(const std::filesystem::path& folder);

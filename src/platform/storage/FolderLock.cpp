@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -79,6 +80,13 @@ std::optional<FolderLock> FolderLock::Lock(int descriptor, const std::filesystem
         return std::nullopt;
     }
     throw std::system_error(error, std::generic_category(), file.string());
+}
+
+bool FolderLock::IsLockFileOf(const std::filesystem::path& folder) const {
+    struct stat held {};
+    struct stat there {};
+    return fstat(_descriptor, &held) == 0 && lstat((folder / kLockFile).c_str(), &there) == 0 &&
+           held.st_dev == there.st_dev && held.st_ino == there.st_ino;
 }
 
 FolderLock::FolderLock(FolderLock&& other) noexcept : _descriptor(std::exchange(other._descriptor, -1)) {}

@@ -26,6 +26,10 @@ public:
     static std::optional<FolderLock> TryHoldByMaking(const std::filesystem::path& folder,
                                                      const OpenCall& open = nullptr);
 
+    // Whether the folder's lock file is still the very file that this holds: not once the folder or the file has been
+    // removed or replaced, when another copy may lock the new one.
+    bool IsLockFileOf(const std::filesystem::path& folder) const;
+
     FolderLock(FolderLock&& other) noexcept;
     FolderLock& operator=(FolderLock&& other) noexcept;
     ~FolderLock();

@@ -39,8 +39,11 @@ bool HoldsValue(FileOperations& files, const std::filesystem::path& file, std::s
 
 } // namespace
 
-SaveFile::SaveFile(std::filesystem::path path, FileOperations& files, Callback<> onWriteFailed)
-    : _path(std::move(path)), _files(&files), _onWriteFailed(std::move(onWriteFailed)) {
+SaveFile::SaveFile(std::filesystem::path path, FileOperations& files, Callback<> onWriteFailed, Callback<> onWritten)
+    : _path(std::move(path)),
+      _files(&files),
+      _onWriteFailed(std::move(onWriteFailed)),
+      _onWritten(std::move(onWritten)) {
     const Reading reading = ReadFrom(_path);
     if (reading == Reading::Good) {
         return;
@@ -58,11 +61,12 @@ SaveFile::SaveFile(std::filesystem::path path, FileOperations& files, Callback<>
     }
 }
 
-void SaveFile::MendBackup(const std::filesystem::path& path, FileOperations& files) {
+void SaveFile::TidyUp(const std::filesystem::path& path, FileOperations& files) {
+    files.RemoveLeftover(path.string().append(kTemporarySuffix));
     const std::filesystem::path backup = path.string().append(kBackupSuffix);
     const std::optional<std::string> text = WholeText(files, path);
-    if (!text || WholeText(files, backup)) {
-        return; // a damaged file is set aside when it is loaded
+    if (!text || !files.Exists(backup) || WholeText(files, backup)) {
+        return; // a damaged file is set aside when it is loaded, and a missing backup is written by the next save
     }
     Log::Warning("{} is damaged; writing it anew from {}", backup.string(), path.string());
     try {
@@ -149,11 +153,13 @@ void SaveFile::WriteIfChanged() {
     }
     try {
         Write();
-        _hasUnsavedChanges = false;
     } catch (const std::exception& error) {
         Log::Error("Cannot save {}: {}", _path.string(), error.what());
         _onWriteFailed();
+        return;
     }
+    _hasUnsavedChanges = false;
+    _onWritten();
 }
 
 void SaveFile::Write() {

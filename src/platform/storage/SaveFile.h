@@ -15,15 +15,19 @@ class FileOperations;
 //
 // A write goes to a temporary file that is then renamed over the old one, whose contents are kept in "<file>.bak" in
 // the same way. A failed write is logged, leaves the old file and its backup whole and takes its temporary away; the
-// change stays in memory and goes out with the next write. A file that cannot be read, or that is not a regular file,
-// is set aside as "<file>.damaged", and the last good copy is used; so is that copy when the file is missing.
+// change stays in memory and goes out with the next write, or with `WriteIfChanged`. A file that cannot be read, or
+// that is not a regular file, is set aside as "<file>.damaged", and the last good copy is used; so is that copy when
+// the file is missing.
 class SaveFile {
 public:
-    // `onWriteFailed` runs after each failed write, the one that the constructor may make included.
-    SaveFile(std::filesystem::path path, FileOperations& files, Callback<> onWriteFailed = {});
+    // `onWriteFailed` runs after each failed write, the one that the constructor may make included, and `onWritten`
+    // after each that went through.
+    SaveFile(std::filesystem::path path, FileOperations& files, Callback<> onWriteFailed = {},
+             Callback<> onWritten = {});
 
-    // For the launch, while nothing else writes the file: a damaged backup beside a good file is written anew from it.
-    static void MendBackup(const std::filesystem::path& path, FileOperations& files);
+    // For the first opening of the file in a launch, while nothing else writes it: takes away the temporary that a
+    // crash or a kill left, and writes a damaged backup beside a good file anew from it.
+    static void TidyUp(const std::filesystem::path& path, FileOperations& files);
 
     bool KeyExists(std::string_view key) const { return _values.Find(key) != nullptr; }
 
@@ -54,6 +58,9 @@ public:
     void Hold() { ++_holds; }
     void Release();
 
+    // Writes what has changed since the last write that went through, unless the file is held.
+    void WriteIfChanged();
+
 private:
     enum class Reading { Good, Missing, Damaged };
 
@@ -63,12 +70,12 @@ private:
     void ReportUnfit(std::string_view key) const;
 
     void Put(std::string_view key, Json value);
-    void WriteIfChanged();
     void Write();
 
     std::filesystem::path _path;
     FileOperations* _files;
     Callback<> _onWriteFailed;
+    Callback<> _onWritten;
     Json _values = Json::MakeObject();
     std::string _lastGoodText;
     mutable std::string _textAsFound; // until a copy of it has been kept

@@ -10,6 +10,7 @@
 
 #include <cerrno>
 #include <map>
+#include <set>
 #include <stdexcept>
 #include <system_error>
 #include <vector>
@@ -55,30 +56,44 @@ public:
     bool Exists(const std::filesystem::path& file) override { return _disk->Exists(file); }
     void FlushFolder(const std::filesystem::path& folder) override { _disk->FlushFolder(folder); }
     void Remove(const std::filesystem::path& file) override {
-        if (_hold->lock) {
+        if (IsHeld()) {
             _disk->Remove(file);
         }
     }
 
 private:
-    // A copy that launched without the lock takes it now, but only if nobody has made the lock file since: whoever
-    // did may have changed what this copy read.
+    bool IsHeld() const { return _hold->lock && _hold->lock->IsLockFileOf(_hold->folder); }
+
+    // A copy that launched without the lock, or whose lock file has been taken away from under it with the folder or
+    // alone, takes the lock now, but only if nobody has made the lock file since: whoever did may have changed what
+    // this copy read. Once somebody has, the copy writes nothing more.
     void EnsureHeld() {
-        if (_hold->lock) {
+        if (IsHeld()) {
             return;
         }
-        _hold->lock = FolderLock::TryHoldByMaking(_hold->folder);
-        if (!_hold->lock) {
-            throw std::system_error(std::make_error_code(std::errc::device_or_resource_busy),
-                                    fmt::format("the data folder {} was not locked at the launch, and another copy "
-                                                "may have written there since",
-                                                _hold->folder.string()));
+        if (_hold->lock) {
+            Log::Warning("The lock file of {} has been removed or replaced under this copy", _hold->folder.string());
+            _hold->lock.reset();
+            _hasLostItsLock = true;
         }
-        Log::Info("Locked {} before its first write", _hold->folder.string());
+        if (!_isGivenUp) {
+            _hold->lock = FolderLock::TryHoldByMaking(_hold->folder);
+            _isGivenUp = !_hold->lock;
+        }
+        if (_isGivenUp) {
+            throw std::system_error(
+                std::make_error_code(std::errc::device_or_resource_busy),
+                fmt::format("the data folder {} {}, and another copy may have written there since",
+                            _hold->folder.string(),
+                            _hasLostItsLock ? "lost its lock file" : "was not locked at the launch"));
+        }
+        Log::Info("Locked {} before writing", _hold->folder.string());
     }
 
     std::shared_ptr<FileOperations> _disk;
     std::shared_ptr<DataFolderHold> _hold;
+    bool _hasLostItsLock = false;
+    bool _isGivenUp = false; // for the rest of the launch
 };
 
 struct OpenStorage {
@@ -86,8 +101,12 @@ struct OpenStorage {
     std::shared_ptr<DataFolderHold> hold;
     std::shared_ptr<FileOperations> files = std::make_shared<FileOperations>();
     std::map<std::filesystem::path, SaveFile> saves;
+    // The files whose last write failed, and for those kept in a form of their own, what they are to hold.
+    std::set<std::filesystem::path> pending;
+    std::map<std::filesystem::path, std::string> pendingContents;
+    bool isWritingPending = false;
     Signal<const std::filesystem::path&> onSaveFailed;
-    bool hasSaveFailed = false;
+    Signal<> onCaughtUp;
 };
 
 std::filesystem::path InsideStorage(const std::filesystem::path& path) {
@@ -111,16 +130,50 @@ bool CanBeWritten(const std::filesystem::path& folder, const std::error_code& lo
     return !isFull && faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
 }
 
-// Whether the launch's tidying looks inside that folder: not inside one that stands in a file's place.
-bool IsPlainFolder(const std::filesystem::path& folder) {
-    const std::string extension = folder.extension().string();
-    return extension != ".tmp" && extension != ".bak" && !extension.starts_with(".damaged");
+// Whether what a crash or a kill left may be tidied: not while another copy may be writing.
+bool MayTidy() {
+    const OpenStorage& storage = Statics::Get<OpenStorage>();
+    return storage.hold && storage.hold->lock;
+}
+
+std::filesystem::path TemporaryOf(const std::filesystem::path& file) {
+    return file.string() + ".tmp";
 }
 
 void ReportFailedSave(const std::filesystem::path& file) {
     OpenStorage& storage = Statics::Get<OpenStorage>();
-    storage.hasSaveFailed = true;
+    storage.pending.insert(file);
     storage.onSaveFailed.Raise(file);
+}
+
+// A disk that takes one file again may well take the others that it refused.
+void ReportWrittenSave(const std::filesystem::path& file) {
+    OpenStorage& storage = Statics::Get<OpenStorage>();
+    const bool wasBehind = !storage.pending.empty();
+    storage.pending.erase(file);
+    if (!wasBehind || storage.isWritingPending) {
+        return;
+    }
+    if (storage.pending.empty()) {
+        storage.onCaughtUp.Raise();
+    } else {
+        Storage::WritePending();
+    }
+}
+
+void ReplaceNow(const std::filesystem::path& path, std::string contents) {
+    OpenStorage& storage = Statics::Get<OpenStorage>();
+    try {
+        Storage::Disk().CreateDirectories(path.parent_path());
+        Storage::Disk().Replace(path, contents, TemporaryOf(path));
+    } catch (const std::exception& error) {
+        Log::Error("Cannot save {}: {}", path.string(), error.what());
+        storage.pendingContents[path] = std::move(contents);
+        ReportFailedSave(path);
+        return;
+    }
+    storage.pendingContents.erase(path);
+    ReportWrittenSave(path);
 }
 
 } // namespace
@@ -157,48 +210,18 @@ const std::filesystem::path& Storage::Folder() {
     return Statics::Get<OpenStorage>().folder;
 }
 
-void Storage::TidyUp() {
-    OpenStorage& storage = Statics::Get<OpenStorage>();
-    if (!storage.hold || !storage.hold->lock) {
-        return;
-    }
-    std::vector<std::filesystem::path> temporaries;
-    std::vector<std::filesystem::path> backups;
-    std::error_code error;
-    using Walk = std::filesystem::recursive_directory_iterator;
-    for (Walk entry(storage.folder, std::filesystem::directory_options::skip_permission_denied, error);
-         !error && entry != Walk(); entry.increment(error)) {
-        const std::filesystem::path& path = entry->path();
-        if (!IsPlainFolder(path)) {
-            entry.disable_recursion_pending();
-        }
-        if (path.extension() == ".tmp") {
-            temporaries.push_back(path);
-        } else if (path.extension() == ".bak") {
-            backups.push_back(path);
-        }
-    }
-    if (error) {
-        Log::Warning("Cannot look through {}: {}", storage.folder.string(), error.message());
-    }
-    for (const std::filesystem::path& temporary : temporaries) {
-        try {
-            storage.files->MakeRoomFor(temporary); // keeps what is not ours
-            storage.files->Remove(temporary);
-        } catch (const std::exception& failure) {
-            Log::Warning("Cannot remove {}: {}", temporary.string(), failure.what());
-        }
-    }
-    for (const std::filesystem::path& backup : backups) {
-        SaveFile::MendBackup(std::filesystem::path(backup).replace_extension(), *storage.files);
-    }
-}
-
 SaveFile& Storage::File(const std::filesystem::path& file) {
     OpenStorage& storage = Statics::Get<OpenStorage>();
     const std::filesystem::path path = InsideStorage(file);
+    if (const auto open = storage.saves.find(path); open != storage.saves.end()) {
+        return open->second;
+    }
+    if (MayTidy()) {
+        SaveFile::TidyUp(path, *storage.files);
+    }
     return storage.saves
-        .try_emplace(path, path, *storage.files, Callback<>(Owner::Forever(), [path] { ReportFailedSave(path); }))
+        .try_emplace(path, path, *storage.files, Callback<>(Owner::Forever(), [path] { ReportFailedSave(path); }),
+                     Callback<>(Owner::Forever(), [path] { ReportWrittenSave(path); }))
         .first->second;
 }
 
@@ -207,12 +230,15 @@ void Storage::EnsureFolder(const std::filesystem::path& folder) {
     try {
         Disk().CreateDirectories(path);
     } catch (const std::exception& error) {
-        Log::Warning("Cannot create {}: {}", path.string(), error.what());
+        Log::Warning("Cannot use {}: {}", path.string(), error.what());
     }
 }
 
 std::optional<std::string> Storage::Read(const std::filesystem::path& file) {
     const std::filesystem::path path = InsideStorage(file);
+    if (MayTidy()) {
+        Disk().RemoveLeftover(TemporaryOf(path));
+    }
     try {
         return Disk().Read(path);
     } catch (const std::exception& error) {
@@ -227,13 +253,25 @@ std::optional<std::string> Storage::Read(const std::filesystem::path& file) {
 }
 
 void Storage::Replace(const std::filesystem::path& file, std::string_view contents) {
-    const std::filesystem::path path = InsideStorage(file);
-    try {
-        Disk().CreateDirectories(path.parent_path());
-        Disk().Replace(path, contents, path.string() + ".tmp");
-    } catch (const std::exception& error) {
-        Log::Error("Cannot save {}: {}", path.string(), error.what());
-        ReportFailedSave(path);
+    ReplaceNow(InsideStorage(file), std::string(contents));
+}
+
+void Storage::WritePending() {
+    OpenStorage& storage = Statics::Get<OpenStorage>();
+    if (storage.pending.empty() || std::exchange(storage.isWritingPending, true)) {
+        return;
+    }
+    for (const std::filesystem::path& file : std::vector(storage.pending.begin(), storage.pending.end())) {
+        if (const auto save = storage.saves.find(file); save != storage.saves.end()) {
+            save->second.WriteIfChanged();
+        } else if (const auto contents = storage.pendingContents.find(file);
+                   contents != storage.pendingContents.end()) {
+            ReplaceNow(file, contents->second);
+        }
+    }
+    storage.isWritingPending = false;
+    if (storage.pending.empty()) {
+        storage.onCaughtUp.Raise();
     }
 }
 
@@ -245,8 +283,12 @@ Signal<const std::filesystem::path&>& Storage::OnSaveFailed() {
     return Statics::Get<OpenStorage>().onSaveFailed;
 }
 
-bool Storage::HasSaveFailed() {
-    return Statics::Get<OpenStorage>().hasSaveFailed;
+Signal<>& Storage::OnCaughtUp() {
+    return Statics::Get<OpenStorage>().onCaughtUp;
+}
+
+bool Storage::IsAnySavePending() {
+    return !Statics::Get<OpenStorage>().pending.empty();
 }
 
 } // namespace quietus

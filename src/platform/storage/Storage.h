@@ -33,7 +33,9 @@ struct DataFolderHold {
     std::filesystem::path folder;
     // None for a folder whose lock file could not be made at the launch, on a full disk or in a folder that cannot be
     // written to. Nothing is written there until this copy holds it: it takes the lock at its first write if it can
-    // still make the lock file, and else writes nothing, since another copy may have written since this one read.
+    // still make the lock file, and else writes nothing, since another copy may have written since this one read. A
+    // lock whose file is removed or replaced, with the folder or alone, is let go before the next write and taken
+    // again in the same way.
     std::optional<FolderLock> lock;
 };
 
@@ -52,12 +54,13 @@ public:
     static void Open(std::filesystem::path folder, std::shared_ptr<FileOperations> files = nullptr,
                      std::shared_ptr<DataFolderHold> hold = nullptr);
     static const std::filesystem::path& Folder();
-    // For the launch, once the folder is held: removes the temporaries of saves that a crash or a kill cut short, and
-    // writes each damaged backup anew from its good file. Nothing in a folder that is not locked, which another copy
-    // may be writing.
-    static void TidyUp();
 
     // The one object for that file, whether or not it exists yet. Throws for a path that leads out of the folder.
+    //
+    // What a crash or a kill left of the file's last write is tidied as the file is first opened in a launch, by
+    // `SaveFile::TidyUp`, and so is a temporary that `Replace` left, as `Read` first reads its file. Only the files
+    // that the game reads are tidied, by their own names, as the folder may hold other programs' files too; and
+    // nothing while the folder is not locked, as another copy may be writing there.
     static SaveFile& File(const std::filesystem::path& file);
     // Makes a folder inside ours if it is missing. A failure shows when something is saved there.
     static void EnsureFolder(const std::filesystem::path& folder);
@@ -65,15 +68,20 @@ public:
     // be read is logged and set aside as a damaged save is, and reads as missing.
     static std::optional<std::string> Read(const std::filesystem::path& file);
     // For a file of the folder kept in a form of its own: replaces it whole, as a save is written, and reports a
-    // failure as a failed save.
+    // failure as a failed save, which then waits as a save does.
     static void Replace(const std::filesystem::path& file, std::string_view contents);
+    // Tries again each file whose last write failed. That happens too at every write that goes through, since a disk
+    // that takes one may take the rest, and the application calls it when it is paused and when it quits.
+    static void WritePending();
     // What the folder's files are read and written through.
     static FileOperations& Disk();
 
     // Raised with the file each time a save fails: the change is lost should the game end before a write succeeds.
     static Signal<const std::filesystem::path&>& OnSaveFailed();
-    // Whether any save has failed since the launch.
-    static bool HasSaveFailed();
+    // Raised once every file whose write failed has been written after all.
+    static Signal<>& OnCaughtUp();
+    // Whether some file's last write failed, so that it holds less than the game has shown.
+    static bool IsAnySavePending();
 };
 
 } // namespace quietus

@@ -1,6 +1,7 @@
 #include "platform/time/RoutineScheduler.h"
 
 #include "platform/object/Component.h"
+#include "platform/object/Halt.h"
 #include "platform/object/Log.h"
 #include "platform/object/SceneGraph.h"
 #include "platform/object/Statics.h"
@@ -65,7 +66,7 @@ struct RoutineTask {
             const std::string where =
                 fmt::format("a routine of {} on {}", TypeName(typeid(component)), component.GetNode().Path());
             if (!SceneGraph::Instance().FailWholeSetUp(error, where)) {
-                Log::Exception(error, where);
+                Halt::Report(error, where);
             }
             stopped = true;
         }

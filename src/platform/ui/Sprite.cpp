@@ -1,6 +1,7 @@
 #include "platform/ui/Sprite.h"
 
 #include "platform/content/Content.h"
+#include "platform/content/Json.h"
 #include "platform/render/Portraits.h"
 #include "platform/render/flat/Texture.h"
 #include "platform/ui/paint/Atlas.h"
@@ -27,15 +28,17 @@ std::unique_ptr<Sprite> Sprite::FromName(std::string_view name) {
     if (name.starts_with(kPortraitPrefix)) {
         std::string model(name.substr(kPortraitPrefix.size()));
         if (!Content::Exists(model)) {
-            throw std::invalid_argument(fmt::format("there is no template \"{}\" to take a portrait of", model));
+            throw std::invalid_argument(fmt::format("there is no template {} to take a portrait of", Quoted(model)));
         }
         return std::make_unique<Sprite>(Source::Portrait, std::move(model));
     }
     std::string file =
         name.find('.') == std::string_view::npos ? fmt::format("ui/icons/{}.svg", name) : std::string(name);
-    if (!std::filesystem::is_regular_file(Content::PathOf(file))) {
-        throw std::invalid_argument(fmt::format("there is no picture \"{}\"", file));
+    std::error_code ignored;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(Content::PathOf(file), ignored))) {
+        throw std::invalid_argument(fmt::format("there is no picture {}", Quoted(file)));
     }
+    Content::FileAt(file);
     return std::make_unique<Sprite>(Source::File, std::move(file));
 }
 

@@ -2,19 +2,18 @@
 
 #include "platform/content/Content.h"
 #include "platform/content/Describe.h"
+#include "platform/content/Json.h"
 
 #include <fmt/core.h>
 
 namespace quietus {
 namespace {
 
-constexpr std::string_view kThemeName = "ui/Theme";
-
 template <class Style>
 const Style& FindStyle(const std::map<std::string, Style>& styles, const std::string& name) {
     const auto found = styles.find(name);
     if (found == styles.end()) {
-        throw std::invalid_argument(fmt::format("{} has no style \"{}\" of this kind", kThemeName, name));
+        throw std::invalid_argument(fmt::format("{} has no style {} of this kind", Theme::kName, Quoted(name)));
     }
     return found->second;
 }
@@ -47,11 +46,11 @@ void TextStyle::Read(const FieldReader& reader) {
 }
 
 const ShapeStyle& Theme::ShapeNamed(const std::string& name) {
-    return FindStyle(Content::Load<Theme>(kThemeName)->_shapes, name);
+    return FindStyle(Content::Load<Theme>(Theme::kName)->_shapes, name);
 }
 
 const TextStyle& Theme::TextNamed(const std::string& name) {
-    return FindStyle(Content::Load<Theme>(kThemeName)->_texts, name);
+    return FindStyle(Content::Load<Theme>(Theme::kName)->_texts, name);
 }
 
 void Theme::Describe(FieldVisitor& fields) {

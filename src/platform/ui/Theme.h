@@ -9,6 +9,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace quietus {
 
@@ -47,6 +48,8 @@ struct TextStyle {
 
 class Theme final : public Asset {
 public:
+    static constexpr std::string_view kName = "ui/Theme";
+
     // These throw for a name that is not listed.
     static const ShapeStyle& ShapeNamed(const std::string& name);
     static const TextStyle& TextNamed(const std::string& name);

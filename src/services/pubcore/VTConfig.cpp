@@ -11,7 +11,7 @@
 namespace quietus::pubcore {
 
 Ref<VTConfig> VTConfig::Create() {
-    return Content::Load<VTConfig>("services/VTConfigData");
+    return Content::Load<VTConfig>(kName);
 }
 
 void VTConfig::LogWarning(std::string_view message) {

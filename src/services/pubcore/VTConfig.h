@@ -17,6 +17,7 @@ enum class VTLogCategories { PBResourceLoad = 1, PBRequests = 2, AdMediation = 4
 class VTConfig final : public Asset {
 public:
     static constexpr const char* VERSION = "2.17.0";
+    static constexpr std::string_view kName = "services/VTConfigData";
 
     // The game's key in the web API, and the access code of the debug window.
     std::string gameVtId;

@@ -9,7 +9,9 @@
 #include "flow/gameplay/WinLoseController.h"
 #include "flow/levels/Level.h"
 #include "flow/progress/DropablesCounter.h"
+#include "flow/progress/GameStates.h"
 #include "flow/progress/ILevelsData.h"
+#include "flow/progress/ProgressShortcuts.h"
 #include "flow/root/ProjectContext.h"
 #include "flow/scenes/Curtain.h"
 #include "flow/scenes/GameScenes.h"
@@ -20,7 +22,9 @@
 #include "platform/content/Content.h"
 #include "platform/content/Json.h"
 #include "platform/content/TypeRegistry.h"
+#include "platform/object/Halt.h"
 #include "platform/render/Renderer.h"
+#include "platform/ui/controls/ImmediateGui.h"
 #include "platform/ui/controls/Slider.h"
 #include "platform/ui/events/EventSystem.h"
 #include "services/analytics/EventsLogger.h"
@@ -43,6 +47,32 @@ constexpr std::string_view kBareRoom = R"({"plan": ["##X##", "#...#", "#...#", "
 std::string FileText(std::string_view contentFile) {
     std::ifstream file(Content::PathOf(contentFile));
     return {std::istreambuf_iterator<char>(file), {}};
+}
+
+constexpr std::string_view kSceneOfACameraAlone = R"({"children": [{"name": "Camera", "Camera": {}}]})";
+
+// A shipped content file, changed before the game reads it.
+struct Slip {
+    std::string file;
+    std::function<void(Json&)> change;
+};
+
+GameDefinition WithSlip(const Slip& slip, GameDefinition game = QuietusGame()) {
+    game.beforeFirstScene = [slip, gamesOwn = game.beforeFirstScene] {
+        Json document = Json::Parse(FileText(slip.file + ".json"));
+        slip.change(document);
+        Content::Add(slip.file, document);
+        gamesOwn();
+    };
+    return game;
+}
+
+std::vector<std::string> HaltScreenButtons() {
+    std::vector<std::string> texts;
+    for (const auto& [text, area] : ImmediateGui::ShownButtons()) {
+        texts.push_back(text);
+    }
+    return texts;
 }
 
 class Analyst final : public Object, public apps::IStandardEvent, public apps::IProgressEvent {
@@ -92,6 +122,56 @@ TEST_F(SceneFlow, AFreshInstallGoesFromTheLoadingScreenStraightIntoTheFirstLevel
     RunFrames();
     EXPECT_TRUE(CurtainShows()) << "later loads go behind the curtain";
     EXPECT_TRUE(RunUntil([] { return !CurtainShows(); }, 1.1f));
+}
+
+// Each is read before the menu could show, so the game halts on a screen of its own that names the file and the field,
+// once, and offers only QUIT.
+TEST_F(SceneFlow, AFileThatTheLaunchCannotDoWithoutHaltsItOnAScreenThatSaysWhyAndQuits) {
+    const auto replaceScene = [](Json& scene) { scene = Json::Parse(kSceneOfACameraAlone); };
+    const std::vector<std::pair<Slip, std::string>> slips = {
+        {{"ui/kit/Dim", [](Json& dim) { dim["Image"]["color"] = "#+fffff"; }}, "ui/kit/Dim.json: Image.color: "},
+        {{"scenes/Boot", replaceScene}, "scenes/Boot.json: the scene holds no LoadingMainScene"},
+        {{"scenes/Loading", replaceScene}, "scenes/Loading.json: the scene holds no LoadingView"},
+        {{"i18n/EN", [](Json& texts) { texts["Settings"] = 7; }}, "i18n/EN.json: Settings: "},
+        {{"PhysicsSettings", [](Json& physics) { physics["contacts"]["Trigger"] = Json::MakeObject(); }},
+         "PhysicsSettings.json: contacts.Trigger: "},
+        {{"services/VTConfigData", [](Json& config) { config["AndroidInterstitial"] = 5; }},
+         "services/VTConfigData.json: AndroidInterstitial: "},
+    };
+    for (const auto& [slip, reason] : slips) {
+        SCOPED_TRACE(slip.file);
+        Launch({.game = WithSlip(slip)});
+        RunSeconds(3.f);
+        EXPECT_THAT(Halt::Reason(), HasSubstr(reason));
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(reason)));
+        EXPECT_THAT(HaltScreenButtons(), ElementsAre("QUIT"));
+        EXPECT_NO_THROW(Game().Tap("QUIT"));
+        EXPECT_TRUE(Application::IsQuitRequested());
+    }
+}
+
+// The menu can load again, so the screen offers it too, and the game goes on from there.
+TEST_F(SceneFlow, ASceneThatCannotLoadAfterTheMenuHaltsTheGameWithAWayBackToTheMenu) {
+    GameDefinition game = WithSlip({"scenes/Gameplay", [](Json& scene) { scene = Json::Parse(kSceneOfACameraAlone); }});
+    game.beforeFirstScene = [slipped = game.beforeFirstScene] {
+        slipped();
+        ProgressShortcuts().ReachLevel(4);
+        GameStates::Get().IsStartupPopupsShowed = true;
+    };
+    Launch({.game = std::move(game)});
+    ASSERT_TRUE(RunUntil(GameScenes::IsCurrentSceneMenu));
+    RunSeconds(1.f);
+    GameScenes::LoadScene(GameScenes::s_MainScene, false);
+    RunFrames(2);
+    EXPECT_THAT(Halt::Reason(), HasSubstr("scenes/Gameplay.json: the scene holds no ProjectContext"));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("scenes/Gameplay.json")));
+    EXPECT_THAT(HaltScreenButtons(), ElementsAre("QUIT", "MENU"));
+
+    Game().Tap("MENU");
+    EXPECT_FALSE(Halt::IsHalted());
+    EXPECT_TRUE(RunUntil([] { return !CurtainShows(); }, 3.f));
+    EXPECT_TRUE(GameScenes::IsCurrentSceneMenu());
+    EXPECT_FALSE(Application::IsQuitRequested());
 }
 
 TEST_F(SceneFlow, TheLoadingBarShowsAtLeastATenthOnEveryFrameItIsUp) {
@@ -264,6 +344,7 @@ TEST_F(SceneFlow, ALevelWhoseSetUpFailsPartWayLeavesNothingOfItRunningAndSaysWhy
         RunSeconds(1.f); // and no enemy ticks with half a state machine
         EXPECT_THAT(TakeErrors(), IsEmpty()) << thing;
         ASSERT_TRUE(Find<LevelRefusedPanel>().IsVisible()) << thing;
+        EXPECT_FALSE(Halt::IsHalted()) << "the level's own panel says why";
         Game().Tap("Menu");
         EXPECT_TRUE(RunUntil(GameScenes::IsCurrentSceneMenu, 3.f)) << thing;
     }
@@ -287,8 +368,9 @@ TEST_F(SceneFlow, AShopWithMoreMoneyOffersThanPricesRefusesTheLevelByTheConfigur
 TEST_F(SceneFlow, ALevelWithNowhereForThePlayerToStartIsRefusedByItsFileAndField) {
     Open(R"({"plan": ["###", "#P#", "###"], "set": {"PlayerPoint": null}})");
     ASSERT_TRUE(RunUntil([] { return !GameManager::Status().refusal.empty(); }, 3.f));
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("levels/TestRoom.json: the Level of \"TestRoom\" needs PlayerPoint "
-                                                    "to name something")));
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre(HasSubstr("levels/TestRoom.json: the Level of \"TestRoom\" needs \"PlayerPoint\" "
+                                      "to name something")));
 }
 
 TEST_F(SceneFlow, ABonusLevelKeepsItsOwnFog) {

@@ -1,10 +1,14 @@
+#include "platform/audio/AudioClip.h"
 #include "platform/content/Describe.h"
 #include "platform/content/TypeRegistry.h"
 #include "platform/object/SceneGraph.h"
 #include "platform/render/geometry/Model.h"
+#include "platform/ui/Sprite.h"
 #include "support/PlatformTest.h"
 
+#include <fstream>
 #include <functional>
+#include <sys/stat.h>
 
 namespace quietus {
 namespace {
@@ -131,12 +135,101 @@ TEST_F(Templating, BrokenContentNamesItsFileAndPlace) {
         {R"({"overrides": {"Nose": {}}})", "overrides.Nose: there is no such node"},
         {R"({"children": [{"template": "test/Broken10"}]})", "children[0].template: the template"},
         {R"({"Gadget": {"limits": {"high": 10.5}}})", "Gadget.limits.high: 10.5 lies outside 0..10"},
+        {R"({"Gadget#x": {}})", R"(Gadget#x: "x" is not a component's number, which counts from 1)"},
+        {R"({"Gadget#0": {}})", R"(Gadget#0: "0" is not a component's number)"},
+        {R"({"Gadget#-1": null})", R"(Gadget#-1: "-1" is not a component's number)"},
+        {R"({"Gadget#1x": {}})", R"(Gadget#1x: "1x" is not a component's number)"},
+        {R"({"Gadget": {}, "Gadget#3": {}})", "Gadget#3: the node has 1 Gadget, so a new one is #2"},
+        {R"({"Gad\u0000get\n": {}})", "Gad\\u0000get\\u000a: this is neither"},
+        {R"({"Gadget": {"recipe": {"icing": "Re\u0000d"}}})", R"(Gadget.recipe.icing: "Re\u0000d" is neither)"},
+        {R"({"layer": "No\u0000ne"})", R"(layer: there is no layer "No\u0000ne")"},
     };
     int number = 0;
     for (const auto& [json, message] : cases) {
         const std::string name = fmt::format("test/Broken{}", number++);
         AddContent(name, json);
         EXPECT_THAT([&] { Content::Check(name); }, ThrowsMessage<ContentError>(HasSubstr(name + ".json: " + message)));
+    }
+    const Ref<Node> twice = Spawn(R"({"Gadget": {"mood": "Angry"}, "Gadget#2": {}, "Gadget#1": {"mood": "None"}})");
+    ASSERT_EQ(twice->GetComponents<Gadget>().size(), 2U);
+    EXPECT_EQ(twice->GetComponents<Gadget>()[0]->mood, Mood::None);
+}
+
+// Whatever stands where a content file goes, other than a regular file or a link to one, is refused unread by its path
+// and by the field that named it; so is a file larger than any authored one, and a NUL where it stands.
+TEST_F(Templating, AContentFileThatIsNotARegularFileOfASaneSizeIsRefusedUnreadByItsPath) {
+    const std::filesystem::path root = DataFolder() / "content";
+    std::filesystem::create_directories(root / "Folder.json");
+    std::ofstream(root / "Plain.json") << R"({"Gadget": {}})";
+    std::ofstream(root / "Padded.json") << R"({"Gadget": {}})" << std::string(100, '\0');
+    std::ofstream(root / "Huge.json") << "{}";
+    std::filesystem::resize_file(root / "Huge.json", Content::kLargestFile + 1); // sparse
+    ASSERT_EQ(mkfifo((root / "Pipe.json").c_str(), 0600), 0);
+    for (const auto& [link, target] :
+         std::initializer_list<std::pair<const char*, const char*>>{{"Linked", "Plain.json"},
+                                                                    {"Loop", "Loop.json"},
+                                                                    {"Zero", "/dev/zero"},
+                                                                    {"Top", "/"},
+                                                                    {"Gone", "None.json"}}) {
+        std::filesystem::create_symlink(target, root / fmt::format("{}.json", link));
+    }
+    Content::SetRoot(root);
+
+    const std::pair<const char*, std::string> cases[] = {
+        {"Folder", "is a folder, not a regular file"},
+        {"Pipe", "is a pipe, not a regular file"},
+        {"Loop", "cannot be reached: Too many levels of symbolic links"},
+        {"Zero", "is a device, not a regular file"},
+        {"Top", "is a folder, not a regular file"},
+        {"Gone", "is a link to nothing, not a regular file"},
+        {"Huge", fmt::format("holds {} bytes, and a content file holds at most {}", Content::kLargestFile + 1,
+                             Content::kLargestFile)},
+    };
+    for (const auto& [name, problem] : cases) {
+        const std::string refusal = fmt::format("{}.json: {} {}", name, (root / name).string() + ".json", problem);
+        EXPECT_THAT([&] { Content::Check(name); }, ThrowsMessage<ContentError>(HasSubstr(refusal)));
+    }
+    EXPECT_THAT([] { Content::Check("Padded"); },
+                ThrowsMessage<ContentError>(HasSubstr("Padded.json: parse error at line 1, column 15: a NUL byte")));
+    AddContent("test/AsksFolder", R"({"Gadget": {"spare": "Folder"}})");
+    EXPECT_THAT([] { Content::Check("test/AsksFolder"); },
+                ThrowsMessage<ContentError>(HasSubstr(R"(test/AsksFolder.json: Gadget.spare: "Folder" cannot be made: )"
+                                                      R"(Folder.json: )")));
+    EXPECT_NO_THROW(Content::Check("Linked"));
+
+    // Pictures and sounds by the same rule.
+    std::filesystem::copy_file(std::filesystem::path(SourceFolder()) / "content/ui/icons/Arrow.svg",
+                               root / "Arrow.svg");
+    std::ofstream(root / "Huge.svg") << "<svg/>";
+    std::filesystem::resize_file(root / "Huge.svg", Content::kLargestFile + 1);
+    std::filesystem::create_directories(root / "Folder.ogg");
+    EXPECT_THAT([] { Content::Load<Sprite>("Huge.svg"); },
+                ThrowsMessage<ContentError>(HasSubstr("Huge.svg holds 4194305 bytes")));
+    EXPECT_THAT([] { Content::Load<AudioClip>("Folder.ogg"); },
+                ThrowsMessage<ContentError>(HasSubstr("Folder.ogg is a folder, not a regular file")));
+    EXPECT_NO_THROW(Content::Load<Sprite>("Arrow.svg"));
+}
+
+// A library is an object like any other, however its entries are reached.
+TEST_F(Templating, ALibraryOfTooManyEntriesIsRefusedWhenAnyEntryIsRead) {
+    for (const std::size_t entries : {kMostEntries, kMostEntries + 1}) {
+        std::vector<std::string> listed;
+        for (std::size_t i = 0; i < entries; ++i) {
+            listed.push_back(fmt::format(R"("E{}": {{}})", i));
+        }
+        const std::string name = fmt::format("test/Library{}", entries);
+        AddContent(name + "T", fmt::format(R"({{"templates": {{{}}}}})", fmt::join(listed, ", ")));
+        AddContent(name + "A", fmt::format(R"({{"type": "Recipe", "assets": {{{}}}}})", fmt::join(listed, ", ")));
+        const auto template_ = [&] { Templates::Prototype(name + "T:E1"); };
+        const auto asset = [&] { Content::Load<Recipe>(name + "A:E1"); };
+        if (entries == kMostEntries) {
+            EXPECT_NO_THROW(template_());
+            EXPECT_NO_THROW(asset());
+        } else {
+            const std::string refusal = "templates: it holds 4097 entries, and at most 4096 are allowed";
+            EXPECT_THAT(template_, ThrowsMessage<ContentError>(HasSubstr(fmt::format("{}T.json: {}", name, refusal))));
+            EXPECT_THAT(asset, ThrowsMessage<ContentError>(HasSubstr("A.json: assets: it holds 4097 entries")));
+        }
     }
 }
 
@@ -245,9 +338,10 @@ TEST_F(Templating, ATemplateThatWouldMakeTooManyNodesIsRefusedAtTheChildThatTake
                 ThrowsMessage<ContentError>(HasSubstr("a template makes at most 16384 nodes")));
 }
 
-// A library of 10,000 entries, each but the first written as `link` with the number of the one before it.
+// A library of as many entries as one may hold, each but the first written as `link` with the number of the one before
+// it.
 std::string ChainOf(std::string_view kind, std::string_view first, std::string_view link) {
-    constexpr int kLength = 10'000;
+    constexpr int kLength = kMostEntries;
     std::string entries = fmt::format(R"("E0": {})", first);
     for (int i = 1; i < kLength; ++i) {
         entries += fmt::format(R"(, "E{}": {})", i, fmt::format(fmt::runtime(link), i - 1));
@@ -270,15 +364,15 @@ TEST_F(Templating, NestingPastItsLimitIsRefusedByFileAndPlace) {
     };
     constexpr int kDeepest = Content::kDeepestNesting;
     const Chain chains[] = {
-        {ChainOf(R"("templates")", R"({"Gadget": {}})", R"({{"template": ":E{}"}})"), prototype, kDeepest - 1, 9999,
-         "templates.E9935: templates and assets nest at most 64 deep"},
+        {ChainOf(R"("templates")", R"({"Gadget": {}})", R"({{"template": ":E{}"}})"), prototype, kDeepest - 1, 4095,
+         "templates.E4031: templates and assets nest at most 64 deep"},
         {ChainOf(R"("type": "Model", "assets")", R"({"box": 1})", R"({{"include": ":E{}"}})"), model, kDeepest - 1,
-         9999, "assets.E9935: templates and assets nest at most 64 deep"},
+         4095, "assets.E4031: templates and assets nest at most 64 deep"},
         {ChainOf(R"("templates")", "{}", R"({{"children": [{{"children": [{{"template": ":E{}"}}]}}]}})"), prototype,
          (kDeepest - 1) / 2, kDeepest / 2, "templates.E32.children[0].children[0]: nodes nest at most 64 deep"},
         {ChainOf(R"("type": "Recipe", "assets")", "{}", R"({{"extends": ":E{}"}})"),
-         [](const std::string& name) { Content::Load<Recipe>(name); }, kDeepest - 1, 9999,
-         "assets.E9936.extends: assets extend one another at most 64 deep"},
+         [](const std::string& name) { Content::Load<Recipe>(name); }, kDeepest - 1, 4095,
+         "assets.E4032.extends: assets extend one another at most 64 deep"},
     };
     int number = 0;
     for (const auto& [file, load, deepestAllowed, tooDeep, refusal] : chains) {
@@ -324,9 +418,16 @@ TEST_F(Templating, EveryNeedIsCheckedAfterOverridesAndAFieldThatMustBeSetIsOnceT
     AddContent("scenes/Yard", R"({"children": [{"template": "test/yard:Loose"}]})");
     EXPECT_THAT(
         [] { Content::Check("scenes/Yard"); },
-        ThrowsMessage<ContentError>(HasSubstr(R"(scenes/Yard.json: the Hitch of "Yard/Loose" needs to to name)")));
+        ThrowsMessage<ContentError>(HasSubstr(R"(scenes/Yard.json: the Hitch of "Yard/Loose" needs "to" to name)")));
+    AddContent("test/shed", R"({"templates": {
+        "Cart": {"Cart": {}, "Gadget": {}, "children": [{"name": "Hub", "Wheel": {}}]},
+        "Bare": {"template": ":Cart", "overrides": {"Hub": {"active": false}}}}})");
+    EXPECT_THAT(
+        [] { Content::Check("test/shed"); },
+        ThrowsMessage<ContentError>(HasSubstr(R"(test/shed.json: templates.Bare: the Cart of "Bare" needs a Wheel)")))
+        << "an entry is checked as it is built, not as a whole file is";
     EXPECT_THAT([] { Template<>("test/yard:Loose").Instantiate(); },
-                ThrowsMessage<ContentError>(HasSubstr(R"(the Hitch of "Loose" needs to to name something)")));
+                ThrowsMessage<ContentError>(HasSubstr(R"(the Hitch of "Loose" needs "to" to name something)")));
     EXPECT_TRUE(Template<Hitch>("test/yard:Hitched").Instantiate()->to);
 }
 
@@ -335,7 +436,7 @@ TEST(JsonText, SurvivesARoundTripAndRefusesWhatIsNotJson) {
     EXPECT_EQ(Json::Parse(text).Dump(), text);
     EXPECT_EQ(Json(0.1f).Dump(), "0.1");
     for (const std::string& broken : {std::string(), text.substr(0, 20), std::string(R"({"a":1,"a":2})"),
-                                      std::string(100'000, '['), std::string("1e999")}) {
+                                      std::string(100'000, '['), std::string("1e999"), std::string("{}\0{", 3)}) {
         EXPECT_THROW(Json::Parse(broken), JsonError);
     }
 }

@@ -46,6 +46,11 @@ TEST_F(DeviceTest, SettingsOverrideShippedValuesAndBrokenOnesAreIgnored) {
     EXPECT_EQ(Settings::Text("key", "shipped"), "shipped");
     EXPECT_THAT(Settings::List("endpoints", {"shipped"}), ::testing::ElementsAre("a:1"));
     EXPECT_THAT(Settings::List("mixed", {"shipped"}), ::testing::ElementsAre("shipped"));
+
+    const std::filesystem::path link = DataFolder() / "linked.json"; // as a manager of dotfiles leaves it
+    std::filesystem::create_symlink(file, link);
+    Settings::Load(link);
+    EXPECT_EQ(Settings::Text("address", "shipped"), "mine");
 }
 
 TEST_F(DeviceTest, TheUniqueIdIsKeptAsASaveIsAndLastsAsLongAsItsFile) {
@@ -56,8 +61,11 @@ TEST_F(DeviceTest, TheUniqueIdIsKeptAsASaveIsAndLastsAsLongAsItsFile) {
         const auto before = FilesUnder(DataFolder());
         Relaunch(std::make_shared<FailingDisk>(room));
         EXPECT_EQ(KeptUniqueId().size(), 32U) << "for this launch";
-        EXPECT_TRUE(Storage::HasSaveFailed());
-        EXPECT_THAT(TakeErrors(), ::testing::ElementsAre(::testing::HasSubstr("Cannot save")));
+        EXPECT_TRUE(Storage::IsAnySavePending());
+        Quit();
+        EXPECT_THAT(TakeErrors(),
+                    ::testing::ElementsAre(::testing::HasSubstr("Cannot save"), ::testing::HasSubstr("Cannot save")))
+            << "at the launch, and again at the quit";
         EXPECT_EQ(FilesUnder(DataFolder()), before);
     }
 
@@ -66,7 +74,7 @@ TEST_F(DeviceTest, TheUniqueIdIsKeptAsASaveIsAndLastsAsLongAsItsFile) {
     EXPECT_EQ(FilesUnder(DataFolder()).at(file), id + '\n');
     Relaunch(std::make_shared<FailingDisk>(0));
     EXPECT_EQ(KeptUniqueId(), id);
-    EXPECT_FALSE(Storage::HasSaveFailed());
+    EXPECT_FALSE(Storage::IsAnySavePending());
 
     std::filesystem::remove(file);
     Relaunch();

@@ -43,6 +43,7 @@ private:
     void OnFrame() override { Note("frame"); }
     void OnDisable() override { Note("disable"); }
     void OnDestroy() override { Note("destroy"); }
+    void OnApplicationQuit() override { Note("quit"); }
 
     Routine Going() {
         Note("routine");
@@ -190,6 +191,18 @@ TEST_F(Lifecycle, AtQuitTheLowestOrderGoesLast) {
     }
     Quit();
     EXPECT_THAT(gone, ElementsAre("scene", "kept", "root"));
+}
+
+// Memory running out at the quit can make even the report of a failure fail: the rest of the quit still runs, and
+// nothing leaves the application's destructor, which would end the program.
+TEST_F(Lifecycle, AFailureAtQuitThatCannotEvenBeLoggedEndsOnlyItsStep) {
+    std::vector<std::string> gone;
+    const Ref<Witness> witness = AddWitness("a");
+    witness->plans["quit"] = [] { throw std::runtime_error("broken"); };
+    witness->plans["destroy"] = [&gone] { gone.emplace_back("a"); };
+    Log::SetSink([](const LogEntry&) { throw std::bad_alloc(); });
+    Quit();
+    EXPECT_THAT(gone, ElementsAre("a"));
 }
 
 TEST_F(Lifecycle, ReparentingKeepsTheWorldPlacement) {

@@ -21,17 +21,27 @@
 namespace quietus {
 namespace {
 
+using ::testing::AllOf;
 using ::testing::Contains;
 using ::testing::Each;
 using ::testing::Field;
 using ::testing::HasSubstr;
 using ::testing::Not;
+using ::testing::SizeIs;
 using Path = std::filesystem::path;
 
 std::string ContentsOf(const Path& file) {
     std::ostringstream text;
     text << std::ifstream(file).rdbuf();
     return text.str();
+}
+
+std::vector<std::string> Messages(const std::vector<LogEntry>& log) {
+    std::vector<std::string> messages;
+    for (const LogEntry& entry : log) {
+        messages.push_back(entry.message);
+    }
+    return messages;
 }
 
 // Marks a file or folder immutable, which even its owner cannot write to, for as long as this lasts. Only a privileged
@@ -130,6 +140,9 @@ TEST_F(Saves, ThatAreDamagedOrMissingAreSetAsideAndTheLastGoodCopyIsUsed) {
         std::function<void(const Path&)> apply;
     };
     const auto write = [](const char* text) { return [text](const Path& file) { std::ofstream(file) << text; }; };
+    const TemporaryFolder outside;
+    const Path elsewhere = outside.Path() / "linked.json";
+    std::ofstream(elsewhere) << R"({"level": 7})";
     const std::initializer_list<Damage> damages = {
         {"emptied", write("")},
         {"cut short", write("{\"level\": 3")},
@@ -138,26 +151,31 @@ TEST_F(Saves, ThatAreDamagedOrMissingAreSetAsideAndTheLastGoodCopyIsUsed) {
         {"a pipe", MakePipe},
         {"a folder", MakeFolder},
         {"a link to an endless device", LinkToZeros},
+        {"a link to a good save elsewhere",
+         [&](const Path& file) { std::filesystem::create_symlink(elsewhere, file); }},
         {"larger than any save", MakeHuge},
         {"removed", [](const Path&) {}},
     };
-    int copies = 0;
     for (const Damage& damage : damages) {
         SCOPED_TRACE(damage.name);
-        Reopened().Save("level", 1);
-        Reopened().Save("level", 2);
-        std::filesystem::remove(File());
-        damage.apply(File());
-        const std::string damaged = Described(File());
+        const Path file = DataFolder() / damage.name / "save.json"; // so that no row sees what another left
+        std::filesystem::create_directory(file.parent_path());
+        const auto reopened = [&] { return SaveFile(file, _disk); };
+        reopened().Save("level", 1);
+        reopened().Save("level", 2);
+        std::filesystem::remove(file);
+        damage.apply(file);
+        const std::string damaged = Described(file);
 
-        EXPECT_EQ(Reopened().Load("level", 0), 1);
-        EXPECT_EQ(Reopened().Load("level", 0), 1) << "and again at the next launch";
+        EXPECT_EQ(reopened().Load("level", 0), 1);
+        EXPECT_EQ(reopened().Load("level", 0), 1) << "and again at the next launch";
         if (damaged == "nothing") {
-            EXPECT_EQ(Logged().back().message, File().string() + " is missing; using its backup");
+            EXPECT_EQ(Logged().back().message, file.string() + " is missing; using its backup");
         } else {
-            EXPECT_EQ(Described(FileOperations::DamagedCopy(File(), ++copies)), damaged);
+            EXPECT_EQ(Described(FileOperations::DamagedCopy(file, 1)), damaged);
         }
     }
+    EXPECT_EQ(Described(elsewhere), R"("{"level": 7}")");
 }
 
 // A folder, a pipe or a link where a save's backup or temporary goes is kept aside, and the save goes through.
@@ -190,6 +208,60 @@ TEST_F(Saves, SetAsideWhatStandsWhereTheirBackupOrTemporaryGoes) {
     EXPECT_EQ(ContentsOf(elsewhere), "not ours");
 }
 
+// Whatever keeps the saves' folder from being made or looked into fails each save, with a word on which folder and why,
+// and stays as it is. No name for a damaged copy is looked for without end: once all are taken, the file stays too.
+TEST_F(Saves, WhoseFolderCannotBeUsedFailAndLeaveWhatStandsThere) {
+    struct Case {
+        const char* name;
+        std::function<void(const Path&)> apply;
+        const char* why;
+    };
+    const std::initializer_list<Case> cases = {
+        {"a file", [](const Path& folder) { std::ofstream(folder) << "mine"; }, "Not a directory"},
+        {"a pipe", MakePipe, "Not a directory"},
+        {"a link to itself", [](const Path& folder) { std::filesystem::create_symlink(folder.filename(), folder); },
+         "Too many levels of symbolic links"},
+        {"a folder that may not be searched",
+         [](const Path& folder) {
+             MakeFolder(folder);
+             std::filesystem::permissions(folder, std::filesystem::perms::owner_read);
+         },
+         "Permission denied"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        const Path folder = DataFolder() / test.name / "data";
+        std::filesystem::create_directory(folder.parent_path());
+        test.apply(folder);
+        if (geteuid() == 0 && test.why == std::string_view("Permission denied")) {
+            continue; // this process may search anything
+        }
+        const std::string before = Described(folder);
+
+        Storage::EnsureFolder(folder);
+        Storage::File(folder / "save.json").Save("level", 1);
+        EXPECT_THAT(Messages(Logged()),
+                    Contains(AllOf(HasSubstr("Cannot use " + folder.string()), HasSubstr(test.why))));
+        const std::vector<std::string> errors = TakeErrors();
+        EXPECT_THAT(errors, AllOf(Not(::testing::IsEmpty()), Each(HasSubstr(test.why))));
+        EXPECT_EQ(Described(folder), before);
+        std::error_code ignored; // so that the folder can be cleared
+        std::filesystem::permissions(folder, std::filesystem::perms::owner_all, std::filesystem::perm_options::add,
+                                     ignored);
+    }
+    EXPECT_TRUE(Storage::IsAnySavePending());
+
+    std::ofstream(File()) << "{";
+    for (int number = 1; number <= FileOperations::kMostDamagedCopies; ++number) {
+        std::ofstream(FileOperations::DamagedCopy(File(), number)) << "{";
+    }
+    Reopened().Save("level", 1);
+    EXPECT_THAT(TakeErrors(), Each(HasSubstr(fmt::format("{} damaged copies", FileOperations::kMostDamagedCopies))));
+    EXPECT_EQ(Described(File()), "\"{\"");
+    Quit(); // which tries each of them once more, in vain
+    EXPECT_THAT(TakeErrors(), Each(HasSubstr("Cannot save")));
+}
+
 // A file that size is read and written, whole; one byte more is refused unread, as damage, and never written.
 TEST_F(Saves, AreReadAndWrittenUpToTheLargestSizeAndNoFurther) {
     const auto ofSize = [](std::uintmax_t size) {
@@ -208,13 +280,27 @@ TEST_F(Saves, AreReadAndWrittenUpToTheLargestSizeAndNoFurther) {
     EXPECT_THAT(TakeErrors(), ::testing::ElementsAre(HasSubstr("larger than any save may be")));
     EXPECT_FALSE(Reopened().KeyExists("text"));
     EXPECT_EQ(Reopened().Load("level", 0), 1);
+
+    // Lines added to a file may bring it to that size too, and no further.
+    const Path journal = DataFolder() / "journal.jsonl";
+    std::ofstream(journal) << std::string(FileOperations::kLargestFile - 2, 'x');
+    EXPECT_THROW(_disk.Append(journal, "{}\n"), std::system_error);
+    EXPECT_EQ(std::filesystem::file_size(journal), FileOperations::kLargestFile - 2);
+    _disk.Append(journal, "\n\n");
+    EXPECT_EQ(_disk.Read(journal)->size(), FileOperations::kLargestFile);
+    const Path newJournal = DataFolder() / "new.jsonl";
+    EXPECT_THROW(_disk.Append(newJournal, std::string(FileOperations::kLargestFile + 1, '\n')), std::system_error);
+    EXPECT_FALSE(std::filesystem::exists(newJournal));
 }
 
-// A kill can leave a save's temporary beside it, or a backup cut short. The next launch takes the one away, keeping
-// what is not a file, and writes the other anew from its file; a file that is itself damaged is left to its loading.
-TEST_F(Saves, LeftByAKillAreTidiedAtTheNextLaunch) {
+// A kill can leave a save's temporary beside it, or a backup cut short. When the game next opens the file it takes the
+// one away, keeping what is not a file, and writes the other anew from its file; a file that is itself damaged is left
+// to its loading. Nothing else is touched, as the folder may be one that other programs keep their files in too.
+TEST_F(Saves, LeftByAKillAreTidiedWhenNextOpenedAndNothingElseIs) {
     const Path other = DataFolder() / "data" / "other.json";
     const Path broken = DataFolder() / "broken.json";
+    const Path single = DataFolder() / "data" / "single.json"; // written once, and so with no backup
+    std::filesystem::create_directories(DataFolder() / "notes" / "deep");
     std::filesystem::create_directory(other.parent_path());
     for (const Path& file : {File(), other}) {
         SaveFile(file, _disk).Save("level", 1);
@@ -227,17 +313,30 @@ TEST_F(Saves, LeftByAKillAreTidiedAtTheNextLaunch) {
     MakePipe(other.string() + ".tmp");
     std::ofstream(broken) << "{";
     std::ofstream(broken.string() + ".bak") << "[";
+    SaveFile(single, _disk).Save("level", 1);
+    std::ofstream(DataFolder() / "notes" / "deep" / "draft.tmp") << "not ours";
+    std::ofstream(DataFolder() / "photo.tmp") << "not ours";
+    MakeFolder(DataFolder() / "build.tmp");
+    std::ofstream(DataFolder() / "config.json") << R"({"theme": "dark"})";
+    std::ofstream(DataFolder() / "config.json.bak") << "theme = light";
     const auto files = [&] {
         return FilesUnder(DataFolder(), [](const Path& file) { return file.filename() != ".lock"; });
     };
     auto expected = files();
 
     Relaunch();
+    EXPECT_EQ(files(), expected) << "not before the game opens them";
+    for (const Path& file : {File(), other, broken, single}) {
+        Storage::File(file);
+    }
+    Storage::Read("device-id");
     expected.erase(File().string() + ".tmp");
     expected.erase(DataFolder() / "device-id.tmp");
     expected[File().string() + ".bak"] = expected[File()];
     expected[other.string() + ".bak"] = expected[other];
     expected[other.string() + ".bak.damaged/kept"] = expected.extract(other.string() + ".bak/kept").mapped();
+    expected[broken.string() + ".damaged"] = expected[broken];
+    expected[broken] = "{}";
     EXPECT_EQ(files(), expected);
     EXPECT_EQ(Described(other.string() + ".tmp.damaged"), "a pipe");
 }
@@ -279,6 +378,38 @@ TEST_F(Saves, ThatAreDamagedOnAFullDiskAreSetAsideNotOverwrittenAndEachFailedWri
     EXPECT_EQ(ContentsOf(File().string() + ".damaged"), "garbage");
     EXPECT_EQ(save.Load("level", 0), 2);
     EXPECT_FALSE(TakeErrors().empty());
+}
+
+// What the player was shown must reach the disk once it has room again, though that file does not change again: at
+// the next write of any file, when the game is paused and when it quits.
+TEST_F(Saves, WhoseWriteFailedAreWrittenAtTheNextWriteOfAnyFileAtAPauseAndAtTheQuit) {
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"another file saved", [] { Storage::File("settings.json").Save("sound", true); }},
+        {"a pause", [this] { App().Pause(); }},
+        {"the quit", [this] { Quit(); }},
+    };
+    int diamonds = 10;
+    for (const auto& [name, catchUp] : ways) {
+        SCOPED_TRACE(name);
+        const auto disk = std::make_shared<FailingDisk>();
+        Relaunch(disk);
+        int caughtUp = 0;
+        Storage::OnCaughtUp().Connect(this, [&caughtUp] { ++caughtUp; });
+        disk->Fill();
+        Storage::File("wallet.json").Save("diamonds", ++diamonds);
+        Storage::Replace("kept", std::to_string(diamonds));
+        Storage::File("other.json").Save("diamonds", diamonds);
+        EXPECT_TRUE(Storage::IsAnySavePending());
+        EXPECT_THAT(TakeErrors(), AllOf(SizeIs(3), Each(HasSubstr("Cannot save"))));
+
+        disk->Mend();
+        catchUp();
+        EXPECT_EQ(caughtUp, 1);
+        for (const char* file : {"wallet.json", "other.json"}) {
+            EXPECT_EQ(SaveFile(DataFolder() / file, _disk).Load("diamonds", 0), diamonds) << file;
+        }
+        EXPECT_EQ(ContentsOf(DataFolder() / "kept"), std::to_string(diamonds));
+    }
 }
 
 TEST_F(Saves, ReadAValueOfTheWrongTypeAsItsDefault) {
@@ -325,19 +456,66 @@ TEST_F(Saves, ThatLaunchedWithoutTheirLockTakeItAtTheirFirstWriteOrWriteNothing)
     everyWrite(1);
     EXPECT_TRUE(first->lock);
     EXPECT_THROW(Storage::Hold(DataFolder()), DataFolderInUse) << "a third copy";
-    EXPECT_FALSE(Storage::HasSaveFailed());
+    EXPECT_FALSE(Storage::IsAnySavePending());
 
     Relaunch(nullptr, second);
     const auto before = EverythingUnder(DataFolder());
     everyWrite(2);
-    EXPECT_TRUE(Storage::HasSaveFailed());
+    EXPECT_TRUE(Storage::IsAnySavePending());
     first.reset();
     everyWrite(3);
     EXPECT_FALSE(second->lock) << "not even once the other has let go";
-    EXPECT_EQ(EverythingUnder(DataFolder()), before);
+    Quit();
+    EXPECT_EQ(EverythingUnder(DataFolder()), before) << "nor at the quit";
     EXPECT_THAT(TakeErrors(), Each(HasSubstr("another copy may have written there since")));
-    EXPECT_THAT(Logged(), Not(Contains(Field(&LogEntry::message, HasSubstr("Cannot create")))))
+    EXPECT_THAT(Logged(), Not(Contains(Field(&LogEntry::message, HasSubstr("Cannot use")))))
         << "a folder that is there already needs no making";
+}
+
+// A copy's lock is only as good as the lock file it holds: once the folder or that file is removed or replaced under
+// it, the copy takes the lock again before it writes, by making the lock file, or, where another copy has made one
+// since, writes nothing more.
+TEST_F(Saves, WhoseLockFileIsTakenAwayLockAgainBeforeWritingOrWriteNothingMore) {
+    const auto removeFolder = [this] { std::filesystem::remove_all(DataFolder()); };
+    const auto removeLockFile = [this] { std::filesystem::remove(DataFolder() / ".lock"); };
+    struct Case {
+        const char* name;
+        std::function<void()> takeAway;
+        bool byAnotherCopy; // which then launches on the folder
+        bool locksAgain;
+    };
+    int money = 0;
+    for (const Case& test : std::initializer_list<Case>{
+             {"the folder removed", removeFolder, false, true},
+             {"the lock file removed", removeLockFile, false, true},
+             {"the lock file replaced",
+              [&] {
+                  removeLockFile();
+                  std::ofstream(DataFolder() / ".lock") << "";
+              },
+              false, false},
+             {"the folder removed, and another copy launched", removeFolder, true, false},
+             {"the lock file removed, and another copy launched", removeLockFile, true, false},
+         }) {
+        SCOPED_TRACE(test.name);
+        Relaunch();
+        test.takeAway();
+        auto other = test.byAnotherCopy ? Storage::Hold(DataFolder()) : nullptr;
+        const auto before = test.locksAgain ? std::map<Path, std::string>{} : EverythingUnder(DataFolder());
+        Storage::File("save.json").Save("money", ++money);
+        if (test.locksAgain) {
+            EXPECT_THROW(Storage::Hold(DataFolder()), DataFolderInUse);
+            EXPECT_EQ(SaveFile(File(), _disk).Load("money", 0), money);
+            continue;
+        }
+        other.reset();
+        Storage::File("save.json").Save("money", ++money);
+        EXPECT_TRUE(Storage::IsAnySavePending());
+        Quit();
+        EXPECT_EQ(EverythingUnder(DataFolder()), before) << "nothing more, not even once the other has let go";
+        EXPECT_THAT(TakeErrors(), AllOf(SizeIs(3), Each(HasSubstr("lost its lock file, and another copy"))))
+            << "at each save, and at the quit";
+    }
 }
 
 // What stands in place of the lock file, and what a hold on its folder then comes to.

@@ -135,6 +135,26 @@ double Widen(float value) {
 
 } // namespace
 
+std::string WithControlsEscaped(std::string_view text) {
+    std::string escaped;
+    escaped.reserve(text.size());
+    for (const char character : text) {
+        const auto code = static_cast<unsigned char>(character);
+        constexpr unsigned char kFirstPrintable = 0x20;
+        constexpr unsigned char kDelete = 0x7F;
+        if (code < kFirstPrintable || code == kDelete) {
+            escaped += fmt::format("\\u{:04x}", code);
+        } else {
+            escaped += character;
+        }
+    }
+    return escaped;
+}
+
+std::string Quoted(std::string_view text) {
+    return fmt::format("\"{}\"", WithControlsEscaped(text));
+}
+
 Json::Json() = default;
 Json::Json(std::nullptr_t) {}
 Json::Json(bool value) : _value(value) {}
@@ -171,6 +191,13 @@ Json Json::MakeArray() {
 }
 
 Json Json::Parse(std::string_view text) {
+    // The parser would take a NUL byte for the end of the text, and pass over whatever follows it.
+    if (const std::size_t nul = text.find('\0'); nul != std::string_view::npos) {
+        const std::string_view before = text.substr(0, nul);
+        const std::size_t lineStart = before.rfind('\n') + 1; // 0 when there is no line before it
+        throw JsonError(fmt::format("parse error at line {}, column {}: a NUL byte, which JSON text cannot hold",
+                                    std::ranges::count(before, '\n') + 1, nul - lineStart + 1));
+    }
     JsonBuilder builder;
     LibraryJson::sax_parse(text, &builder, LibraryJson::input_format_t::json, /*strict=*/true,
                            /*ignore_comments=*/true);

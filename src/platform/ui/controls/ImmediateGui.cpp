@@ -53,7 +53,8 @@ void PaintGuiItem(Painter& painter, const GuiItem& item) {
         style.size = item.style.fontSize;
         style.color = item.style.textColor;
         style.outline = 0.f;
-        TextBlock(item.text, style.font, false).Paint(painter, item.area, style, {item.style.alignment, false, false});
+        TextBlock(item.text, style.font, false)
+            .Paint(painter, item.area, style, {item.style.alignment, item.style.wraps, item.style.wraps});
     }
 }
 
@@ -75,6 +76,16 @@ bool ImmediateGui::Button(const Rect& area, std::string text, const GuiStyle& st
 
 void ImmediateGui::Label(const Rect& area, std::string text, const GuiStyle& style) {
     AskFor(GuiItem::Kind::Label, area, std::move(text), style);
+}
+
+std::vector<std::pair<std::string, Rect>> ImmediateGui::ShownButtons() {
+    std::vector<std::pair<std::string, Rect>> buttons;
+    for (const GuiItem& item : Statics::Get<GuiState>().shown) {
+        if (item.kind == GuiItem::Kind::Button) {
+            buttons.emplace_back(item.text, item.area);
+        }
+    }
+    return buttons;
 }
 
 void ImmediateGui::RunPass() {

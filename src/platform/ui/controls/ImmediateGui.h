@@ -22,6 +22,7 @@ struct GuiStyle {
     Color textColor;
     Anchor alignment = Anchor::Center;
     Color background = Color::Hex(0x1B1433, 0.92f); // of boxes and buttons
+    bool wraps = false;                             // within the area's width, shrinking to fit its height
 };
 
 class ImmediateGui {
@@ -35,6 +36,9 @@ public:
     static bool Button(const Rect& area, std::string text, const GuiStyle& style = {});
     // The text may spill out of the area.
     static void Label(const Rect& area, std::string text, const GuiStyle& style = {});
+
+    // The buttons that the last pass showed, by their texts, for tools and tests. Areas are surface pixels, y up.
+    static std::vector<std::pair<std::string, Rect>> ShownButtons();
 
     // For `Interface`.
     static void RunPass();

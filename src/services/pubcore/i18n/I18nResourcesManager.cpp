@@ -11,14 +11,10 @@ namespace {
 
 constexpr std::string_view kTablesFolder = "i18n";
 
+// A table that is refused halts the game, as every text would otherwise show its key.
 I18nResourcesManager::Table ReadTable(const std::string& name) {
     AResourcesManager::DebugLog(name);
-    try {
-        return Content::Document(name).As<I18nResourcesManager::Table>();
-    } catch (const ContentError& error) {
-        Log::Error("[VTManager.i18nManager] {}", error.what());
-        return {};
-    }
+    return Content::Document(name).As<I18nResourcesManager::Table>();
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 #include "services/pubcore/VTManager.h"
 #include "services/pubcore/windows/SettingsWindow.h"
 
+#include <utility>
+
 namespace quietus::pubcore {
 
 void SettingManager::Describe(FieldVisitor& fields) {
@@ -19,8 +21,8 @@ void SettingManager::OnCreate() {
     settingsWindow->Init();
 }
 
-void SettingManager::Show() const {
-    settingsWindow->Show();
+void SettingManager::Show(Callback<> onClosed) const {
+    settingsWindow->Show(std::move(onClosed));
 }
 
 } // namespace quietus::pubcore

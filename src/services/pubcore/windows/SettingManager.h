@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/content/Template.h"
+#include "platform/object/Callback.h"
 #include "services/pubcore/BaseManager.h"
 
 namespace quietus::pubcore {
@@ -16,7 +17,8 @@ public:
     void Describe(FieldVisitor& fields) override;
     int ExecutionOrder() const override { return kWindowsOrder; }
 
-    void Show() const;
+    // `onClosed` runs once the window closes.
+    void Show(Callback<> onClosed = {}) const;
 
 private:
     void OnCreate() override;

@@ -29,25 +29,34 @@ void SettingsWindow::Describe(FieldVisitor& fields) {
 }
 
 void SettingsWindow::Init() {
-    const Callback<> close{this, [this] { GetNode().SetActive(false); }};
-    close();
-    _bClose->OnClick.Connect(close);
-    _bCloseBlackBG->OnClick.Connect(close);
+    GetNode().SetActive(false);
+    _bClose->OnClick.Connect(this, &SettingsWindow::Close);
+    _bCloseBlackBG->OnClick.Connect(this, &SettingsWindow::Close);
     _bDataPrivacy->OnClick.Connect(this, [] { VTManager::Instance()->adsManager->DisplayGDPR(); });
     InitLanguages();
     InitVersionLine();
     _debugWindow->Init();
 }
 
-void SettingsWindow::Show() {
+void SettingsWindow::Show(Callback<> onClosed) {
+    _onClosed = std::move(onClosed);
     GetNode().SetActive(true);
     ShowLanguageList(false);
+}
+
+void SettingsWindow::Close() {
+    GetNode().SetActive(false);
+    std::exchange(_onClosed, nullptr)();
 }
 
 void SettingsWindow::OnFrame() {
     Node& debug = _debugWindow->GetNode();
     if (Input::KeyPressed(Key::Escape) && !Input::IsTextEntry()) {
-        (debug.IsActive() ? debug : GetNode()).SetActive(false);
+        if (debug.IsActive()) {
+            debug.SetActive(false);
+        } else {
+            Close();
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/object/Callback.h"
 #include "platform/object/Component.h"
 
 #include <optional>
@@ -22,7 +23,8 @@ public:
     void Describe(FieldVisitor& fields) override;
 
     void Init();
-    void Show();
+    // `onClosed` runs once, when the window next closes, by its buttons or the back key.
+    void Show(Callback<> onClosed = {});
     SettingsDebugWindow& DebugWindow() const { return *_debugWindow; }
 
 private:
@@ -31,6 +33,7 @@ private:
     void InitVersionLine();
     void ShowLanguageList(bool shown) const;
     void OnVersionTapped();
+    void Close();
 
     Ref<Button> _bClose;
     Ref<Button> _bCloseBlackBG;
@@ -46,6 +49,7 @@ private:
     Ref<SettingsDebugWindow> _debugWindow;
 
     std::optional<double> _versionLastClick; // unscaled seconds
+    Callback<> _onClosed;
 };
 
 } // namespace quietus::pubcore

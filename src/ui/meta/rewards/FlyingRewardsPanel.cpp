@@ -30,8 +30,8 @@ void FlyingObjectSettings::Describe(FieldVisitor& fields) {
     fields("MaxObjects", MaxObjects, Within{0, 200});
     fields("MaxObjectsForSpecialRewardsMultiplier", MaxObjectsForSpecialRewardsMultiplier, Within{0, 10});
     fields("CountByOneObject", CountByOneObject, Within{1, 1'000'000});
-    DESCRIBE(fields, StartPositionCircelOffset, FlyingDuration, FlyingRandomization, MaxScale, ScaleCurve,
-             MovementCurve);
+    DESCRIBE(fields, StartPositionCircelOffset, FlyingDuration, MaxScale, ScaleCurve, MovementCurve);
+    fields("FlyingRandomization", FlyingRandomization, Within{0, 1}); // the briefest flight, as a share of the usual
 }
 
 void FlyingRewardsPanel::Describe(FieldVisitor& fields) {

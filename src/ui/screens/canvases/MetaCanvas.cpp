@@ -52,7 +52,8 @@ void MetaCanvas::OnStart() {
     }
     // Saves fail from the start in a folder that cannot be written to, and this canvas comes with the menu.
     Storage::OnSaveFailed().Connect(this, [this] { _notSaving->Announce(Storage::Folder()); });
-    if (Storage::HasSaveFailed()) {
+    Storage::OnCaughtUp().Connect(this, [this] { _notSaving->Withdraw(); });
+    if (Storage::IsAnySavePending()) {
         _notSaving->Announce(Storage::Folder());
     }
 }

@@ -7,6 +7,7 @@
 #include "flow/scenes/GameScenes.h"
 #include "flow/scenes/ICurtain.h"
 #include "platform/content/Describe.h"
+#include "platform/storage/Storage.h"
 #include "platform/time/Time.h"
 #include "platform/ui/controls/Button.h"
 #include "services/pubcore/VTManager.h"
@@ -53,6 +54,7 @@ void PausePanel::SetActive(bool active) {
 }
 
 void PausePanel::ShowPause() {
+    Storage::WritePending();
     Time::SetScale(0.f);
     _pauseButton->GetNode().SetActive(false);
     _buttonsPanel->SetActive(true);
@@ -81,8 +83,8 @@ void PausePanel::SwitchVibro() {
 }
 
 void PausePanel::ShowVANPrivacy() {
-    pubcore::VTManager::Instance()->settingManager->Show();
-    Unpause();
+    // The level stays paused behind the window, and goes on once it closes.
+    pubcore::VTManager::Instance()->settingManager->Show({this, &PausePanel::Unpause});
 }
 
 void PausePanel::OnSwitchedAudio(bool enable) {

@@ -47,6 +47,13 @@ void NotSavingPanel::Announce(const std::filesystem::path& folder) {
         fmt::format("Your progress is not being saved, as the game cannot write to its folder:\n{}", folder.string()));
 }
 
+void NotSavingPanel::Withdraw() {
+    _isAnnounced = false;
+    if (!_pausedScale) { // a level that waits behind it goes on only when the player is ready
+        Hide();
+    }
+}
+
 void NotSavingPanel::CloseButtonClicked() {
     // Unless something, a slow motion running out say, has set the speed since.
     if (const std::optional<float> scale = std::exchange(_pausedScale, std::nullopt); scale && Time::Scale() == 0.f) {
