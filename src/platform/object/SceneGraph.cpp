@@ -192,7 +192,7 @@ void SceneGraph::InsertWhole(const std::function<void()>& setUp) {
     _wholeSetUps.emplace_back();
     try {
         setUp();
-        if (_wholeSetUps.size() == 1 && !_wholeSetUps.back().failure) {
+        if (_wholeSetUps.size() == 1) {
             RunStartsWithin(_wholeSetUps.back().inserted);
         }
         if (_wholeSetUps.back().failure) {
@@ -252,23 +252,23 @@ void SceneGraph::RunPendingStarts() {
     }
 }
 
-// Starts may wake more, hence the loop.
+// Starts may make or wake more, hence the loop, which ends at the first failure.
 void SceneGraph::RunStartsWithin(const std::vector<Ref<Node>>& trees) {
-    std::set<const Node*> roots;
-    for (const Ref<Node>& tree : trees) {
-        if (tree) {
-            roots.insert(tree.Get());
-        }
-    }
-    const auto isWithin = [&](const Ref<Component>& component) {
-        for (const Node* node = component ? &component->GetNode() : nullptr; node; node = node->_parent) {
-            if (roots.contains(node)) {
-                return true;
+    while (!_wholeSetUps.back().failure) {
+        std::set<const Node*> roots;
+        for (const Ref<Node>& tree : trees) {
+            if (tree) {
+                roots.insert(tree.Get());
             }
         }
-        return false;
-    };
-    for (;;) {
+        const auto isWithin = [&](const Ref<Component>& component) {
+            for (const Node* node = component ? &component->GetNode() : nullptr; node; node = node->_parent) {
+                if (roots.contains(node)) {
+                    return true;
+                }
+            }
+            return false;
+        };
         std::vector<Ref<Component>> batch;
         std::erase_if(_pendingStarts, [&](const Ref<Component>& component) {
             return isWithin(component) && (batch.push_back(component), true);

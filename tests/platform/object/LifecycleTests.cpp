@@ -118,11 +118,15 @@ TEST_F(Lifecycle, AThrowingHookIsLoggedAndTheFrameGoesOn) {
 TEST_F(Lifecycle, AWholeSetUpStartsWhatItMadeAtItsEndAndAThrowingHookInItUndoesAllOfIt) {
     AddWitness("waiting");
     Scenes::SetUpWhole([this] {
-        AddWitness("made")->plans["start"] = [] { EXPECT_TRUE(Scenes::FindNode("last")); };
+        AddWitness("made")->plans["start"] = [] {
+            EXPECT_TRUE(Scenes::FindNode("last"));
+            AddWitness("born"); // by a start, and so in the set-up too
+        };
         Spawn(R"({"name": "last", "Witness": {}})");
     });
-    EXPECT_THAT(TakeDiary(), ElementsAre("waiting create", "waiting enable", "made create", "made enable",
-                                         "last create", "last enable", "made start", "last start"));
+    EXPECT_THAT(TakeDiary(),
+                ElementsAre("waiting create", "waiting enable", "made create", "made enable", "last create",
+                            "last enable", "made start", "born create", "born enable", "last start", "born start"));
     RunFrames();
     EXPECT_EQ(TakeDiary().front(), "waiting start");
 
