@@ -138,6 +138,7 @@ TEST_F(AllContent, RefusesAnyNumberPastItsRangeByItsFileAndField) {
               "PlayerSettings.MaxArmorValue", 0, kAny, 0.5},
              {R"({"type": "EnemyData", "FOVAngle": $})", "FOVAngle", 0, 360, 0.5, true},
              {R"({"type": "EnemyData", "MinFOVAngle": $})", "MinFOVAngle", 0, 360, 0.5},
+             {R"({"type": "AbilityConfig", "AbilityIcon": "emoji:🩹", "Section": $})", "Section", 1, 3}, // by colour
              {R"({"type": "AnimatorController", "floats": {"IdleAnimationSpeed": $},
                   "layers": [{"states": {"A": {}}}]})",
               "floats.IdleAnimationSpeed", -kAny, kAny, 1, true},
