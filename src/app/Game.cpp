@@ -23,6 +23,8 @@
 #include "services/pubcore/VTManager.h"
 #include "ui/meta/MetaScreenTypes.h"
 #include "ui/screens/ScreenTypes.h"
+#include "ui/screens/canvases/GameplayCanvas.h"
+#include "ui/screens/canvases/MenuCanvas.h"
 
 namespace quietus {
 
@@ -50,10 +52,11 @@ GameDefinition QuietusGame() {
                            {GameScenes::s_LoadingScene, {SceneNeed::Of<LoadingView>(), SceneNeed::Of<LoadingScreen>()}},
                            {GameScenes::s_MenuScene,
                             {SceneNeed::Of<ProjectContext>(), SceneNeed::Of<SceneInjector>(),
-                             SceneNeed::Of<MenuManager>()}},
+                             SceneInjector::Listing<MenuManager>(), SceneInjector::Listing<MenuCanvas>()}},
                            {GameScenes::s_MainScene,
                             {SceneNeed::Of<ProjectContext>(), SceneNeed::Of<SceneInjector>(),
-                             SceneNeed::Of<GameManager>(), SceneNeed::Of<LevelsManager>()}}},
+                             SceneInjector::Listing<GameManager>(), SceneInjector::Listing<LevelsManager>(),
+                             SceneInjector::Listing<GameplayCanvas>()}}},
             .menuScene = GameScenes::s_MenuScene};
 }
 

@@ -1,6 +1,7 @@
 #include "app/Game.h"
 #include "platform/device/LinuxFacts.h"
 #include "platform/device/SdlHost.h"
+#include "platform/object/Halt.h"
 #include "platform/render/Graphics.h"
 #include "platform/storage/Storage.h"
 
@@ -32,7 +33,8 @@ void DeclareOptions(CLI::App& parser, LaunchOptions& launch, WindowOptions& wind
     parser.add_flag("--developer", launch.developer, "Turn on the cheat keys, the console and the options sheet");
 }
 
-void Play(LaunchOptions launch, const WindowOptions& window) {
+// Answers the exit code: a failure if the game halted on content that it could not go on without, and was then quit.
+int Play(LaunchOptions launch, const WindowOptions& window) {
     launch.dataFolderHold = Storage::Hold(launch.dataFolder); // before the window, so that a refused copy opens none
     SdlHost host(window);
     const std::unique_ptr<Graphics> graphics = Graphics::ForCurrentContext();
@@ -54,6 +56,7 @@ void Play(LaunchOptions launch, const WindowOptions& window) {
         graphics->Present(host.Viewport());
         frameSeconds = host.Present(Device::FrameCap());
     }
+    return Halt::IsHalted() ? kExitFailure : 0;
 }
 
 // Says why the game cannot go on: on standard error, and in a box for a player who started it from the desktop and has
@@ -93,8 +96,7 @@ int main(int argc, char** argv) {
     window.icon = launch.contentFolder / "Icon.svg";
     std::signal(SIGPIPE, SIG_IGN); // a server that hangs up must not end the game
     try {
-        Play(std::move(launch), window);
-        return 0;
+        return Play(std::move(launch), window);
     } catch (const std::exception& error) {
         return Fail(error.what());
     }

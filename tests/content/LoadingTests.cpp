@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 #include <fmt/ranges.h>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 namespace quietus {
@@ -150,6 +151,11 @@ TEST_F(AllContent, RefusesAnyNumberPastItsRangeByItsFileAndField) {
     }
 }
 
+// An upgradeable item whose one curve is the balance given.
+std::string ItemWith(std::string_view balance) {
+    return fmt::format(R"({{"type": "UpgradableInfo", "fileName": "Bounded", "BalanceInfos": [{}]}})", balance);
+}
+
 // What bounds a clamp or a random draw in the code cannot reverse it: an amount is not below 0, however it is reached,
 // and the least of a range lies not above its most.
 TEST_F(AllContent, RefusesTheBoundsOfARangeReversedByTheirFileAndField) {
@@ -162,6 +168,20 @@ TEST_F(AllContent, RefusesTheBoundsOfARangeReversedByTheirFileAndField) {
              {R"({"type": "GrassBoxData", "MaxWavingAngle": $})", "MaxWavingAngle", 0, 360, 0.5},
              {R"({"type": "Configs", "extends": "configs/Configs", "DropableConfigs": {"ForceRandomizeAngle": $}})",
               "DropableConfigs.ForceRandomizeAngle", 0, 360, 0.5},
+             // Distances at which a sound starts to fade, and fades out: a gain is their quotient.
+             {R"({"AudioSource": {"minDistance": $, "maxDistance": 1000000}})", "AudioSource.minDistance", 0, kAny,
+              0.5},
+             {R"({"AudioManager": {"mainMixer": "audio/Mixer:Main",
+                                   "AudioGroup": [{"Name": "Pop", "MinDistance": 0, "MaxDistance": $}]}})",
+              "AudioManager.AudioGroup[0].MaxDistance", 0, kAny, 0.5},
+             // Counts of a skin: a count below 0 of pieces to unlock it would give pieces instead.
+             {R"({"type": "ProductConfig", "PiecesRequired": $})", "PiecesRequired", 0, kAny},
+             {R"({"type": "ProductConfig", "MaxUpgrades": $})", "MaxUpgrades", 0, kAny},
+             // Weights, whose sum bounds a draw.
+             {R"({"type": "AbilityConfig", "AbilityIcon": "emoji:🩹", "Chance": $})", "Chance", 0, kAny, 0.5},
+             {R"({"type": "BoxInfo", "Configs": [{"Rarity": $}]})", "Configs[0].Rarity", 0, kAny, 0.5},
+             {R"({"type": "RewardableSkinPieceInfo", "Rarities": [{"Probability": $}]})", "Rarities[0].Probability", 0,
+              kAny, 0.5},
          }) {
         ExpectHeldToItsRange(bounded, count);
     }
@@ -173,6 +193,33 @@ TEST_F(AllContent, RefusesTheBoundsOfARangeReversedByTheirFileAndField) {
          "LevelRewardsData.DiamondsByDiamondsLevel: DiamondsByDiamondsLevel gives a range from 20 to 10"},
         {R"({"AudioManager": {"AudioGroup": [{"Name": "Pop", "MinimumPith": 1.1, "MaximumPitch": 0.9}]}})",
          "AudioManager.AudioGroup[0]: MinimumPith is 1.1 and MaximumPitch is 0.9: they bound one range"},
+        {R"({"AudioSource": {"minDistance": 20, "maxDistance": 5}})",
+         "AudioSource: minDistance is 20 and maxDistance is 5: they bound one range"},
+        {R"({"AudioManager": {"AudioGroup": [{"Name": "Pop", "MinDistance": 20, "MaxDistance": 5}]}})",
+         "AudioManager.AudioGroup[0]: MinDistance is 20 and MaxDistance is 5: they bound one range"},
+        // A balance may go below 0, but not one that gives an amount: a most health, a price, a count.
+        {ItemWith(R"({"type": "LinearBalance", "name": "UpgradeHealth", "InitValue": 1, "Coefficient": -0.25})"),
+         "BalanceInfos[UpgradeHealth]: it gives as little as -536870900, and this field takes nothing below 0"},
+        {ItemWith(R"({"type": "LinearBalance", "name": "UpgradeHealth", "InitValue": 1, "Capacity": -0.5})"),
+         "BalanceInfos[UpgradeHealth]: it gives as little as -0.5"},
+        {ItemWith(R"({"type": "ParsingBalance", "name": "UpgradePrice", "dataToParse": "150 -400 500"})"),
+         "BalanceInfos[UpgradePrice]: it gives as little as -400"},
+        {ItemWith(R"({"type": "ByLevelsProgression", "name": "StartArmor",
+                      "levels": [{"EndLevel": 4, "Value": 0}, {"StartLevel": 5, "EndLevel": 7, "Value": 10}]})"),
+         "BalanceInfos[StartArmor]: it gives as little as -1"},
+        {R"({"type": "UpgradableCardInfo", "fileName": "Bounded",
+             "BalanceCardsRequired": {"type": "ParsingBalance", "dataToParse": "5 -1"}})",
+         "BalanceCardsRequired: it gives as little as -1"},
+        {R"({"type": "Configs", "EnemiesSettings": {"EnemiesBalance": {"type": "LinearBalance", "Coefficient": -1}}})",
+         "EnemiesSettings.EnemiesBalance: it gives as little as"},
+        // The level progress is held between the first mission and the last, and a mission's first level and last.
+        {R"({"type": "MissionsContainer",
+             "groups": [{"Environments": [{"UIEnvireImage": "ui/menu/PartyPicture", "Missions": []}]}]})",
+         "groups[0]: a group needs a mission"},
+        {R"({"type": "MissionData", "LevelDefinitions": []})", "LevelDefinitions: a mission needs a level"},
+        {R"({"type": "Configs", "NoiseSettings": {"EnemiesNoiseSensivityBalance":
+                 {"type": "ParsingBalance", "dataToParse": "5 -2"}}})",
+         "NoiseSettings.EnemiesNoiseSensivityBalance: it gives as little as -2"},
     };
     for (const auto& [text, refusal] : reversed) {
         const std::string name = fmt::format("bounded/Reversed{}", ++count);
@@ -184,6 +231,12 @@ TEST_F(AllContent, RefusesTheBoundsOfARangeReversedByTheirFileAndField) {
         {R"({"type": "DynamicBalance", "InitValue": 0.8, "Length": -0.8})", "a value that falls to 0"},
         {R"({"type": "Configs", "extends": "configs/Configs", "LevelRewardsData": {"DiamondsByDiamondsLevel": [7, 7]}})",
          "a range of one"},
+        {ItemWith(R"({"type": "LinearBalance", "name": "UpgradeNoise", "InitValue": 1, "Coefficient": -0.25,
+                      "Capacity": 2})"),
+         "a falling line held at its start"},
+        {ItemWith(R"({"type": "ByLevelsProgression", "name": "StartArmor",
+                      "levels": [{"EndLevel": 4, "Value": 0}, {"StartLevel": 2, "EndLevel": 7, "Value": 10}]})"),
+         "bands that overlap"},
     };
     for (const auto& [text, why] : kept) {
         const std::string name = fmt::format("bounded/Kept{}", ++count);
@@ -191,14 +244,26 @@ TEST_F(AllContent, RefusesTheBoundsOfARangeReversedByTheirFileAndField) {
         EXPECT_NO_THROW(Content::Check(name)) << why;
     }
 
-    // The player's most health, which once left a heal clamped between 0 and -1.
+    // The player's most health, which once left a heal clamped between 0 and -1, and a skin without the curve of it,
+    // whose health is -1 times the player's.
     std::ifstream agent(Content::PathOf("economy/skins/Agent.json"));
-    Json skin = Json::Parse(std::string(std::istreambuf_iterator<char>(agent), {}));
-    skin["BalanceInfos"].AsArray().front()["InitValue"] = -1;
-    Content::Add("economy/skins/Agent", std::move(skin));
-    EXPECT_THAT([] { Content::Check("economy/skins/Agent"); },
-                ThrowsMessage<ContentError>(HasSubstr(
-                    "economy/skins/Agent.json: BalanceInfos[UpgradeHealth].InitValue: -1 lies outside 0..1000000")));
+    const Json shipped = Json::Parse(std::string(std::istreambuf_iterator<char>(agent), {}));
+    const std::pair<std::function<void(Json::Array&)>, std::string> skins[] = {
+        {[](Json::Array& curves) { curves.front()["InitValue"] = -1; },
+         "BalanceInfos[UpgradeHealth].InitValue: -1 lies outside 0..1000000"},
+        {[](Json::Array& curves) { curves.erase(curves.begin()); },
+         R"(BalanceInfos: a skin needs a curve named "UpgradeHealth")"},
+        {[](Json::Array& curves) { curves.back() = Json::Parse(R"({"type": "LinearBalance", "name": "StartArmor"})"); },
+         R"(BalanceInfos: a skin's curve "StartArmor" must be a ByLevelsProgression)"},
+    };
+    for (const auto& [change, refusal] : skins) {
+        const std::string name = fmt::format("bounded/Skin{}", ++count);
+        Json skin = shipped;
+        change(skin["BalanceInfos"].AsArray());
+        Content::Add(name, std::move(skin));
+        EXPECT_THAT([&] { Content::Check(name); },
+                    ThrowsMessage<ContentError>(HasSubstr(fmt::format("{}.json: {}", name, refusal))));
+    }
 }
 
 // Every list and object holds at most 4,096 entries, so that a slip of a digit or two is refused before anything is

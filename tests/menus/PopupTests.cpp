@@ -178,6 +178,9 @@ TEST_F(Popups, ADiskThatFillsDuringALevelHoldsTheLevelBehindTheNoticeUntilThePla
     EXPECT_FALSE(Storage::IsAnySavePending());
     EXPECT_TRUE(Find<NotSavingPanel>().IsVisible()) << "until the player is ready, though all is saved now";
     EXPECT_EQ(Time::Scale(), 0.f);
+    FillAndSave(*disk); // and saving stops again meanwhile, which the notice still up already tells
+    RunFrames();
+    disk->Mend();
 
     Tap("PlayOn");
     EXPECT_FALSE(Find<NotSavingPanel>().IsVisible());

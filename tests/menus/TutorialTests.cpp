@@ -16,6 +16,7 @@
 #include "ui/screens/menu/ButtonsLayout.h"
 #include "ui/screens/popups/FirstInterstitialPanel.h"
 #include "ui/screens/popups/NoInternetPanel.h"
+#include "ui/screens/popups/NotSavingPanel.h"
 #include "ui/screens/popups/RateUsPanel.h"
 #include "ui/screens/shop/PanelShop.h"
 #include "ui/screens/tutorial/FingerTutorial.h"
@@ -30,6 +31,21 @@ protected:
     void PointAt(Node& button, int& presses, float delay = 0.f) {
         FingerTutorial::ActivateTutorial(button.GetComponent<Image>(), button, {this, [&presses] { ++presses; }},
                                          delay);
+    }
+
+    static bool IsFingerShown() {
+        const Ref<Node> hand = Scenes::FindNode("TutorialFinger");
+        return hand && hand->IsActiveInHierarchy();
+    }
+
+    // Whether any of the finger or its catcher is drawn above what is shown of that popup.
+    static bool IsTutorialDrawnOver(std::string_view popup) {
+        const std::vector<VisibleNode> shown = Interface::VisibleNodes();
+        const auto isUnder = [](std::string part) {
+            return [part](const VisibleNode& each) { return each.node->Path().find(part) != std::string::npos; };
+        };
+        return std::any_of(std::ranges::find_if(shown, isUnder(fmt::format("/{}/", popup))), shown.end(),
+                           isUnder("/Tutorial"));
     }
 
     static Node& Tab(int id) { return Find<ButtonsLayout>().Buttons.at(id)->GetNode(); }
@@ -146,14 +162,87 @@ TEST_F(Finger, EveryWayOutOfTheThrowingTutorialLeavesTheNextScreenUsable) {
     }
 }
 
-TEST_F(Finger, TheBackKeyLeavesAPopupAloneWhileTheTutorialCoversIt) {
+// A popup that opens while the finger points is not covered by it: the finger makes way, every button of the popup
+// answers, and the tutorial takes the screen back once the popup has gone, unless the popup took the player away.
+TEST_F(Finger, APopupThatOpensOverTheTutorialAnswersEachOfItsButtons) {
+    struct Case {
+        const char* name;
+        const char* popup;
+        std::function<void()> open;
+        std::function<void()> press;
+        std::function<bool()> hasActed;
+        bool staysInLevel;
+    };
+    const auto noConnection = [this] { Game().Run("net off\n until panel NoInternetPanel 60\n wait 0.5"); };
+    const auto notSaving = [] { Find<NotSavingPanel>().Announce("/nowhere"); };
+    const auto leftForMenu = [] { return GameScenes::IsCurrentSceneMenu(); };
+    int diamondsBefore = 0;
+    for (const Case& test : std::initializer_list<Case>{
+             {"no connection, closed", "NoInternet", noConnection, [this] { Tap("NoInternet/Top/Window/Close"); },
+              leftForMenu, false},
+             {"no connection, closed by the back key", "NoInternet", noConnection, [this] { Game().Run("key Escape"); },
+              leftForMenu, false},
+             {"no connection, played for diamonds", "NoInternet", noConnection,
+              [this] { Tap("NoInternet/Top/Window/Content/PlayOffline"); },
+              [&] { return !Find<NoInternetPanel>().IsVisible() && Diamonds() == diamondsBefore - 25; }, true},
+             {"not saving, played on", "NotSaving", notSaving, [this] { Tap("NotSaving/Top/Window/Content/PlayOn"); },
+              [] { return !Find<NotSavingPanel>().IsVisible(); }, true}}) {
+        SCOPED_TRACE(test.name);
+        OpenThrowingTutorial();
+        SetBalance(CurrencyType::Diamonds, 40);
+        diamondsBefore = Diamonds();
+        test.open();
+        RunFrames(2);
+        ASSERT_TRUE(IsShown(fmt::format("{}/Top/Window", test.popup)));
+        EXPECT_FALSE(IsTutorialDrawnOver(test.popup)) << "the finger makes way for the popup";
+        test.press();
+
+        EXPECT_TRUE(RunUntil(test.hasActed, 5.f));
+        if (test.staysInLevel) {
+            RunSeconds(0.5f);
+            EXPECT_TRUE(IsFingerShown()) << "the tutorial takes the screen back";
+            Tap("TutorialCatcher");
+            EXPECT_TRUE(Service<ThrowablesInterlayer>().IsInThrowMode());
+        }
+    }
+}
+
+// The rule goes one way: a blocker that comes after a popup covers it, and the back key leaves it alone, as a finger
+// would have to.
+TEST_F(Finger, TheBackKeyLeavesAPopupAloneWhileATutorialThatCameAfterItCoversIt) {
     OpenThrowingTutorial();
-    Game().Run("net off\n until panel NoInternetPanel 60\n wait 0.5\n key Escape\n wait 2");
+    FingerTutorial::DeactivateTutorial();
+    Game().Run("net off\n until panel NoInternetPanel 60\n wait 0.5");
+    Node& pause = *Scenes::FindNode("PauseButton");
+    int presses = 0;
+    PointAt(pause, presses);
+    Game().Run("wait 0.5\n key Escape\n wait 2");
     EXPECT_EQ(Scenes::ActiveName(), "Gameplay");
     EXPECT_TRUE(Find<NoInternetPanel>().IsVisible());
 
     FingerTutorial::DeactivateTutorial();
     Game().Run("key Escape\n until scene Menu 5");
+}
+
+// A step's hold on the screen ends with whoever set the step, while the finger points as much as between steps.
+TEST_F(Finger, LetsTheScreenGoOnceTheOwnerOfItsStepIsGone) {
+    for (const bool isPressed : {false, true}) {
+        SCOPED_TRACE(isPressed ? "between steps" : "while it points");
+        LaunchMenu();
+        Ref<Node> owner = Node::Create("StepOwner");
+        FingerTutorial::ActivateTutorial(Tab(ButtonsLayout::kSkinsTab).GetComponent<Image>(),
+                                         Tab(ButtonsLayout::kSkinsTab), {owner, [] {}});
+        RunFrames(2);
+        if (isPressed) {
+            Tap("TutorialCatcher");
+        }
+        owner->DestroyNow();
+        RunFrames(2);
+        EXPECT_FALSE(FingerTutorial::IsTutorialActive());
+        EXPECT_FALSE(IsShown("TutorialCatcher"));
+        Tap("ShopTab");
+        EXPECT_TRUE(Find<PanelShop>().IsVisible());
+    }
 }
 
 } // namespace

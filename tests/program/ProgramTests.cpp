@@ -136,6 +136,26 @@ TEST(Programs, ACopyRefusedAtLaunchSaysWhyInAWindowWhereThereIsADisplay) {
     }
 }
 
+// The game quits from its halt screen, as a player would, and says how it ended: it could not go on.
+TEST(Programs, AGameHaltedOnABrokenFileQuitsFromItsScreenWithTheReasonAndAFailure) {
+    const VirtualDisplay display;
+    const TemporaryFolder content;
+    std::filesystem::copy(std::filesystem::path(SourceFolder()) / "content", content.Path(),
+                          std::filesystem::copy_options::recursive);
+    std::ofstream(content.Path() / "ui/kit/Dim.json") << R"({"Image": {"color": "#+fffff"}})";
+    const TemporaryFolder data;
+
+    Shell game(fmt::format("timeout 60 ./quietus --size 360x640 --content '{}' --data-dir '{}'",
+                           content.Path().string(), data.Path().string()));
+    // QUIT spans the width, at 0.815 of the height.
+    EXPECT_EQ(Shell("timeout 30 xdotool search --sync --onlyvisible --name Quietus sleep 2 "
+                    "mousemove --window %1 180 522 click 1")
+                  .Finish(),
+              0);
+    EXPECT_EQ(game.Finish(), 1);
+    EXPECT_THAT(game.printed, HasSubstr("ui/kit/Dim.json: Image.color: \"#+fffff\" is neither"));
+}
+
 // Every change under a folder from now on, as "path: what", a file that is only opened for writing included. The
 // folders under it are watched as they are now.
 class ChangeWatch {

@@ -1,5 +1,7 @@
 #include "platform/content/Content.h"
 #include "platform/content/Template.h"
+#include "platform/device/Surface.h"
+#include "platform/object/Halt.h"
 #include "platform/render/flat/DrawList.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Interface.h"
@@ -8,6 +10,9 @@
 
 namespace quietus {
 namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 
 using Layout = InterfaceTest;
 
@@ -103,6 +108,16 @@ TEST_F(Layout, TextWrapsAndShrinksToStayInsideItsRectangle) {
         EXPECT_GT(painted.Width(), 0.8f * room.Width()) << wrap;
         _canvas->DestroyNow();
     }
+}
+
+// A refusal may quote a long value whole; the halt screen still shows it all, on the screen.
+TEST_F(Layout, TheHaltScreenShowsALongReasonWithinTheScreen) {
+    const std::string value(300, 'x');
+    Halt::Report(ContentError(fmt::format(R"(ui/kit/Dim.json: Image.color: "#{}" is no colour)", value)), "a test");
+    RunFrames();
+    const Rect painted = PaintedPixels();
+    EXPECT_EQ(painted.Intersection({Vec2(0.f), Surface::Size()}), painted);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(value)));
 }
 
 TEST_F(Layout, MasksAndFillsCutWhatIsDrawn) {

@@ -153,13 +153,17 @@ void Playtest::Wait(float seconds) {
 
 void Playtest::Until(const std::function<bool()>& condition, std::string_view what, float limitSeconds) {
     for (int left = FramesIn(limitSeconds); !condition(); --left) {
-        if (Halt::IsHalted()) {
-            throw CommandFailure(fmt::format("the game halted: {}", Halt::Reason()));
-        }
+        FailIfHalted();
         if (left <= 0) {
             throw CommandFailure(fmt::format("still waiting for {} after {} s", what, limitSeconds));
         }
         Frame();
+    }
+}
+
+void Playtest::FailIfHalted() {
+    if (Halt::IsHalted()) {
+        throw CommandFailure(fmt::format("the game halted: {}", Halt::Reason()));
     }
 }
 

@@ -57,6 +57,9 @@ public:
     void Wait(float seconds);
     // `what` completes the failure's "still waiting for ...".
     void Until(const std::function<bool()>& condition, std::string_view what, float limitSeconds = kDefaultPatience);
+    // Throws once the game has halted, for whatever runs frames until something happens: a halted game's clock stands
+    // still, and nothing happens in it.
+    static void FailIfHalted();
 
     // Each of these runs a frame, in which the game sees it.
     void Press(Vec2 fraction);

@@ -8,7 +8,10 @@ namespace quietus {
 
 void AudioGroup::Describe(FieldVisitor& fields) {
     DESCRIBE(fields, Name, OutputAudioMixer, Loop, PlayOneShot, KeepAcrossScenes, DontDestroy, FadeInTime, FadeOutTime,
-             SpacialBlend, MinDistance, MaxDistance, RolloffMode, Volume, UsePitch, AudioClips);
+             SpacialBlend, RolloffMode, Volume, UsePitch, AudioClips);
+    fields("MinDistance", MinDistance, kAnyAmount);
+    fields("MaxDistance", MaxDistance, kAnyAmount);
+    fields.InOrder(MinDistance, MaxDistance);
     fields("MinimumPith", MinimumPith, kAnyAmount);
     fields("MaximumPitch", MaximumPitch, kAnyAmount);
     fields.InOrder(MinimumPith, MaximumPitch);

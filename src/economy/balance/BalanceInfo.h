@@ -25,6 +25,10 @@ public:
 
     const std::string& Name() const override { return _name; }
     virtual std::unique_ptr<BalanceInfo> Clone() const = 0;
+    // The least value that it gives at any level from 0 on.
+    virtual float Least() const = 0;
+    // Throws when it gives a value below `lowest` at some level, as a field that takes only amounts asks.
+    void RequireNoneBelow(double lowest) const;
 
     void Describe(FieldVisitor& fields) override;
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <ranges>
 #include <stdexcept>
 
@@ -46,6 +47,13 @@ float CustomBalance::GetValue(int level) const {
     throw std::logic_error(fmt::format("The type {} undefined!...", static_cast<int>(type)));
 }
 
+float CustomBalance::Least() const {
+    if (Values.empty()) {
+        return std::numeric_limits<float>::infinity(); // it gives nothing, and throws instead
+    }
+    return IsTestMode ? TestValue : std::ranges::min(Values);
+}
+
 void CustomBalance::Describe(FieldVisitor& fields) {
     BalanceInfo::Describe(fields);
     fields("IterativeType", type); // "type" names an asset's class
@@ -62,12 +70,16 @@ void DynamicBalance::PrintBalance() const {
     }
 }
 
+float DynamicBalance::Least() const {
+    return IsTestMode ? TestValue : LeastOnCurve();
+}
+
 // Every level's value lies on the curve, which keeps to its ends beyond its keys and runs straight or smooth between
 // them: those at its keys and at a close run of times between them are the values it can give.
-void DynamicBalance::OnLoaded() {
+float DynamicBalance::LeastOnCurve() const {
     const std::span<const quietus::Curve::Key> keys = Curve.Keys();
     if (keys.empty()) {
-        return;
+        return InitValue;
     }
     constexpr int kSamples = 64;
     const float first = keys.front().time;
@@ -77,7 +89,11 @@ void DynamicBalance::OnLoaded() {
         lowest =
             std::min(lowest, InitValue + Curve.Evaluate(first + span * static_cast<float>(sample) / kSamples) * Length);
     }
-    if (lowest < 0.f) {
+    return lowest;
+}
+
+void DynamicBalance::OnLoaded() {
+    if (const float lowest = LeastOnCurve(); lowest < 0.f) {
         Refuse("Length", fmt::format("it takes the value to {}, and a drawn balance's value is never below 0", lowest));
     }
 }
@@ -97,6 +113,18 @@ float LinearBalance::GetValue(int level) const {
         return value;
     }
     return value < InitValue ? InitValue : std::min(value, Capacity);
+}
+
+// Held, it never goes below its start or its cap, whichever is less; free, a falling line goes lowest at the last
+// level.
+float LinearBalance::Least() const {
+    if (IsTestMode) {
+        return TestValue;
+    }
+    if (Capacity != kNoCapacity) {
+        return std::min(InitValue, Capacity);
+    }
+    return GetValue(Coefficient < 0.f ? std::numeric_limits<int>::max() : 0);
 }
 
 void LinearBalance::DebugBalance() const {
@@ -126,6 +154,11 @@ float MultiplierBalance::GetValue(int level) const {
     return static_cast<float>(std::clamp(InitValue * std::clamp(sum, -kLargest, kLargest), -kLargest, kLargest));
 }
 
+// Neither its start nor its factor is below 0, so that its values only grow from the first.
+float MultiplierBalance::Least() const {
+    return IsTestMode ? std::min(InitValue, TestValue) : InitValue;
+}
+
 void MultiplierBalance::Describe(FieldVisitor& fields) {
     BalanceInfo::Describe(fields);
     fields("InitValue", InitValue, kAnyAmount);
@@ -139,6 +172,10 @@ float ParsingBalance::GetValue(int level) const {
                      Name(), level, _parsedData.size());
     }
     return _parsedData.empty() ? 0.f : ValueAtOrNearest(_parsedData, level);
+}
+
+float ParsingBalance::Least() const {
+    return _parsedData.empty() ? 0.f : std::ranges::min(_parsedData);
 }
 
 void ParsingBalance::Parse() {

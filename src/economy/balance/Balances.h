@@ -17,6 +17,7 @@ public:
     std::vector<float> Values;
 
     float GetValue(int level) const override;
+    float Least() const override;
     void Describe(FieldVisitor& fields) override;
 };
 
@@ -29,11 +30,13 @@ public:
     quietus::Curve Curve = quietus::Curve::Linear(0.f, 0.f, 1.f, 1.f);
 
     float GetValue(int level) const override;
+    float Least() const override;
     void PrintBalance() const;
     void Describe(FieldVisitor& fields) override;
 
 private:
     void OnLoaded() override;
+    float LeastOnCurve() const;
 };
 
 // A straight line, held between `InitValue` and `Capacity` when it has one.
@@ -46,6 +49,7 @@ public:
     float Capacity = kNoCapacity;
 
     float GetValue(int level) const override;
+    float Least() const override;
     void DebugBalance() const;
     void Describe(FieldVisitor& fields) override;
 };
@@ -57,6 +61,7 @@ public:
     float Coefficient = 1.f;
 
     float GetValue(int level) const override;
+    float Least() const override;
     void Describe(FieldVisitor& fields) override;
 };
 
@@ -64,6 +69,7 @@ public:
 class ParsingBalance final : public BalanceOfKind<ParsingBalance> {
 public:
     float GetValue(int level) const override;
+    float Least() const override;
     // Throws at a piece that is not a number, and keeps those before it.
     void Parse();
     void Describe(FieldVisitor& fields) override;

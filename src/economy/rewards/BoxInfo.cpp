@@ -6,7 +6,7 @@
 namespace quietus {
 
 void RewardRarityConfig::Describe(FieldVisitor& fields) {
-    fields("Rarity", Probability);
+    fields("Rarity", Probability, kAnyAmount); // a weight, whose sum bounds the draw
     fields("CountRange", CountRange, kAnyAmount);
     fields.InOrder(CountRange);
     DESCRIBE(fields, RewardableType);

@@ -18,7 +18,8 @@ bool WantsPieces(const IReadOnlyProduct& product) {
 } // namespace
 
 void PieceRarityConfig::Describe(FieldVisitor& fields) {
-    DESCRIBE(fields, Probability, Name);
+    fields("Probability", Probability, kAnyAmount); // a weight, whose sum bounds the draw
+    DESCRIBE(fields, Name);
 }
 
 void RewardableSkinPieceInfo::Describe(FieldVisitor& fields) {

@@ -4,6 +4,7 @@
 #include "economy/EconomyEnums.h"
 #include "platform/object/Ref.h"
 
+#include <array>
 #include <string_view>
 
 namespace quietus {
@@ -22,6 +23,7 @@ constexpr std::string_view kNoise = "UpgradeNoise";
 constexpr std::string_view kNoiseUI = "UpgradeNoiseUI";
 constexpr std::string_view kCards = "CardsRequire";
 constexpr std::string_view kStartArmor = "StartArmor";
+inline constexpr std::array kEach{kHealth, kPrice, kPower, kSpeed, kNoise, kNoiseUI, kCards, kStartArmor};
 
 } // namespace SkinCurves
 

@@ -8,7 +8,9 @@
 namespace quietus {
 
 void ProductConfig::Describe(FieldVisitor& fields) {
-    DESCRIBE(fields, Name, Category, PiecesRequired, MaxUpgrades, UpgradeableType);
+    DESCRIBE(fields, Name, Category, UpgradeableType);
+    fields("PiecesRequired", PiecesRequired, kAnyAmount); // taken away when it is unlocked
+    fields("MaxUpgrades", MaxUpgrades, kAnyAmount);
 }
 
 void StoreInfo::Describe(FieldVisitor& fields) {

@@ -1,23 +1,43 @@
 #include "economy/upgrades/UpgradableInfo.h"
 
 #include "economy/balance/BalanceInfo.h"
+#include "economy/store/SkinStatsInterlayer.h"
 #include "economy/upgrades/UpgradableExtension.h"
 #include "economy/upgrades/UpgradableSettings.h"
+#include "flow/config/ByLevelsProgression.h"
 #include "platform/content/Describe.h"
+
+#include <algorithm>
+#include <fmt/core.h>
 
 namespace quietus {
 
 void UpgradableInfo::Describe(FieldVisitor& fields) {
-    DESCRIBE(fields, Type, _fileName, InitLevel, UpgradeInfos, BalanceInfos);
+    DESCRIBE(fields, Type, _fileName, InitLevel, UpgradeInfos);
+    fields("BalanceInfos", BalanceInfos, kAnyAmount); // a health, a speed, a price, a count: none is below 0
 }
 
+// A skin's stats read each of its curves by name, and one that is missing gives -1: a most health below 0.
 void UpgradableInfo::OnLoaded() {
+    if (Type != UpgradableType::None) {
+        for (const std::string_view curve : SkinCurves::kEach) {
+            if (std::ranges::find(BalanceInfos, curve, &BalanceInfo::Name) == BalanceInfos.end()) {
+                Refuse("BalanceInfos", fmt::format("a skin needs a curve named \"{}\"", curve));
+            }
+        }
+        const auto armor = std::ranges::find(BalanceInfos, SkinCurves::kStartArmor, &BalanceInfo::Name);
+        if (!armor->As<ByLevelsProgression>()) {
+            Refuse("BalanceInfos", fmt::format("a skin's curve \"{}\" must be a ByLevelsProgression, for its bands",
+                                               SkinCurves::kStartArmor));
+        }
+    }
     UpgradableExtension::ResetUpgradeData(*this, _fileName);
 }
 
 void UpgradableCardInfo::Describe(FieldVisitor& fields) {
     UpgradableInfo::Describe(fields);
-    DESCRIBE(fields, BalanceCardsRequired, InitCards);
+    fields("BalanceCardsRequired", BalanceCardsRequired, kAnyAmount);
+    DESCRIBE(fields, InitCards);
 }
 
 void UpgradableCardInfo::OnLoaded() {

@@ -27,8 +27,9 @@ std::span<const AbilityType> AbilitiesContainer::GetConflictingTypesForAbility(A
 void AbilityConfig::Describe(FieldVisitor& fields) {
     DESCRIBE(fields, Type);
     fields("Section", Section, Within{1, 3}); // each has its colour on a card
-    DESCRIBE(fields, StartLevel, ActivationType, SomeValue, Object, Chance, Cost, Name, UIValue, AbilityIcon, UnderIcon,
-             TextInsteadOfValue, TextOfDescription);
+    DESCRIBE(fields, StartLevel, ActivationType, SomeValue, Object);
+    fields("Chance", Chance, kAnyAmount); // a weight: below 0, a roll can find no ability at all
+    DESCRIBE(fields, Cost, Name, UIValue, AbilityIcon, UnderIcon, TextInsteadOfValue, TextOfDescription);
     fields.MayBeEmpty(Object);
     fields.MayBeEmpty(UnderIcon);
 }

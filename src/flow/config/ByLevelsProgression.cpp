@@ -16,6 +16,20 @@ float ByLevelsProgression::GetValue(int level) const {
     return band == kNoBand ? -1.f : _levels[static_cast<std::size_t>(band)].Value;
 }
 
+// A level's band changes only where a band starts or ends, so the first level of each stretch between those stands for
+// the whole stretch.
+float ByLevelsProgression::Least() const {
+    float least = GetValue(0);
+    for (const UpgradeLevelInfo& band : _levels) {
+        for (const int level : {band.StartLevel, band.EndLevel}) {
+            if (level > 0) {
+                least = std::min(least, GetValue(level));
+            }
+        }
+    }
+    return least;
+}
+
 int ByLevelsProgression::GetProgressionLevel(int level) const {
     if (!_levels.empty() && level >= _levels.back().EndLevel) {
         return static_cast<int>(_levels.size()) - 1;

@@ -18,6 +18,7 @@ public:
     };
 
     float GetValue(int level) const override;
+    float Least() const override;
     // The index of the level's band.
     int GetProgressionLevel(int level) const;
 

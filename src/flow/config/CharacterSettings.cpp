@@ -59,7 +59,8 @@ void ThrowableConfigs::Describe(FieldVisitor& fields) {
 
 void EnemiesSettings::Describe(FieldVisitor& fields) {
     DESCRIBE(fields, AttackDistanceToEnemy, DragDistanceToEnemy, EnemyLookoutTime, ChecksAroundDeadAlly,
-             RaduisToCheckAroundDeadAlly, WaitingOnCheckDeadAlly, TimeToSpotPlayerDisguise, EnemiesBalance);
+             RaduisToCheckAroundDeadAlly, WaitingOnCheckDeadAlly, TimeToSpotPlayerDisguise);
+    fields("EnemiesBalance", EnemiesBalance, kAnyAmount); // below 0, a blow would heal
 }
 
 void AlarmSettings::Describe(FieldVisitor& fields) {
@@ -90,9 +91,9 @@ void NoiseSettings::NoisePowerMap::Describe(FieldVisitor& fields) {
 
 void NoiseSettings::Describe(FieldVisitor& fields) {
     DESCRIBE(fields, IsUseNoise, StartActionBorder, PlayerNoiseDistancePower, NoiseCircleExtentionCurve,
-             NoiseCircleAlphaCurve, NoisePowers, EnemiesNoiseSensivityBalance, ExpandSpeed,
-             ShowNoiseWaveDistanceMultiplier, StartNoiseLevel, EndNoiseLevelMaxExpand, NoiseExpandCurve,
-             IsUseNoiseCircles, IsNoisePhysical);
+             NoiseCircleAlphaCurve, NoisePowers, ExpandSpeed, ShowNoiseWaveDistanceMultiplier, StartNoiseLevel,
+             EndNoiseLevelMaxExpand, NoiseExpandCurve, IsUseNoiseCircles, IsNoisePhysical);
+    fields("EnemiesNoiseSensivityBalance", EnemiesNoiseSensivityBalance, kAnyAmount);
 }
 
 } // namespace quietus

@@ -45,9 +45,10 @@ void MissionData::Describe(FieldVisitor& fields) {
     fields.MayBeEmpty(PlayerKillRewardsConfig);
 }
 
+// The level progress is held between a mission's first level and its last.
 void MissionData::OnLoaded() {
     if (LevelDefinitions.empty()) {
-        throw std::invalid_argument("a mission needs a level");
+        Refuse("LevelDefinitions", "a mission needs a level");
     }
 }
 

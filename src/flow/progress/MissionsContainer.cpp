@@ -92,9 +92,11 @@ void MissionsContainer::Describe(FieldVisitor& fields) {
     DESCRIBE(fields, _groups);
 }
 
+// The level progress is held between a group's first mission and its last.
 void MissionsContainer::OnLoaded() {
-    if (std::ranges::any_of(_groups, [](const MissionsGroup& group) { return group.GetMissionsAmount() == 0; })) {
-        throw std::invalid_argument("a group needs a mission");
+    const auto empty = std::ranges::find(_groups, 0, &MissionsGroup::GetMissionsAmount);
+    if (empty != _groups.end()) {
+        Refuse(fmt::format("groups[{}]", empty - _groups.begin()), "a group needs a mission");
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/animation/LayerPlayer.h"
 #include "platform/content/Describe.h"
+#include "platform/object/Halt.h"
 #include "platform/object/Log.h"
 #include "platform/render/frame/Enabled.h"
 #include "platform/time/Time.h"
@@ -196,7 +197,7 @@ void Animator::Advance() {
         playback.Advance(_speed * (_unscaledTime ? Time::UnscaledDeltaTime() : Time::DeltaTime()));
     playback.Pose();
     for (const AnimationEvent& event : events) {
-        Guarded(event.name, [&] { OnEvent.Raise(event); });
+        GuardedHalting(event.name, [&] { OnEvent.Raise(event); });
     }
 }
 

@@ -15,7 +15,10 @@ constexpr float kLowestPitch = 0.05f;
 } // namespace
 
 void AudioSource::Describe(FieldVisitor& fields) {
-    DESCRIBE(fields, clip, output, loop, volume, pitch, spatialBlend, minDistance, maxDistance, rolloffMode);
+    DESCRIBE(fields, clip, output, loop, volume, pitch, spatialBlend, rolloffMode);
+    fields("minDistance", minDistance, kAnyAmount); // a gain is a quotient of the distances
+    fields("maxDistance", maxDistance, kAnyAmount);
+    fields.InOrder(minDistance, maxDistance);
     fields.MayBeEmpty(clip);
     fields.MayBeEmpty(output);
 }

@@ -39,7 +39,10 @@
 //
 //     fields("spacing", spacing, Within{1, 100});
 //
-// The range holds for each number the field holds: each component of a vector, each element of a list.
+// The range holds for each number the field holds: each component of a vector, each element of a list. An asset that
+// works out numbers of its own, as a curve gives one for each level, holds them to the lowest of the range of a field
+// that names it, by `void RequireNoneBelow(double lowest) const`, which throws for the caller to place. Only the lowest
+// is held, as such numbers may grow without end.
 //
 // A reader that takes a file apart by hand reads such a number with `ReadWithin<float>(reader, Within{1, 100})`, and
 // one that finds a number in a text checks it with `RequireWithin`. Lists, and objects, hold at most `kMostEntries`.
@@ -352,8 +355,13 @@ void ReadVector(const FieldReader& reader, Vector& value, Within bounds) {
 }
 
 template <class T>
-void ReadRef(const FieldReader& reader, Ref<T>& value) {
+void ReadRef(const FieldReader& reader, Ref<T>& value, Within numbers) {
     value = reader.Value().IsNull() ? nullptr : dynamic_cast<T*>(&reader.AsObjectOf(WantedType::Of<T>()));
+    if constexpr (requires(const T& target) { target.RequireNoneBelow(numbers.lowest); }) {
+        if (value) {
+            reader.Locating([&] { value->RequireNoneBelow(numbers.lowest); });
+        }
+    }
 }
 
 template <class T>
@@ -371,7 +379,7 @@ void ReadField(const FieldReader& reader, T& value, Within numbers) {
     } else if constexpr (detail::Described<T>) {
         FieldList::Of(value).Read(reader);
     } else if constexpr (detail::kIsA<T, Ref>) {
-        detail::ReadRef(reader, value);
+        detail::ReadRef(reader, value, numbers);
     } else if constexpr (std::is_enum_v<T>) {
         value = static_cast<T>(detail::ReadEnum(reader, EnumEntries<T>()));
     } else if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) {

@@ -3,9 +3,10 @@
 #include "platform/content/Json.h"
 #include "platform/object/Log.h"
 #include "platform/object/Statics.h"
+#include "platform/storage/FileOperations.h"
 
-#include <fstream>
-#include <sstream>
+#include <optional>
+#include <system_error>
 
 namespace quietus {
 namespace {
@@ -47,14 +48,18 @@ std::vector<std::string> Settings::List(std::string_view key, std::vector<std::s
 }
 
 void Settings::Load(const std::filesystem::path& file) {
-    const std::ifstream stream(file);
-    if (!stream) {
+    std::optional<std::string> text;
+    try {
+        text = FileOperations().ReadThroughLinks(file);
+    } catch (const std::system_error& error) {
+        Log::Warning("{} cannot be read and is ignored: {}", file.string(), error.what());
         return;
     }
-    std::ostringstream text;
-    text << stream.rdbuf();
+    if (!text) {
+        return;
+    }
     try {
-        Overrides() = Json::Parse(text.str()).AsObject();
+        Overrides() = Json::Parse(*text).AsObject();
     } catch (const JsonError&) {
         Log::Warning("{} is not one JSON object and is ignored", file.string());
     }

@@ -9,7 +9,9 @@ namespace quietus {
 
 // The player's or operator's overrides for addresses, endpoints and keys, read at launch from `settings.json` in the
 // XDG config folder: one flat object whose values are strings or lists of strings. The caller supplies the shipped
-// value. A missing file overrides nothing; a broken file or value is reported with a warning and ignored.
+// value. A missing file overrides nothing; a broken file or value is reported with a warning and ignored. The file may
+// be a link, as a manager of dotfiles makes, and is read wherever that leads, but only as a save is: a regular file of
+// no more than `FileOperations::kLargestFile`, never waited on.
 class Settings {
 public:
     static std::string Text(std::string_view key, std::string_view shipped);

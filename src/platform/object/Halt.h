@@ -25,7 +25,7 @@ public:
     static void Lift();
 };
 
-// As `Guarded`, for code whose refusal of content halts the game.
+// As `Guarded`, for code whose refusal of content halts the game: the game's own, wherever the platform runs it.
 template <class Function>
 bool GuardedHalting(std::string_view where, Function&& function, std::string_view scene = {}) {
     try {

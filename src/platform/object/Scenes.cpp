@@ -53,8 +53,8 @@ void CheckNeeds(const std::string& name, const Node& scene) {
     }
     for (const SceneNeed& need : needs->second) {
         if (!need.isIn(scene)) {
-            throw ContentError(fmt::format("scenes/{}.json: the scene holds no {}, which it cannot work without", name,
-                                           need.typeName));
+            throw ContentError(
+                fmt::format("scenes/{}.json: the scene holds no {}, which it cannot work without", name, need.what));
         }
     }
 }

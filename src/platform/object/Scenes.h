@@ -25,9 +25,10 @@ private:
     std::shared_ptr<float> _progress = std::make_shared<float>(0.f);
 };
 
-// A component that a scene cannot work without. A scene that holds none, even switched off, is refused by its name.
+// What a scene cannot work without, such as a component of its own. A scene that holds none, even switched off, is
+// refused by its name.
 struct SceneNeed {
-    std::string typeName;
+    std::string what; // as the refusal names it: "the scene holds no {what}"
     bool (*isIn)(const Node& scene) = nullptr;
 
     template <class T>

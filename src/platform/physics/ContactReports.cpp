@@ -1,6 +1,6 @@
 #include "platform/physics/ContactReports.h"
 
-#include "platform/object/Log.h"
+#include "platform/object/Halt.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
 
@@ -13,7 +13,7 @@ void TellNode(const Node& node, const Tell& tell) {
         Component& component = node.ComponentAt(i);
         auto* listener = dynamic_cast<ContactListener*>(&component);
         if (listener && component.IsActiveAndEnabled()) {
-            Guarded(node.Name(), [&] { tell(*listener); });
+            GuardedHalting(node.Name(), [&] { tell(*listener); });
         }
     }
 }

@@ -90,7 +90,15 @@ private:
 
 std::optional<std::string> FileOperations::Read(const std::filesystem::path& file) {
     // A link is not followed, as what it leads to is not the folder's to read, nor kept with it.
-    const int descriptor = Open(file, O_RDONLY | O_NOFOLLOW);
+    return ReadWhole(file, O_NOFOLLOW);
+}
+
+std::optional<std::string> FileOperations::ReadThroughLinks(const std::filesystem::path& file) {
+    return ReadWhole(file, 0);
+}
+
+std::optional<std::string> FileOperations::ReadWhole(const std::filesystem::path& file, int flags) {
+    const int descriptor = Open(file, O_RDONLY | flags);
     if (descriptor < 0 && errno == ENOENT) {
         return std::nullopt;
     }

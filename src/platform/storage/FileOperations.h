@@ -29,6 +29,8 @@ public:
 
     // Nothing when there is no such file. A link is not followed, and is not a regular file.
     virtual std::optional<std::string> Read(const std::filesystem::path& file);
+    // As `Read`, but wherever a link there leads, for a file that is the player's own rather than the game's.
+    std::optional<std::string> ReadThroughLinks(const std::filesystem::path& file);
     // A failure may leave the file part-written.
     virtual void Write(const std::filesystem::path& file, std::string_view contents);
     // Adds to the end of the file, which is made when missing; nothing that would take it past `kLargestFile`. A
@@ -71,6 +73,7 @@ protected:
     virtual int Sync(int descriptor);
 
 private:
+    std::optional<std::string> ReadWhole(const std::filesystem::path& file, int flags);
     void WriteAll(int descriptor, const std::filesystem::path& file, std::string_view contents);
 
     bool _flushToDisk;

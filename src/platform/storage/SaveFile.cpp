@@ -3,6 +3,8 @@
 #include "platform/object/Log.h"
 #include "platform/storage/FileOperations.h"
 
+#include <utility>
+
 namespace quietus {
 namespace {
 
@@ -154,11 +156,15 @@ void SaveFile::WriteIfChanged() {
     try {
         Write();
     } catch (const std::exception& error) {
-        Log::Error("Cannot save {}: {}", _path.string(), error.what());
+        // Once a file is behind, it is tried again at every chance, and each of those would say the same.
+        if (!std::exchange(_isBehind, true)) {
+            Log::Error("Cannot save {}: {}", _path.string(), error.what());
+        }
         _onWriteFailed();
         return;
     }
     _hasUnsavedChanges = false;
+    _isBehind = false;
     _onWritten();
 }
 

@@ -81,6 +81,7 @@ private:
     mutable std::string _textAsFound; // until a copy of it has been kept
     bool _hasUnsavedChanges = false;
     bool _mustSetAside = false;
+    bool _isBehind = false; // its last write failed, which has been told
     int _holds = 0;
 };
 

@@ -123,11 +123,14 @@ std::filesystem::path Normalised(const std::filesystem::path& folder) {
     return std::filesystem::absolute(folder / ".").lexically_normal().parent_path();
 }
 
-// Whether saves could go through, in a folder that could not be locked for that reason. A full disk takes none.
+// Whether saves could go through, in a folder that could not be locked for that reason. A full disk takes none, and
+// nor does a file in the folder's place, though it may be run.
 bool CanBeWritten(const std::filesystem::path& folder, const std::error_code& lockError) {
     const bool isFull = lockError == std::errc::no_space_on_device ||
                         lockError == std::error_condition(EDQUOT, std::generic_category());
-    return !isFull && faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
+    std::error_code unreachable;
+    return !isFull && std::filesystem::is_directory(folder, unreachable) &&
+           faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
 }
 
 // Whether what a crash or a kill left may be tidied: not while another copy may be writing.
@@ -167,7 +170,9 @@ void ReplaceNow(const std::filesystem::path& path, std::string contents) {
         Storage::Disk().CreateDirectories(path.parent_path());
         Storage::Disk().Replace(path, contents, TemporaryOf(path));
     } catch (const std::exception& error) {
-        Log::Error("Cannot save {}: {}", path.string(), error.what());
+        if (!storage.pending.contains(path)) { // told once until it is written
+            Log::Error("Cannot save {}: {}", path.string(), error.what());
+        }
         storage.pendingContents[path] = std::move(contents);
         ReportFailedSave(path);
         return;

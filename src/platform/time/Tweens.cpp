@@ -1,6 +1,6 @@
 #include "platform/time/Tweens.h"
 
-#include "platform/object/Log.h"
+#include "platform/object/Halt.h"
 #include "platform/object/Statics.h"
 #include "platform/time/Time.h"
 #include "platform/time/TweenState.h"
@@ -128,7 +128,7 @@ void Tweens::Advance() {
             continue;
         }
         state.elapsed += state.realTime ? Time::UnscaledDeltaTime() : Time::DeltaTime();
-        if (!Guarded("a tween or delayed call", [&] { state.PlayTo(state.elapsed); })) {
+        if (!GuardedHalting("a tween or delayed call", [&] { state.PlayTo(state.elapsed); })) {
             state.killed = true;
         }
     }

@@ -1,6 +1,7 @@
 #include "services/house/LocalAdMediation.h"
 
 #include "platform/content/Describe.h"
+#include "platform/object/Halt.h"
 #include "platform/object/Log.h"
 #include "platform/time/Calendar.h"
 #include "platform/time/Time.h"
@@ -30,7 +31,7 @@ void LocalAdMediation::OnCreate() {
 
 void LocalAdMediation::OnFrame() {
     for (const std::function<void()>& delivery : std::exchange(_deliveries, {})) {
-        Guarded("an ad callback", delivery);
+        GuardedHalting("an ad callback", delivery);
     }
     _bannerAds.Tick();
 }

@@ -14,6 +14,7 @@
 #include "flow/progress/ProgressShortcuts.h"
 #include "flow/root/ProjectContext.h"
 #include "flow/scenes/Curtain.h"
+#include "flow/scenes/GameSceneManager.h"
 #include "flow/scenes/GameScenes.h"
 #include "flow/scenes/LoadingScreen.h"
 #include "flow/services/TimescaleManager.h"
@@ -23,6 +24,7 @@
 #include "platform/content/Json.h"
 #include "platform/content/TypeRegistry.h"
 #include "platform/object/Halt.h"
+#include "platform/object/Statics.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/controls/ImmediateGui.h"
 #include "platform/ui/controls/Slider.h"
@@ -41,6 +43,7 @@ using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using ::testing::IsSupersetOf;
+using ::testing::ThrowsMessage;
 
 constexpr std::string_view kBareRoom = R"({"plan": ["##X##", "#...#", "#...#", "#.P.#", "#####"]})";
 
@@ -63,6 +66,16 @@ GameDefinition WithSlip(const Slip& slip, GameDefinition game = QuietusGame()) {
         slip.change(document);
         Content::Add(slip.file, document);
         gamesOwn();
+    };
+    return game;
+}
+
+// Of a player who has been to the menu, so that the launch goes there.
+GameDefinition StartingInTheMenu(GameDefinition game) {
+    game.beforeFirstScene = [gamesOwn = std::move(game.beforeFirstScene)] {
+        gamesOwn();
+        ProgressShortcuts().ReachLevel(4);
+        GameStates::Get().IsStartupPopupsShowed = true;
     };
     return game;
 }
@@ -152,13 +165,8 @@ TEST_F(SceneFlow, AFileThatTheLaunchCannotDoWithoutHaltsItOnAScreenThatSaysWhyAn
 
 // The menu can load again, so the screen offers it too, and the game goes on from there.
 TEST_F(SceneFlow, ASceneThatCannotLoadAfterTheMenuHaltsTheGameWithAWayBackToTheMenu) {
-    GameDefinition game = WithSlip({"scenes/Gameplay", [](Json& scene) { scene = Json::Parse(kSceneOfACameraAlone); }});
-    game.beforeFirstScene = [slipped = game.beforeFirstScene] {
-        slipped();
-        ProgressShortcuts().ReachLevel(4);
-        GameStates::Get().IsStartupPopupsShowed = true;
-    };
-    Launch({.game = std::move(game)});
+    Launch({.game = StartingInTheMenu(
+                WithSlip({"scenes/Gameplay", [](Json& scene) { scene = Json::Parse(kSceneOfACameraAlone); }}))});
     ASSERT_TRUE(RunUntil(GameScenes::IsCurrentSceneMenu));
     RunSeconds(1.f);
     GameScenes::LoadScene(GameScenes::s_MainScene, false);
@@ -172,6 +180,85 @@ TEST_F(SceneFlow, ASceneThatCannotLoadAfterTheMenuHaltsTheGameWithAWayBackToTheM
     EXPECT_TRUE(RunUntil([] { return !CurtainShows(); }, 3.f));
     EXPECT_TRUE(GameScenes::IsCurrentSceneMenu());
     EXPECT_FALSE(Application::IsQuitRequested());
+}
+
+// MENU would only lead back to what has failed.
+TEST_F(SceneFlow, AMenuThatHaltsOffersOnlyQuitEvenOnceItHasLoaded) {
+    Launch({.game = StartingInTheMenu(QuietusGame())});
+    ASSERT_TRUE(RunUntil(GameScenes::IsCurrentSceneMenu));
+    Halt::Report(ContentError("ui/Broken.json: color: this is no colour"), "a test");
+    RunFrames();
+    EXPECT_THAT(HaltScreenButtons(), ElementsAre("QUIT"));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("ui/Broken.json")));
+}
+
+// The scene's injector is what starts its manager, its canvas and its level loader, so one that does not list them, or
+// a scene without them, is the scene's fault, not a level's, and no level is shown as refused in its stead.
+TEST_F(SceneFlow, ASceneWhoseInjectorDoesNotListItsManagerCanvasOrLevelLoaderHaltsTheGameByTheScenesName) {
+    const auto unlisted = [](std::string node, bool isTakenAway) {
+        return [node, isTakenAway](Json& scene) {
+            for (Json& child : scene["children"].AsArray()) {
+                if (const Json* injector = child.Find("SceneInjector")) {
+                    Json::Array listed = injector->At("m_Dependencies").AsArray();
+                    std::erase(listed, Json("../" + node));
+                    child["SceneInjector"]["m_Dependencies"] = Json::MakeArray(std::move(listed));
+                }
+            }
+            if (isTakenAway) {
+                std::erase_if(scene["children"].AsArray(), [&](const Json& child) {
+                    const Json* name = child.Find("template");
+                    return name && name->AsString().ends_with(node);
+                });
+            }
+        };
+    };
+    struct Case {
+        std::string scene;
+        std::string node;
+        bool isTakenAway; // as well as left out of the list
+    };
+    const std::vector<Case> cases = {
+        {"Menu", "MenuManager", false},        {"Menu", "MenuCanvas", true},
+        {"Gameplay", "GameManager", false},    {"Gameplay", "LevelsManager", false},
+        {"Gameplay", "GameplayCanvas", false}, {"Gameplay", "GameplayCanvas", true},
+    };
+    for (const auto& [scene, node, isTakenAway] : cases) {
+        const std::string reason = fmt::format("scenes/{}.json: the scene holds no {} that its", scene, node);
+        SCOPED_TRACE(reason);
+        GameDefinition game = WithSlip({"scenes/" + scene, unlisted(node, isTakenAway)});
+        if (scene == GameScenes::s_MenuScene) {
+            game = StartingInTheMenu(std::move(game));
+        }
+        Launch({.game = std::move(game)});
+        RunSeconds(3.f);
+        EXPECT_THAT(Halt::Reason(), HasSubstr(reason));
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(reason)));
+        EXPECT_EQ(Statics::Get<LevelStatus>().refusal, "");
+    }
+}
+
+// A halted game's clock stands still, so whatever plays on until a level is in hand, or over, would wait for good.
+TEST_F(SceneFlow, APlaytestOnItsWayToALevelEndsWithTheReasonWhenTheGameHaltsOnTheWay) {
+    for (const std::string command : {"onward to level", "bot", "campaign 1"}) {
+        SCOPED_TRACE(command);
+        Launch({.game = StartingInTheMenu(WithSlip({"scenes/Gameplay", [](Json& scene) { scene["children"] = 1; }}))});
+        ASSERT_TRUE(RunUntil(GameScenes::IsCurrentSceneMenu));
+        EXPECT_THAT([&] { Game().Run(command); },
+                    ThrowsMessage<CommandFailure>(HasSubstr("the game halted: scenes/Gameplay.json: children: ")));
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("scenes/Gameplay.json")));
+    }
+}
+
+// The counter's change is first made when a kill pays, in the clip event of the blow: the level stops there, once,
+// rather than play on with the fault thrown at every kill, and the bot's play ends with it.
+TEST_F(SceneFlow, AFileThatALevelFirstNeedsInPlayHaltsTheGameThereOnce) {
+    Launch({.level = 3,
+            .game = WithSlip({"ui/hud/CounterChange", [](Json& change) { change["Image"]["color"] = "#+f"; }})});
+    EXPECT_THAT([&] { Game().Run("bot god"); },
+                ThrowsMessage<CommandFailure>(HasSubstr("the game halted: ui/hud/Counter.json: ")));
+    EXPECT_THAT(Halt::Reason(), HasSubstr("ui/hud/CounterChange.json: Image.color: "));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("ui/hud/CounterChange.json")));
+    EXPECT_FALSE(GameManager::Status().IsFinished());
 }
 
 TEST_F(SceneFlow, TheLoadingBarShowsAtLeastATenthOnEveryFrameItIsUp) {

@@ -48,9 +48,17 @@ TEST_F(DeviceTest, SettingsOverrideShippedValuesAndBrokenOnesAreIgnored) {
     EXPECT_THAT(Settings::List("mixed", {"shipped"}), ::testing::ElementsAre("shipped"));
 
     const std::filesystem::path link = DataFolder() / "linked.json"; // as a manager of dotfiles leaves it
+    std::ofstream(file) << R"({"address": "read through the link"})";
     std::filesystem::create_symlink(file, link);
     Settings::Load(link);
-    EXPECT_EQ(Settings::Text("address", "shipped"), "mine");
+    EXPECT_EQ(Settings::Text("address", "shipped"), "read through the link");
+
+    // Nothing there is waited on or read without end, wherever the link leads.
+    for (const auto& stray : {MakePipe, LinkToZeros, MakeHuge}) {
+        stray(file);
+        Settings::Load(link);
+        EXPECT_EQ(Settings::Text("address", "shipped"), "read through the link") << Described(file);
+    }
 }
 
 TEST_F(DeviceTest, TheUniqueIdIsKeptAsASaveIsAndLastsAsLongAsItsFile) {
@@ -63,9 +71,8 @@ TEST_F(DeviceTest, TheUniqueIdIsKeptAsASaveIsAndLastsAsLongAsItsFile) {
         EXPECT_EQ(KeptUniqueId().size(), 32U) << "for this launch";
         EXPECT_TRUE(Storage::IsAnySavePending());
         Quit();
-        EXPECT_THAT(TakeErrors(),
-                    ::testing::ElementsAre(::testing::HasSubstr("Cannot save"), ::testing::HasSubstr("Cannot save")))
-            << "at the launch, and again at the quit";
+        EXPECT_THAT(TakeErrors(), ::testing::ElementsAre(::testing::HasSubstr("Cannot save")))
+            << "at the launch, and not again at the quit's try";
         EXPECT_EQ(FilesUnder(DataFolder()), before);
     }
 

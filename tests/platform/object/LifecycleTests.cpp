@@ -1,13 +1,20 @@
+#include "platform/content/Content.h"
 #include "platform/content/Describe.h"
 #include "platform/content/TypeRegistry.h"
+#include "platform/device/Surface.h"
+#include "platform/input/Input.h"
+#include "platform/object/Halt.h"
 #include "platform/object/Scenes.h"
 #include "platform/object/Statics.h"
 #include "platform/time/Time.h"
+#include "platform/time/Tweens.h"
+#include "platform/ui/controls/Button.h"
 #include "support/PlatformTest.h"
 
 namespace quietus {
 namespace {
 
+using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::ThrowsMessage;
@@ -153,6 +160,46 @@ TEST_F(Lifecycle, AWholeSetUpStartsWhatItMadeAtItsEndAndAThrowingHookInItUndoesA
     }
     RunFrames();
     EXPECT_THAT(TakeErrors(), ::testing::IsEmpty());
+}
+
+// Whatever the platform runs of the game's code, a refusal of content that escapes it halts the game, as a hook's does,
+// once: the code that needed it would otherwise meet it again at each use, while the rest plays on.
+TEST_F(Lifecycle, ARefusalOfContentHaltsTheGameOnceWhereverTheGamesCodeMeetsIt) {
+    using Fault = std::function<void()>;
+    const std::vector<std::pair<std::string, std::function<void(const Fault&)>>> sites = {
+        {"a hook", [&](const Fault& fault) { AddWitness("a")->plans["frame"] = fault; }},
+        {"a delayed call", [](const Fault& fault) { Tweens::Delay(Owner::Forever(), 0.f, fault); }},
+        {"a tween",
+         [](const Fault& fault) { Tweens::Value<float>(Owner::Forever(), 0.f, 1.f, 1.f, [=](float) { fault(); }); }},
+        {"an interface callback",
+         [&](const Fault& fault) {
+             Spawn(R"({"Canvas": {}, "children": [{"name": "Go", "rect": {"size": [216, 192]}, "Button": {}}]})");
+             Scenes::FindFirst<Button>()->OnClick.Connect(Owner::Forever(), fault);
+             Input::PostPointerDown(Surface::Size() / 2.f);
+             Input::PostPointerUp(Surface::Size() / 2.f);
+         }},
+    };
+    const std::string message = "ui/Broken.json: color: this is no colour";
+    for (const auto& [site, meet] : sites) {
+        for (const bool isRefusal : {true, false}) {
+            SCOPED_TRACE(site + (isRefusal ? ", a refusal" : ", another error"));
+            Relaunch();
+            meet([&] {
+                if (isRefusal) {
+                    throw ContentError(message);
+                }
+                throw std::runtime_error(message); // only logged, as ever
+            });
+            RunFrames(3);
+            EXPECT_EQ(Halt::IsHalted(), isRefusal);
+            const std::vector<std::string> errors = TakeErrors();
+            EXPECT_THAT(errors, Contains(HasSubstr(message)));
+            if (isRefusal) {
+                EXPECT_EQ(Halt::Reason(), message);
+                EXPECT_EQ(errors.size(), 1u);
+            }
+        }
+    }
 }
 
 TEST_F(Lifecycle, ASceneAskedForFromTheDyingSceneLoadsAtTheNextBoundary) {

@@ -24,6 +24,7 @@ namespace {
 using ::testing::AllOf;
 using ::testing::Contains;
 using ::testing::Each;
+using ::testing::ElementsAre;
 using ::testing::Field;
 using ::testing::HasSubstr;
 using ::testing::Not;
@@ -244,12 +245,27 @@ TEST_F(Saves, WhoseFolderCannotBeUsedFailAndLeaveWhatStandsThere) {
                     Contains(AllOf(HasSubstr("Cannot use " + folder.string()), HasSubstr(test.why))));
         const std::vector<std::string> errors = TakeErrors();
         EXPECT_THAT(errors, AllOf(Not(::testing::IsEmpty()), Each(HasSubstr(test.why))));
+        for (int time = 1; time <= 3; ++time) {
+            Storage::File(test.name + std::string(".json")).Save("time", time);
+        }
+        EXPECT_THAT(TakeErrors(), ::testing::IsEmpty()) << "tried again at each write that went through, told once";
         EXPECT_EQ(Described(folder), before);
         std::error_code ignored; // so that the folder can be cleared
         std::filesystem::permissions(folder, std::filesystem::perms::owner_all, std::filesystem::perm_options::add,
                                      ignored);
     }
     EXPECT_TRUE(Storage::IsAnySavePending());
+
+    // So too for a data folder named as a file, whether or not it may be run: the game plays on unlocked, and the file
+    // is kept as it is.
+    using std::filesystem::perms;
+    for (const perms mode : {perms::owner_read | perms::owner_write, perms::owner_all}) {
+        const Path file = DataFolder() / fmt::format("named {:o}", static_cast<int>(mode));
+        std::ofstream(file) << "mine";
+        std::filesystem::permissions(file, mode);
+        EXPECT_FALSE(Storage::Hold(file)->lock) << file;
+        EXPECT_EQ(ContentsOf(file), "mine");
+    }
 
     std::ofstream(File()) << "{";
     for (int number = 1; number <= FileOperations::kMostDamagedCopies; ++number) {
@@ -258,8 +274,6 @@ TEST_F(Saves, WhoseFolderCannotBeUsedFailAndLeaveWhatStandsThere) {
     Reopened().Save("level", 1);
     EXPECT_THAT(TakeErrors(), Each(HasSubstr(fmt::format("{} damaged copies", FileOperations::kMostDamagedCopies))));
     EXPECT_EQ(Described(File()), "\"{\"");
-    Quit(); // which tries each of them once more, in vain
-    EXPECT_THAT(TakeErrors(), Each(HasSubstr("Cannot save")));
 }
 
 // A file that size is read and written, whole; one byte more is refused unread, as damage, and never written.
@@ -513,8 +527,8 @@ TEST_F(Saves, WhoseLockFileIsTakenAwayLockAgainBeforeWritingOrWriteNothingMore) 
         EXPECT_TRUE(Storage::IsAnySavePending());
         Quit();
         EXPECT_EQ(EverythingUnder(DataFolder()), before) << "nothing more, not even once the other has let go";
-        EXPECT_THAT(TakeErrors(), AllOf(SizeIs(3), Each(HasSubstr("lost its lock file, and another copy"))))
-            << "at each save, and at the quit";
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("lost its lock file, and another copy")))
+            << "once, though it was tried at each save and at the quit";
     }
 }
 

@@ -96,6 +96,7 @@ BotReport Bot::Play() {
 
     Think();
     while (!IsOver()) {
+        Playtest::FailIfHalted();
         Observe();
         if (Time::Now() - _plannedAt >= kThinkInterval) {
             Think();

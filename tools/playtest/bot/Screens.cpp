@@ -118,6 +118,7 @@ void Screens::GoToMenu() {
 void Screens::TapOnwardUntil(const std::function<bool()>& hasArrived, std::string_view where) {
     const double deadline = Time::UnscaledNow() + kLongestWayRound;
     while (!hasArrived()) {
+        Playtest::FailIfHalted();
         if (Time::UnscaledNow() > deadline) {
             throw CommandFailure(fmt::format("no way to {} among: {}", where, fmt::join(TappablePaths(), " ")));
         }

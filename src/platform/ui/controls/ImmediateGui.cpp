@@ -54,7 +54,8 @@ void PaintGuiItem(Painter& painter, const GuiItem& item) {
         style.color = item.style.textColor;
         style.outline = 0.f;
         TextBlock(item.text, style.font, false)
-            .Paint(painter, item.area, style, {item.style.alignment, item.style.wraps, item.style.wraps});
+            .Paint(painter, item.area, style,
+                   {item.style.alignment, item.style.wraps, item.style.wraps, item.style.wraps});
     }
 }
 

@@ -22,7 +22,7 @@ struct GuiStyle {
     Color textColor;
     Anchor alignment = Anchor::Center;
     Color background = Color::Hex(0x1B1433, 0.92f); // of boxes and buttons
-    bool wraps = false;                             // within the area's width, shrinking to fit its height
+    bool wraps = false; // within the area's width, breaking a word that is wider, and shrinking to fit its height
 };
 
 class ImmediateGui {

@@ -1,7 +1,7 @@
 #include "platform/ui/events/EventSystem.h"
 
 #include "platform/input/Input.h"
-#include "platform/object/Log.h"
+#include "platform/object/Halt.h"
 #include "platform/object/Statics.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Element.h"
@@ -41,7 +41,7 @@ void Send(const Ref<Node>& node, void (Handler::*method)(Parameter), const Argum
     const std::string where = "a touch on " + node->Path();
     for (const Ref<Handler>& handler : node->GetComponents<Handler>()) {
         if (IsListening(handler)) {
-            Guarded(where, [&] { ((*handler).*method)(argument); });
+            GuardedHalting(where, [&] { ((*handler).*method)(argument); });
         }
     }
 }

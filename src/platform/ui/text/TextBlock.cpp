@@ -108,8 +108,8 @@ void TextBlock::AddSprite(std::string_view name) {
     _pieces.push_back({0, nullptr, Content::Load<Sprite>(name), std::nullopt, kInlineAdvance});
 }
 
-// Lines break at spaces only; a word that is too long makes the text shrink.
-std::vector<TextBlock::Line> TextBlock::BreakLines(float maxWidth) const {
+// Lines break at spaces only, unless asked; a word that is too long makes the text shrink.
+std::vector<TextBlock::Line> TextBlock::BreakLines(float maxWidth, bool breaksWords) const {
     std::vector<Line> lines;
     Line line;
     std::optional<Line> upToSpace;
@@ -130,6 +130,9 @@ std::vector<TextBlock::Line> TextBlock::BreakLines(float maxWidth) const {
             line.begin = upToSpace->end + 1;
             line.width -= upToSpace->width + _pieces[upToSpace->end].advance;
             upToSpace.reset();
+        } else if (line.width > maxWidth && breaksWords && line.end - line.begin > 1) {
+            lines.push_back({line.begin, i, line.width - piece.advance});
+            line = {i, i + 1, piece.advance};
         }
     }
     lines.push_back(line);
@@ -150,7 +153,7 @@ float TextBlock::FittedSize(Vec2 room, const TextStyle& style, const TextFlow& f
         return style.size;
     }
     const auto largestFor = [&](float wrapWidth) {
-        const Vec2 limit = room * kSlack / Extent(BreakLines(wrapWidth), style);
+        const Vec2 limit = room * kSlack / Extent(BreakLines(wrapWidth, flow.breaksWords), style);
         return std::min(room.x > 0.f ? limit.x : kUnbounded, room.y > 0.f ? limit.y : kUnbounded);
     };
     if (!flow.wraps) {
@@ -165,7 +168,8 @@ float TextBlock::FittedSize(Vec2 room, const TextStyle& style, const TextFlow& f
 
 // Capitals are centred in the first line's height, which is what looks centred on a button.
 std::vector<Vec2> TextBlock::Place(const Rect& area, const TextStyle& style, const TextFlow& flow, float size) const {
-    const std::vector<Line> lines = BreakLines(flow.wraps ? WrapWidth(area.Width(), style, size) : kUnbounded);
+    const std::vector<Line> lines =
+        flow.wraps ? BreakLines(WrapWidth(area.Width(), style, size), flow.breaksWords) : BreakLines(kUnbounded);
     const Vec2 contact = Anchors(flow.alignment).contact;
     const Vec2 anchor = PointIn(area, contact);
     float baseline = Extent(lines, style).y * (1.f - contact.y) - (kFirstLineHeight + _font->CapHeight()) / 2.f;

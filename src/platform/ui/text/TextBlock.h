@@ -17,7 +17,8 @@ class Painter;
 struct TextFlow {
     Anchor alignment = Anchor::Center;
     bool wraps = false;
-    bool shrinks = true; // to fit the area, on each axis where that has a size
+    bool shrinks = true;      // to fit the area, on each axis where that has a size
+    bool breaksWords = false; // where a word wider than the line meets the edge, when it wraps, rather than shrink
 };
 
 class TextBlock {
@@ -51,7 +52,7 @@ private:
     void AddCharacter(char32_t character, const std::optional<Color>& color);
     void AddSprite(std::string_view name);
 
-    std::vector<Line> BreakLines(float maxWidth) const;
+    std::vector<Line> BreakLines(float maxWidth, bool breaksWords = false) const;
     static Vec2 Extent(const std::vector<Line>& lines, const TextStyle& style);
     // Where each piece's pen stands, in canvas units.
     std::vector<Vec2> Place(const Rect& area, const TextStyle& style, const TextFlow& flow, float size) const;

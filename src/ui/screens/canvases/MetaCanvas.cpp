@@ -60,7 +60,6 @@ void MetaCanvas::OnStart() {
 
 void MetaCanvas::OnFrame() {
     ShowBlockerWhileHeld();
-    FingerTutorial::Update();
 }
 
 void MetaCanvas::Init(const Configs& configs) {
@@ -105,9 +104,24 @@ void MetaCanvas::SetActiveUIBlocker(const Owner& holder, bool active) {
     ShowBlockerWhileHeld();
 }
 
+void MetaCanvas::SetPopupOpen(const Owner& popup, bool open) {
+    std::erase(_popupsOverBlocker, popup);
+    if (open && !_blockerHolders.empty()) {
+        _popupsOverBlocker.push_back(popup);
+    }
+    ShowBlockerWhileHeld();
+}
+
+// Once nobody holds it, the popups that it made way for came before whatever holds it next.
 void MetaCanvas::ShowBlockerWhileHeld() {
-    std::erase_if(_blockerHolders, [](const Owner& holder) { return !holder.IsAlive(); });
-    _raycastsBlocker->SetActive(!_blockerHolders.empty());
+    const auto isGone = [](const Owner& owner) { return !owner.IsAlive(); };
+    std::erase_if(_blockerHolders, isGone);
+    std::erase_if(_popupsOverBlocker, isGone);
+    if (_blockerHolders.empty()) {
+        _popupsOverBlocker.clear();
+    }
+    _raycastsBlocker->SetActive(!_blockerHolders.empty() && !IsMakingWay());
+    FingerTutorial::Update();
 }
 
 void MetaCanvas::SetActiveOpenBoxesPanel(bool active) {

@@ -48,6 +48,11 @@ public:
     // The blocker swallows every touch while anyone holds it. Each holder takes and lets go of its own hold, so that
     // none lifts it from under another; one that is gone holds it no longer.
     void SetActiveUIBlocker(const Owner& holder, bool active);
+    // A blocker never covers a popup that opened after it: while one that opened during a hold is open, the blocker
+    // makes way, and so does the finger of a tutorial, until the popup has closed. A popup that was open before the
+    // hold began stays covered. Popup stacks say when theirs open and close.
+    void SetPopupOpen(const Owner& popup, bool open);
+    bool IsMakingWay() const { return !_blockerHolders.empty() && !_popupsOverBlocker.empty(); }
     void SetActiveOpenBoxesPanel(bool active);
     void ShowRateUsPanel(Callback<> continuation);
     void ShowOffersSequence();
@@ -82,6 +87,7 @@ private:
     Ref<Joystick> _joystick;
     Ref<Node> _raycastsBlocker;
     std::vector<Owner> _blockerHolders;
+    std::vector<Owner> _popupsOverBlocker; // opened during the present hold, and open still
     Ref<Node> _allPanels;
     Ref<Node> _mostUpperPanel;
     Ref<Node> _offersPanel;

@@ -1,10 +1,12 @@
 #include "ui/screens/panels/PanelManager.h"
 
+#include "core/container/DIContainer.h"
 #include "platform/content/Describe.h"
 #include "platform/input/Input.h"
 #include "platform/object/Log.h"
 #include "platform/object/TypeName.h"
 #include "platform/ui/CanvasGroup.h"
+#include "ui/screens/canvases/MetaCanvas.h"
 #include "ui/screens/widgets/BackKey.h"
 
 #include <algorithm>
@@ -150,14 +152,23 @@ void PanelManager::Push(Panel& panel, PanelSettings settings) {
     panel.OnHidden.Disconnect(this);
     panel.OnHidden.Connect(this, &PanelManager::Forget);
     _windows.push_back({panel, settings});
+    TellBlocker(panel);
     Reveal(panel);
 }
 
 PanelManager::Entry PanelManager::Remove(Entries::const_iterator window) {
     Entry removed = *window;
     _windows.erase(window);
+    TellBlocker(*removed.panel);
     Conceal(*removed.panel);
     return removed;
+}
+
+// A blocker that was held as a popup opened makes way for it while it is on the stack.
+void PanelManager::TellBlocker(const Panel& panel) const {
+    if (const Ref<MetaCanvas> meta = DIContainer::AsSingle<MetaCanvas>()) {
+        meta->SetPopupOpen(panel, std::ranges::any_of(_windows, [&](const Entry& e) { return e.panel == &panel; }));
+    }
 }
 
 void PanelManager::Close(Entries::const_iterator window) {
@@ -196,7 +207,11 @@ void PanelManager::Forget(Panel& hidden) {
     if (std::ranges::any_of(_windows, [&](const Entry& e) { return hidItself(e) && e.settings.DestroyWhenClosing; })) {
         hidden.GetNode().Destroy();
     }
-    if (std::erase_if(_windows, hidItself) > 0 && !_windows.empty() && _windows.back().isHiddenByStack) {
+    if (std::erase_if(_windows, hidItself) == 0) {
+        return;
+    }
+    TellBlocker(hidden);
+    if (!_windows.empty() && _windows.back().isHiddenByStack) {
         Reveal(*_windows.back().panel);
     }
 }

@@ -101,6 +101,7 @@ private:
     void Push(Panel& panel, PanelSettings settings);
     Entry Remove(Entries::const_iterator window);
     void Close(Entries::const_iterator window);
+    void TellBlocker(const Panel& panel) const;
     void Reveal(Panel& panel);
     void Conceal(Panel& panel);
     void MarkHiddenByStack(const Panel& panel, bool hidden);

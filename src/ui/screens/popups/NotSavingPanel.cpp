@@ -38,7 +38,8 @@ void NotSavingPanel::Announce(const std::filesystem::path& folder) {
     if (std::exchange(_isAnnounced, true)) {
         return;
     }
-    if (IsALevelBeingPlayed()) {
+    // A level still held behind the notice since it last came keeps the speed that it had then.
+    if (!_pausedScale && IsALevelBeingPlayed()) {
         _pausedScale = Time::Scale();
         Time::SetScale(0.f);
     }

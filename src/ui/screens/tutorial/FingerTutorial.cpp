@@ -38,11 +38,11 @@ Vec3 MirrorToStayInView(const Vec3& fingertip) {
     return {isNearRight ? -1.f : 1.f, isNearBottom ? -1.f : 1.f, 1.f};
 }
 
-// The step being shown, or waiting to be. A tutorial belongs to the scene it began in: it ends with it.
+// The step being shown, or waiting to be. A tutorial belongs to the scene it began in: it ends with it. It holds the
+// screen on behalf of whoever set the step, so that it lets go once that is gone, as every hold on the blocker does.
 class Pointing final : public Object {
 public:
     Template<> fingerPrefab;
-    bool isActive = false;
 
     Pointing() {
         Scenes::OnLoaded().Connect(this, [this](const std::string&) { Stop(); });
@@ -50,10 +50,14 @@ public:
 
     static Pointing& Get() { return Statics::Get<Pointing>(); }
 
+    bool IsActive() const { return _isActive && _holder.IsAlive(); }
+
+    // The step belongs to the owner of its callback, or to its button when the callback has none. A press keeps the
+    // screen held by that owner until the next step takes it over.
     void Start(Gesture gesture, const Ref<Image>& target, const Ref<Node>& fingerPoint, Callback<> onPress,
                float delay) {
-        DIContainer::AsSingle<MetaCanvas>()->SetActiveUIBlocker(this, true);
-        isActive = true;
+        Hold(onPress ? onPress.GetOwner() : Owner(target));
+        _isActive = true;
         _pending.Kill();
         _pending = Tweens::Delay(this, delay, [=, this] { Show(gesture, target, fingerPoint, onPress); }).InRealTime();
     }
@@ -61,29 +65,38 @@ public:
     void Stop() {
         _pending.Kill();
         DestroyPrefabs();
-        isActive = false;
+        _isActive = false;
         if (const Ref<MetaCanvas> canvas = DIContainer::AsSingle<MetaCanvas>()) {
-            canvas->SetActiveUIBlocker(this, false);
+            canvas->SetActiveUIBlocker(std::exchange(_holder, Owner{}), false);
         }
     }
 
-    void Follow() const {
+    // Also hides the catcher and the finger while the blocker makes way for a popup, and shows them again after.
+    void Follow() {
+        if (_isActive && !_holder.IsAlive()) {
+            Stop();
+            return;
+        }
+        const Ref<MetaCanvas> canvas = DIContainer::AsSingle<MetaCanvas>();
+        const bool isShown = !canvas || !canvas->IsMakingWay();
         if (_createdImage && _targetImage) {
             const Node& target = _targetImage->GetNode();
             RectTransform::Of(*_createdImage).SetSize(RectTransform::AreaOf(target).Size());
             _createdImage->SetPosition(Vec3(RectTransform::WorldAreaOf(target).Center(), 0.f));
+            _createdImage->SetActive(isShown);
         }
         if (_createdFinger && _targetFingerPosition) {
             const Vec3 point = _targetFingerPosition->Position();
             _createdFinger->SetPosition(point);
             _createdFinger->SetLocalScale(fingerPrefab.Prototype().LocalScale() * MirrorToStayInView(point));
+            _createdFinger->SetActive(isShown);
         }
     }
 
 private:
     void Show(Gesture gesture, const Ref<Image>& target, const Ref<Node>& fingerPoint, const Callback<>& onPress) {
-        if (!target) {
-            Stop(); // its screen went during the delay, and nothing could ever lift the blocker
+        if (!target || !_holder.IsAlive()) {
+            Stop(); // its screen or whoever set it went during the delay, and nothing could ever lift the blocker
             return;
         }
         DestroyPrefabs();
@@ -116,6 +129,15 @@ private:
         DestroyPrefabs();
     }
 
+    // The new hold is taken before the old one goes, so that the screen is held throughout.
+    void Hold(const Owner& holder) {
+        MetaCanvas& canvas = *DIContainer::AsSingle<MetaCanvas>();
+        canvas.SetActiveUIBlocker(holder, true);
+        if (holder != _holder) {
+            canvas.SetActiveUIBlocker(std::exchange(_holder, holder), false);
+        }
+    }
+
     void DestroyPrefabs() {
         for (const Ref<Node>& node : {_createdImage, _createdFinger}) {
             if (node) {
@@ -126,6 +148,8 @@ private:
         _targetFingerPosition = nullptr;
     }
 
+    Owner _holder;
+    bool _isActive = false;
     Tween _pending;
     Ref<Node> _createdImage; // the catcher
     Ref<Image> _targetImage;
@@ -163,7 +187,7 @@ void FingerTutorial::DeactivateTutorial() {
 }
 
 bool FingerTutorial::IsTutorialActive() {
-    return Pointing::Get().isActive;
+    return Pointing::Get().IsActive();
 }
 
 void FingerTutorial::Update() {
