@@ -98,6 +98,7 @@ void StoreExample::TestSelectProduct() const {
 
 void BoxSlotExample::Describe(FieldVisitor& fields) {
     DESCRIBE(fields, _currencyType, _boxType, _openBoxButton, _addNewBoxButton, _decreaseTimeButton, _readOut);
+    fields.MayBeEmpty(_readOut);
 }
 
 void BoxSlotExample::OnCreate() {
@@ -156,6 +157,8 @@ void CardExample::MakeUpgrade() const {
 
 void RewardablePieceExample::Describe(FieldVisitor& fields) {
     DESCRIBE(fields, _type, _claimButton, _readOut, _iconView);
+    fields.MayBeEmpty(_readOut);
+    fields.MayBeEmpty(_iconView);
 }
 
 void RewardablePieceExample::OnCreate() {

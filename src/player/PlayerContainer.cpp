@@ -72,9 +72,6 @@ void PlayerContainer::Describe(FieldVisitor& fields) {
     AbstractCharacter::Describe(fields);
     DESCRIBE(fields, _viewTrigger, _defaultPlayerLayer, _invisiblePlayerLayer, _skinsParent, _overheadPoint,
              _silhouetteMaterial, _playerKillRewardsViewSpawner);
-    fields.Needs(_overheadPoint);
-    fields.Needs(_silhouetteMaterial);
-    fields.Needs(_playerKillRewardsViewSpawner);
     fields.Needs<NavMeshAgent>();
     fields.Needs<AboveMoneyCounter>(Below{});
 }

@@ -1,6 +1,7 @@
 #include "services/ServiceTypes.h"
 
 #include "platform/content/TypeRegistry.h"
+#include "services/ads/BannerBackgroundBehaviour.h"
 #include "services/house/HouseDialogs.h"
 #include "services/house/LocalAdMediation.h"
 #include "services/integration/AppsSettings.h"
@@ -27,7 +28,8 @@
 namespace quietus {
 
 void RegisterServiceTypes(TypeRegistry& types) {
-    types.Add<apps::AppsSettings, apps::RemoteConfig>();
+    types.Add<apps::AppsSettings, apps::RemoteConfig, apps::BannerStrip>();
+    types.AddAlias("BannerStrip", typeid(apps::BannerStrip));
     types.Add<LocalAdMediation, HouseAdScreen, HouseTipView, ConsentDialog, MediationDebugger>();
 
     using namespace pubcore;

@@ -11,7 +11,9 @@
 namespace quietus {
 namespace {
 
+using ::testing::AllOf;
 using ::testing::HasSubstr;
+using ::testing::StartsWith;
 using ::testing::ThrowsMessage;
 
 // A number at the edges of its range and past them: given as `$` in the file's text.
@@ -23,6 +25,11 @@ struct Bounded {
     double step = 1;               // past either edge
     bool isAlsoPastAFloat = false; // tried far beyond what a float holds as well
 };
+
+std::string FileText(std::string_view contentFile) {
+    std::ifstream file(Content::PathOf(contentFile));
+    return {std::istreambuf_iterator<char>(file), {}};
+}
 
 class AllContent : public PlatformTest {
 protected:
@@ -74,42 +81,43 @@ TEST_F(AllContent, Loads) {
 // A count that multiplies what is built or spawned.
 TEST_F(AllContent, RefusesCountsThatMultiplyWorkPastTheirRangeByTheirField) {
     int count = 0;
-    for (const Bounded& bounded : std::vector<Bounded>{
-             {R"({"MeshRenderer": {"model": {"box": 1, "repeat": $}}})", "MeshRenderer.model.repeat", 1, 256},
-             {R"({"MeshRenderer": {"model": {"box": 1, "around": $}}})", "MeshRenderer.model.around", 1, 256},
-             {R"({"MeshRenderer": {"model": {"cylinder": [1, 1], "sides": $}}})", "MeshRenderer.model.sides", 0, 256},
-             {R"({"MeshRenderer": {"model": {"torus": [1, 0.2], "arc": $}}})", "MeshRenderer.model.arc", 1, 360, 0.5},
-             {R"({"ParticleSystem": {"burst": $}})", "ParticleSystem.burst", 0, 400},
-             {R"({"ParticleSystem": {"rate": $}})", "ParticleSystem.rate", 0, 10'000, 0.5},
-             {R"({"ParticleSystem": {"ratePerDistance": $}})", "ParticleSystem.ratePerDistance", 0, 1'000, 0.5},
-             {R"({"TrailRenderer": {"time": $}})", "TrailRenderer.time", 0, 10, 0.5},
-             {R"({"Camera": {"pictureSize": $}})", "Camera.pictureSize", 0, 4096}, // both sides
-             {R"({"NavMeshSurface": {"settings": {"cellSize": $}}})", "NavMeshSurface.settings.cellSize", 0.0625, 1,
-              0.0005},
-             {R"({"FieldOfView": {"frameSkip": $}})", "FieldOfView.frameSkip", 1, 60},
-             {R"({"FieldOfView": {"meshResolution": $}})", "FieldOfView.meshResolution", 0, 4, 0.5},
-             {R"({"FieldOfView": {"edgeResolveIterations": $}})", "FieldOfView.edgeResolveIterations", 0, 32},
-             {R"({"SparkleBurst": {"count": $}})", "SparkleBurst.count", 0, 400},
-             {R"({"RewardsSpinPanel": {"spinsRounders": $}})", "RewardsSpinPanel.spinsRounders", 0, 100},
-             {R"({"FlyingRewardsPanel": {"flyingSettings": {"MaxObjects": $}}})",
-              "FlyingRewardsPanel.flyingSettings.MaxObjects", 0, 200},
-             {R"({"FlyingRewardsPanel": {"flyingSettings": {"MaxObjectsForSpecialRewardsMultiplier": $}}})",
-              "FlyingRewardsPanel.flyingSettings.MaxObjectsForSpecialRewardsMultiplier", 0, 10, 0.5},
-             {R"({"FlyingRewardsPanel": {"flyingSettings": {"CountByOneObject": $}}})",
-              "FlyingRewardsPanel.flyingSettings.CountByOneObject", 1, 1'000'000},
-             {R"({"type": "EnemyData", "ProjectilesSequenceAmount": $})", "ProjectilesSequenceAmount", 1, 100},
-             {R"({"type": "EnemyData", "BurstProjectilesAmount": $})", "BurstProjectilesAmount", 1, 100},
-             {R"({"type": "Configs", "MoneySpawnSettings": {"MoneyPrefabsAmountHide": $}})",
-              "MoneySpawnSettings.MoneyPrefabsAmountHide", 0, 100},
-             {R"({"type": "Configs", "MoneySpawnSettings": {"MoneyPrefabsAmountDefalut": $}})",
-              "MoneySpawnSettings.MoneyPrefabsAmountDefalut", 0, 100},
-             {R"({"type": "Configs", "DropableConfigs": {"BoxDropCapacity": $}})", "DropableConfigs.BoxDropCapacity", 0,
-              100},
-             {R"({"type": "Configs", "DropableConfigs": {"DropablePrefabs": [{"DropsAmount": $}]}})",
-              "DropableConfigs.DropablePrefabs[0].DropsAmount", 0, 100},
-             {R"({"type": "BoxInfo", "RewardsCount": $})", "RewardsCount", 0, 100},
-             {R"({"type": "AbilititesShopConfigs", "Randoms": $})", "Randoms", 0, 200},
-         }) {
+    for (
+        const Bounded& bounded : std::vector<Bounded>{
+            {R"({"MeshRenderer": {"model": {"box": 1, "repeat": $}}})", "MeshRenderer.model.repeat", 1, 256},
+            {R"({"MeshRenderer": {"model": {"box": 1, "around": $}}})", "MeshRenderer.model.around", 1, 256},
+            {R"({"MeshRenderer": {"model": {"cylinder": [1, 1], "sides": $}}})", "MeshRenderer.model.sides", 0, 256},
+            {R"({"MeshRenderer": {"model": {"torus": [1, 0.2], "arc": $}}})", "MeshRenderer.model.arc", 1, 360, 0.5},
+            {R"({"ParticleSystem": {"burst": $}})", "ParticleSystem.burst", 0, 400},
+            {R"({"ParticleSystem": {"rate": $}})", "ParticleSystem.rate", 0, 10'000, 0.5},
+            {R"({"ParticleSystem": {"ratePerDistance": $}})", "ParticleSystem.ratePerDistance", 0, 1'000, 0.5},
+            {R"({"TrailRenderer": {"time": $}})", "TrailRenderer.time", 0, 10, 0.5},
+            {R"({"Camera": {"pictureSize": $}})", "Camera.pictureSize", 0, 4096}, // both sides
+            {R"({"NavMeshSurface": {"settings": {"cellSize": $}}})", "NavMeshSurface.settings.cellSize", 0.0625, 1,
+             0.0005},
+            {R"({"FieldOfView": {"frameSkip": $}})", "FieldOfView.frameSkip", 1, 60},
+            {R"({"FieldOfView": {"meshResolution": $}})", "FieldOfView.meshResolution", 0, 4, 0.5},
+            {R"({"FieldOfView": {"edgeResolveIterations": $}})", "FieldOfView.edgeResolveIterations", 0, 32},
+            {R"({"SparkleBurst": {"count": $}})", "SparkleBurst.count", 0, 400},
+            {R"({"RewardsSpinPanel": {"spinsRounders": $}})", "RewardsSpinPanel.spinsRounders", 0, 100},
+            {R"({"FlyingRewardsPanel": {"flyingSettings": {"MaxObjects": $}}})",
+             "FlyingRewardsPanel.flyingSettings.MaxObjects", 0, 200},
+            {R"({"FlyingRewardsPanel": {"flyingSettings": {"MaxObjectsForSpecialRewardsMultiplier": $}}})",
+             "FlyingRewardsPanel.flyingSettings.MaxObjectsForSpecialRewardsMultiplier", 0, 10, 0.5},
+            {R"({"FlyingRewardsPanel": {"flyingSettings": {"CountByOneObject": $}}})",
+             "FlyingRewardsPanel.flyingSettings.CountByOneObject", 1, 1'000'000},
+            {R"({"type": "EnemyData", "ProjectilesSequenceAmount": $})", "ProjectilesSequenceAmount", 1, 100},
+            {R"({"type": "EnemyData", "BurstProjectilesAmount": $})", "BurstProjectilesAmount", 1, 100},
+            {R"({"extends": "configs/Configs", "MoneySpawnSettings": {"MoneyPrefabsAmountHide": $}})",
+             "MoneySpawnSettings.MoneyPrefabsAmountHide", 0, 100},
+            {R"({"extends": "configs/Configs", "MoneySpawnSettings": {"MoneyPrefabsAmountDefalut": $}})",
+             "MoneySpawnSettings.MoneyPrefabsAmountDefalut", 0, 100},
+            {R"({"extends": "configs/Configs", "DropableConfigs": {"BoxDropCapacity": $}})",
+             "DropableConfigs.BoxDropCapacity", 0, 100},
+            {R"({"extends": "configs/Configs", "DropableConfigs": {"DropablePrefabs": [{"DropablePrefab": "level/drops/Drops:Money", "DropsAmount": $}]}})",
+             "DropableConfigs.DropablePrefabs[0].DropsAmount", 0, 100},
+            {R"({"type": "BoxInfo", "RewardsCount": $})", "RewardsCount", 0, 100},
+            {R"({"type": "AbilititesShopConfigs", "Randoms": $})", "Randoms", 0, 200},
+        }) {
         ExpectHeldToItsRange(bounded, count);
     }
 }
@@ -125,12 +133,13 @@ TEST_F(AllContent, RefusesAnyNumberPastItsRangeByItsFileAndField) {
              {R"({"Canvas": {"order": $}})", "Canvas.order", -kAny, kAny},
              {R"({"MeshRenderer": {"model": {"torus": [$, 0.04]}}})", "MeshRenderer.model.torus[0]", -kAny, kAny, 1,
               true},
-             {R"({"type": "Configs", "PlayerSettings": {"PlayerDefaultAnimationMovementSpeed": $}})",
+             {R"({"extends": "configs/Configs", "PlayerSettings": {"PlayerDefaultAnimationMovementSpeed": $}})",
               "PlayerSettings.PlayerDefaultAnimationMovementSpeed", -kAny, kAny, 1, true},
-             {R"({"type": "Configs", "PlayerSettings": {"MaxArmorValue": $}})", "PlayerSettings.MaxArmorValue", 0, kAny,
-              0.5},
+             {R"({"extends": "configs/Configs", "PlayerSettings": {"MaxArmorValue": $}})",
+              "PlayerSettings.MaxArmorValue", 0, kAny, 0.5},
              {R"({"type": "EnemyData", "FOVAngle": $})", "FOVAngle", 0, 360, 0.5, true},
              {R"({"type": "EnemyData", "MinFOVAngle": $})", "MinFOVAngle", 0, 360, 0.5},
+             {R"({"type": "AbilityConfig", "AbilityIcon": "emoji:🩹", "Section": $})", "Section", 1, 3}, // by colour
              {R"({"type": "AnimatorController", "floats": {"IdleAnimationSpeed": $},
                   "layers": [{"states": {"A": {}}}]})",
               "floats.IdleAnimationSpeed", -kAny, kAny, 1, true},
@@ -157,7 +166,7 @@ TEST_F(AllContent, RefusesTheBoundsOfARangeReversedByTheirFileAndField) {
              {R"({"type": "DynamicBalance", "InitValue": $, "Length": 0})", "InitValue", 0, kAny, 0.5},
              {R"({"type": "CustomBalance", "Values": [1, $]})", "Values[1]", 0, kAny, 0.5},
              {R"({"type": "GrassBoxData", "MaxWavingAngle": $})", "MaxWavingAngle", 0, 360, 0.5},
-             {R"({"type": "Configs", "DropableConfigs": {"ForceRandomizeAngle": $}})",
+             {R"({"type": "Configs", "extends": "configs/Configs", "DropableConfigs": {"ForceRandomizeAngle": $}})",
               "DropableConfigs.ForceRandomizeAngle", 0, 360, 0.5},
              // Distances at which a sound starts to fade, and fades out: a gain is their quotient.
              {R"({"AudioSource": {"minDistance": $, "maxDistance": 1000000}})", "AudioSource.minDistance", 0, kAny,
@@ -169,7 +178,7 @@ TEST_F(AllContent, RefusesTheBoundsOfARangeReversedByTheirFileAndField) {
              {R"({"type": "ProductConfig", "PiecesRequired": $})", "PiecesRequired", 0, kAny},
              {R"({"type": "ProductConfig", "MaxUpgrades": $})", "MaxUpgrades", 0, kAny},
              // Weights, whose sum bounds a draw.
-             {R"({"type": "AbilityConfig", "Chance": $})", "Chance", 0, kAny, 0.5},
+             {R"({"type": "AbilityConfig", "AbilityIcon": "emoji:🩹", "Chance": $})", "Chance", 0, kAny, 0.5},
              {R"({"type": "BoxInfo", "Configs": [{"Rarity": $}]})", "Configs[0].Rarity", 0, kAny, 0.5},
              {R"({"type": "RewardableSkinPieceInfo", "Rarities": [{"Probability": $}]})", "Rarities[0].Probability", 0,
               kAny, 0.5},
@@ -204,7 +213,8 @@ TEST_F(AllContent, RefusesTheBoundsOfARangeReversedByTheirFileAndField) {
         {R"({"type": "Configs", "EnemiesSettings": {"EnemiesBalance": {"type": "LinearBalance", "Coefficient": -1}}})",
          "EnemiesSettings.EnemiesBalance: it gives as little as"},
         // The level progress is held between the first mission and the last, and a mission's first level and last.
-        {R"({"type": "MissionsContainer", "groups": [{"Environments": [{"Missions": []}]}]})",
+        {R"({"type": "MissionsContainer",
+             "groups": [{"Environments": [{"UIEnvireImage": "ui/menu/PartyPicture", "Missions": []}]}]})",
          "groups[0]: a group needs a mission"},
         {R"({"type": "MissionData", "LevelDefinitions": []})", "LevelDefinitions: a mission needs a level"},
         {R"({"type": "Configs", "NoiseSettings": {"EnemiesNoiseSensivityBalance":
@@ -219,7 +229,8 @@ TEST_F(AllContent, RefusesTheBoundsOfARangeReversedByTheirFileAndField) {
     }
     const std::pair<std::string, std::string> kept[] = {
         {R"({"type": "DynamicBalance", "InitValue": 0.8, "Length": -0.8})", "a value that falls to 0"},
-        {R"({"type": "Configs", "LevelRewardsData": {"DiamondsByDiamondsLevel": [7, 7]}})", "a range of one"},
+        {R"({"type": "Configs", "extends": "configs/Configs", "LevelRewardsData": {"DiamondsByDiamondsLevel": [7, 7]}})",
+         "a range of one"},
         {ItemWith(R"({"type": "LinearBalance", "name": "UpgradeNoise", "InitValue": 1, "Coefficient": -0.25,
                       "Capacity": 2})"),
          "a falling line held at its start"},
@@ -314,6 +325,63 @@ TEST_F(AllContent, RefusesAGuardWhoseModelLacksItsAnimator) {
         EXPECT_THAT([&] { Content::Check(file); }, ThrowsMessage<ContentError>(HasSubstr(refusal))) << file;
     }
     EXPECT_NO_THROW(Content::Check("art/characters/Guard")); // a portrait has no need of one
+}
+
+// A reference or a list that the code cannot do without, left empty anywhere, is refused by its file and field when
+// what is made from it is whole, before any of it runs.
+TEST_F(AllContent, RefusesAnEmptyReferenceOrATooShortListThatTheCodeUsesByItsFileAndField) {
+    struct Slip {
+        const char* file;
+        std::string_view was;
+        std::string_view becomes;
+        std::string_view whole; // what is made from the file as it stands
+        const char* refusal;
+    };
+    for (const auto& [file, was, becomes, whole, refusal] : {
+             Slip{"ui/shop/ChestCard", R"("buttonBackground": "Buy/Price")", R"("buttonBackground": null)",
+                  "scenes/Menu", "needs \"buttonBackground\" to name something"},
+             Slip{"ui/shop/LimitedOffer", R"("cardsAmountText": "#Third/Label", )", "", "scenes/Gameplay",
+                  "needs \"cardsAmountText\" to name something"},
+             Slip{"services/SettingsWindow", R"(["#EN"])", "[]", "services/SettingsWindow",
+                  "needs \"langSelectors\" to hold at least 1 entry"},
+             Slip{"ui/canvases/GameplayCanvas", R"({"restartLevelButton": "../Pause/#RestartMission"})", "{}",
+                  "scenes/Gameplay", "needs \"restartLevelButton\" to name something"},
+             Slip{"ui/menu/LevelPoint", R"(, "AdditionalIcon": "Boss")", "", "ui/menu/LevelPoint",
+                  "needs \"AdditionalIcon\" to name something"},
+             Slip{"audio/Mixer", R"("mixer": ":Main", "level": 0)", R"("level": 0)", "audio/Mixer",
+                  "audio/Mixer.json: assets.Effects: it needs \"mixer\" to name something"},
+             Slip{"ui/abilities/AbilitiesPanel", R"(["#LeftCard", "#MiddleCard", "#RightCard"])",
+                  R"(["#LeftCard", "#MiddleCard"])", "ui/abilities/AbilitiesPanel",
+                  "needs \"slots\" to hold at least 3 entries"},
+             Slip{"ui/menu/TabBar", R"(["ShopTab", "SkinsTab", "HomeTab", "MissionsTab", "MapTab"])", "[]",
+                  "scenes/Menu", "needs \"Buttons\" to hold at least 3 entries"},
+             Slip{"levels/rooms/BossBomber", R"(["C", 180]])", R"(["C", 180]], "set": {"path": null})",
+                  "levels/rooms/BossBomber", "needs \"path\" to name something"}, // which a guard may go without
+             Slip{"player/skins", R"(["#WeaponR", "#WeaponL"])", R"(["#WeaponR"])", "player/skins:Quickel",
+                  "needs \"WeaponPoints\" to hold at least 2 entries"}, // for his two daggers
+             Slip{"services/BannerBackground", R"({"name": "Strip")", R"({"name": "Other")",
+                  "services/BannerBackground", "BannerStrip.strip"},
+         }) {
+        std::string text = FileText(std::string(file) + ".json");
+        ASSERT_NE(text.find(was), std::string::npos) << file;
+        AddContent(file, text.replace(text.find(was), was.size(), becomes));
+        EXPECT_THAT(
+            [whole] {
+                Content::Check(whole.substr(0, whole.find(':'))); // an entry of a library is made as the code names it
+                Templates::Whole(whole);
+            },
+            ThrowsMessage<ContentError>(
+                AllOf(StartsWith(std::string(whole.substr(0, whole.find(':'))) + ".json: "), HasSubstr(refusal))))
+            << file;
+        TearDown();
+        SetUp(); // afresh, with nothing read
+    }
+    Json audio = Json::Parse(FileText("audio/AudioManager.json"));
+    audio["AudioManager"]["AudioGroup"] = Json::Parse("[]");
+    Content::Add("audio/AudioManager", audio);
+    EXPECT_THAT([] { Templates::Whole("audio/AudioManager"); },
+                ThrowsMessage<ContentError>(HasSubstr("audio/AudioManager.json: the AudioManager of \"AudioManager\" "
+                                                      "needs \"AudioGroup\" to hold at least 1 entry")));
 }
 
 } // namespace

@@ -166,9 +166,12 @@ TEST_F(LevelRewards, DamagedSumsLoseOnlyWhatIsDamaged) {
 }
 
 TEST_F(LevelRewards, ExtrasArePaidForTheFirstWinOnly) {
-    AddContent("test/Catalogue", R"({"groups": [{"Environments": [{"Missions": [{"LevelDefinitions": [
-        {"Definitions": [{}], "ExtraRewards": ["BoxNinja", "Diamonds", "Money", "StealthBox"], "ResetChestTimerOnReward": true},
-        {"Definitions": [{}]}]}]}]}]})");
+    AddContent(
+        "test/Catalogue",
+        R"({"groups": [{"Environments": [{"UIEnvireImage": "ui/menu/PartyPicture", "Missions": [{"LevelDefinitions": [
+        {"LevelPrefab": "levels/rooms/Safe", "Definitions": [{}],
+         "ExtraRewards": ["BoxNinja", "Diamonds", "Money", "StealthBox"], "ResetChestTimerOnReward": true},
+        {"LevelPrefab": "levels/rooms/Safe", "Definitions": [{}]}]}]}]}]})");
     DIContainer::RegisterAsSingle<ILevelsGroup>(Content::Load<MissionsContainer>("test/Catalogue")->GetGroups().at(0));
     ILevelsData& progress = Service<ILevelsData>();
     progress.UpdateValues();

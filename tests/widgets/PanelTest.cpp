@@ -30,7 +30,7 @@ protected:
         InterfaceTest::SetUp();
         Show(R"({"name": "Left", "rect": {}, "Canvas": {"enabled": false}, "Panel": {}},
                 {"name": "Right", "rect": {}, "active": false, "Panel": {}},
-                {"name": "Popups", "PanelManager": {"panelsParent": "."}, "children": [
+                {"name": "Popups", "PanelManager": {"panelsParent": ".", "canvasGroup": "."}, "CanvasGroup": {}, "children": [
                     {"name": "Plain", "active": false},
                     {"name": "Animated", "template": "ui/kit/Popup", "active": false}]})");
         _plain = At("Plain").AddComponent<PlainPopup>();

@@ -28,6 +28,10 @@ AbstractCharacter::~AbstractCharacter() = default;
 
 void AbstractCharacter::Describe(FieldVisitor& fields) {
     DESCRIBE(fields, _weaponPoints, _outlineUserType, _healthBar, _attentionToDisguise, _headTransform, _shadow);
+    fields.MayBeEmpty(_healthBar);
+    fields.MayBeEmpty(_attentionToDisguise);
+    fields.MayBeEmpty(_headTransform);
+    fields.MayBeEmpty(_shadow);
 }
 
 void AbstractCharacter::OnCreate() {

@@ -7,6 +7,7 @@ namespace quietus {
 
 void AttentionToDisguiseCounter::Describe(FieldVisitor& fields) {
     DESCRIBE(fields, _view, _emptyCircle, _fillCircle, _colorGrad);
+    fields.MayBeEmpty(_view);
 }
 
 void AttentionToDisguiseCounter::SetAttentionPercentage(float percentage) {

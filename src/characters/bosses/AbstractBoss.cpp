@@ -7,6 +7,7 @@
 #include "flow/config/PrefabsContainer.h"
 #include "level/hazards/bombs/AutomaticBomb.h"
 #include "level/props/CustomPath.h"
+#include "platform/content/Describe.h"
 
 namespace quietus {
 
@@ -15,6 +16,12 @@ namespace {
 constexpr float kStaggerTime = 0.75f; // seconds from a hit to the run
 
 } // namespace
+
+// A boss begins at the first point of his path.
+void AbstractBoss::Describe(FieldVisitor& fields) {
+    HostileCharacter::Describe(fields);
+    fields.MustName(_path);
+}
 
 bool AbstractBoss::IsCanBeAttacked() const {
     return IsCanAttack() || _stateMachine->IsIn<BossFightState>();

@@ -10,6 +10,7 @@ namespace quietus {
 // A kind supplies a `BossWatchState` and a `BossFightState`. Its machine is a `BossStateMachine`.
 class AbstractBoss : public HostileCharacter {
 public:
+    void Describe(FieldVisitor& fields) override;
     bool IsBoss() const final { return true; }
     // Only while it keeps watch or fights.
     bool IsCanBeAttacked() const final;

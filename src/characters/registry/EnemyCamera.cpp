@@ -27,6 +27,7 @@ constexpr int kBeamWidthFrames = 3; // the width is worked out once in this many
 void EnemyCamera::Describe(FieldVisitor& fields) {
     DESCRIBE(fields, _path, _fov, _cameraHead, _lightScatteringRenderer, _lightStartPoint, _viewportValue,
              _lightWidthKoef, _viewVerticalOffset, _fovRadius, _lookSpeed);
+    fields.MayBeEmpty(_path);
 }
 
 void EnemyCamera::Init(const Configs& configs, EnemiesController& enemiesController, CameraController& camera) {

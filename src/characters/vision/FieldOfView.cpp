@@ -48,6 +48,7 @@ void FieldOfView::Describe(FieldVisitor& fields) {
              _radiusScaleKoeff, _shaderRangeVisualKoeff);
     fields("frameSkip", _frameSkip, Within{1, 60});
     DESCRIBE(fields, _maxDistance);
+    fields.MayBeEmpty(_childTransform);
 }
 
 void FieldOfView::Init(Ref<AbstractCharacter> parent, const Configs& configs, Ref<const EnemyData> enemyData) {

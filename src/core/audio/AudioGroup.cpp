@@ -15,6 +15,7 @@ void AudioGroup::Describe(FieldVisitor& fields) {
     fields("MinimumPith", MinimumPith, kAnyAmount);
     fields("MaximumPitch", MaximumPitch, kAnyAmount);
     fields.InOrder(MinimumPith, MaximumPitch);
+    fields.MayBeEmpty(OutputAudioMixer);
 }
 
 } // namespace quietus

@@ -12,8 +12,8 @@ namespace quietus {
 
 void AudioManager::Describe(FieldVisitor& fields) {
     DESCRIBE(fields, _mainMixer);
-    fields.Needs(_mainMixer);
     fields("AudioGroup", _groups);
+    fields.Needs(_groups, 1); // what the game plays is found by name, and a file without any would be silent
 }
 
 void AudioManager::Inject() {

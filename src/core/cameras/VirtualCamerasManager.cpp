@@ -29,6 +29,7 @@ bool VirtualCamerasManager::SetLookAt(const Ref<Node>& target, const std::option
 
 void VirtualCamerasManager::Describe(FieldVisitor& fields) {
     DESCRIBE(fields, m_CamerasViews, _mainCamera);
+    fields.MayBeEmpty(_mainCamera);
 }
 
 void VirtualCamerasManager::Inject() {

@@ -10,6 +10,7 @@ namespace quietus {
 
 void InputSystem::Describe(FieldVisitor& fields) {
     DESCRIBE(fields, _mainGraphicRaycaster, _initEnableInput, _passThroughUI, _smoothDrag);
+    fields.MayBeEmpty(_mainGraphicRaycaster);
 }
 
 void InputSystem::OnValidate() {

@@ -16,6 +16,7 @@ void BoxInfo::Describe(FieldVisitor& fields) {
     DESCRIBE(fields, Type);
     fields("RewardsCount", RewardsCount, Within{0, 100}); // each drawn, then shown card by card
     DESCRIBE(fields, ToOpenDiamondsCost, StoreBackground, IsRepeatable, HasSpins, Configs);
+    fields.MayBeEmpty(StoreBackground);
 }
 
 } // namespace quietus

@@ -41,6 +41,7 @@ void CheatSettings::Describe(FieldVisitor& fields) {
 
 void GlobalCheatsBehaviour::Describe(FieldVisitor& fields) {
     DESCRIBE(fields, _settings);
+    fields.MayBeEmpty(_settings);
 }
 
 void GlobalCheatsBehaviour::OnCreate() {

@@ -25,9 +25,13 @@ std::span<const AbilityType> AbilitiesContainer::GetConflictingTypesForAbility(A
 }
 
 void AbilityConfig::Describe(FieldVisitor& fields) {
-    DESCRIBE(fields, Type, Section, StartLevel, ActivationType, SomeValue, Object);
+    DESCRIBE(fields, Type);
+    fields("Section", Section, Within{1, 3}); // each has its colour on a card
+    DESCRIBE(fields, StartLevel, ActivationType, SomeValue, Object);
     fields("Chance", Chance, kAnyAmount); // a weight: below 0, a roll can find no ability at all
     DESCRIBE(fields, Cost, Name, UIValue, AbilityIcon, UnderIcon, TextInsteadOfValue, TextOfDescription);
+    fields.MayBeEmpty(Object);
+    fields.MayBeEmpty(UnderIcon);
 }
 
 void AbilitiesContainer::ConflictAbilityMap::Describe(FieldVisitor& fields) {

@@ -24,6 +24,8 @@ void EnemyData::Describe(FieldVisitor& fields) {
     fields("Health", Health, kAnyAmount);
     DESCRIBE(fields, IgnoreDamageMap, IsActivateHelperSlowmo, ChanceToDrop, DropData, DefendRadius, DefendPushSpeed,
              DefendPushTime, IsAttackOnDefend, DefendAttackDamage);
+    fields.MayBeEmpty(Weapon);
+    fields.MayBeEmpty(DropData);
 }
 
 } // namespace quietus

@@ -12,6 +12,7 @@ void PrefabsContainer::Describe(FieldVisitor& fields) {
              BloodExplSmallFX, DefaultShootMuzzle, FirstPlayerAppearanceDust, DisappearanceDustFX, PushGloudDustTrailFX,
              DefaultExplosionParticle, DecalOnGroundFX, DecalOnGroundToxicFX, OnWallMuzzleFX, ToxicExplosionParticle,
              HealFX, ArmorFX, ReviveFX, ToxicAcidFireFX, GlassCrushFX);
+    fields.MayBeEmpty(ReviveFX);
 }
 
 } // namespace quietus

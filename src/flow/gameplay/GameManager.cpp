@@ -67,9 +67,6 @@ const LevelStatus& GameManager::Status() {
 
 void GameManager::Describe(FieldVisitor& fields) {
     DESCRIBE(fields, _levelManager, _cameraController, _environment, _prefabsContainer, _projectilesContainer);
-    fields.Needs(_levelManager);
-    fields.Needs(_prefabsContainer);
-    fields.Needs(_projectilesContainer);
 }
 
 void GameManager::Inject() {
@@ -93,11 +90,28 @@ void GameManager::OnInitialize() {
     GameSceneManager::OnInitialize();
 }
 
-// Nothing of a level that fails part of the way runs: the player is told instead, and the error is logged. The game
-// goes on, as the menu is a button away.
+// Within the scene's own load, the level waits for the rest of the scene to be made.
 void GameManager::SetUpScene() {
+    if (Scenes::IsChanging()) {
+        Scenes::OnLoaded().Connect(this, [this](const std::string&) { SetUpLevel(); });
+    } else {
+        SetUpLevel();
+    }
+}
+
+// The level, and the canvases that need both it and the rest of the scene, are set up whole: nothing of a level that
+// fails part of the way runs, the start steps of what it makes included. The player is told instead, and the error is
+// logged. The game goes on, as the menu is a button away.
+void GameManager::SetUpLevel() {
+    if (std::exchange(_hasTriedSetUp, true)) {
+        return;
+    }
     try {
-        Scenes::SetUpWhole([this] { InitGame(); });
+        Scenes::SetUpWhole([this] {
+            InitGame();
+            CanvasesInterlayer::Instance().TriggerGameplayCanvas();
+            CanvasesInterlayer::Instance().TriggerMetaCanvas(GetConfigs());
+        });
     } catch (const std::exception& error) {
         const std::string reason = InLevelFile(error);
         Statics::Get<LevelStatus>().refusal = reason;
@@ -106,21 +120,6 @@ void GameManager::SetUpScene() {
         return;
     }
     _isLevelSetUp = true;
-    StartCanvasesWhenReady();
-}
-
-void GameManager::OnStart() {
-    _hasStarted = true;
-    StartCanvasesWhenReady();
-}
-
-// The canvases need both the level and the rest of the scene. The level is usually first, but may be waiting for
-// ads.
-void GameManager::StartCanvasesWhenReady() const {
-    if (_isLevelSetUp && _hasStarted) {
-        CanvasesInterlayer::Instance().TriggerGameplayCanvas();
-        CanvasesInterlayer::Instance().TriggerMetaCanvas(GetConfigs());
-    }
 }
 
 void GameManager::OnFrame() {

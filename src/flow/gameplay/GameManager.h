@@ -37,7 +37,6 @@ public:
 private:
     void OnInitialize() override;
     void SetUpScene() override;
-    void OnStart() override;
     void OnFrame() override;
 
     void InitGame();
@@ -45,7 +44,7 @@ private:
     void PopulateLevel(const Level& level, const LevelLook& look);
     PlayerContainer& CreatePlayer(SlowmoKillingSequencer& sequencer);
     void RevealLevel() const;
-    void StartCanvasesWhenReady() const;
+    void SetUpLevel();
 
     Ref<LevelsManager> _levelManager;
     Template<CameraController> _cameraController;
@@ -63,7 +62,7 @@ private:
     Ref<SlowmoHelperController> _slowmoHelper;
     Ref<LevelLightSwitcherModel> _levelLightSwitcherModel;
     bool _isLevelSetUp = false;
-    bool _hasStarted = false;
+    bool _hasTriedSetUp = false;
 };
 
 } // namespace quietus

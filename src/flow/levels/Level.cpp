@@ -8,7 +8,8 @@ namespace quietus {
 void Level::Describe(FieldVisitor& fields) {
     DESCRIBE(fields, IsCurrentlySetAsLevelDesign, WallsContainer, FloorsContainer, PlayerPoint, BackgroundObjects,
              BackgroundFogColor, TutorialID);
-    fields.Needs(PlayerPoint);
+    fields.MayBeEmpty(WallsContainer);
+    fields.MayBeEmpty(FloorsContainer);
 }
 
 void Level::Initialize(const Ref<ILevelsManager>& levelsManager) {

@@ -11,11 +11,14 @@ namespace quietus {
 void MissionDefinition::Describe(FieldVisitor& fields) {
     DESCRIBE(fields, IsAbilityLevel, IsBossLevel, IsBonusLevel, IsTutorialLevel, IsDiamondLevel, IsRewardBoxLevel,
              LevelmapBackgroundSprite, LevelmapIcon);
+    fields.MayBeEmpty(LevelmapBackgroundSprite);
+    fields.MayBeEmpty(LevelmapIcon);
 }
 
 void LevelDefinition::Describe(FieldVisitor& fields) {
     DESCRIBE(fields, Definitions, LevelPrefab, ExtraRewards, ResetChestTimerOnReward);
     fields.SetUpApart(LevelPrefab); // a level that cannot be made is refused on its own panel
+    fields.Needs(Definitions, 1);   // the map shows the level as the first, or the last if it is special
 }
 
 bool LevelDefinition::IsExtraRewardsContainsChest() const {
@@ -40,6 +43,7 @@ const MissionDefinition& LevelDefinition::KindOnMap() const {
 
 void MissionData::Describe(FieldVisitor& fields) {
     DESCRIBE(fields, LevelDefinitions, MusicID, PlayerKillRewardsConfig);
+    fields.MayBeEmpty(PlayerKillRewardsConfig);
 }
 
 // The level progress is held between a mission's first level and its last.

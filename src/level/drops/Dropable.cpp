@@ -42,6 +42,8 @@ void LeaveBehind(Node& effect, float seconds) {
 
 void Dropable::Describe(FieldVisitor& fields) {
     DESCRIBE(fields, _particlesForOutMoving, CollectParticles, _trailParticle, _rigidbody, _dropParticle);
+    fields.MayBeEmpty(_trailParticle);
+    fields.MayBeEmpty(_dropParticle);
 }
 
 void Dropable::Init(const Configs& configs, bool isShowLight, bool isFromBox) {

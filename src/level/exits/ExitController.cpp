@@ -24,6 +24,8 @@ constexpr float kRunOutTurnSpeed = 10.f; // per second
 void ExitController::Describe(FieldVisitor& fields) {
     DESCRIBE(fields, _exitPoint, _useProgressiveActivation, _activationDistance, _activationTime, _fillSliderPoint,
              _activeView);
+    fields.MayBeEmpty(_fillSliderPoint);
+    fields.MayBeEmpty(_activeView);
 }
 
 void ExitController::Init(EnemiesController& enemiesController, const Configs& /*configs*/,

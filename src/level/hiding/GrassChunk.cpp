@@ -22,6 +22,8 @@ void GrassChunk::Describe(FieldVisitor& fields) {
     HidingPlace::Describe(fields);
     DESCRIBE(fields, IsDestroyAfterExit, IsAbilityGrass, _isReplaceGrassChunk, _chunkType, _grassBoxes,
              _triggerViewCatcher, _grassBoxConfigs, _farGrassView, _nearGrassView);
+    fields.MayBeEmpty(_triggerViewCatcher);
+    fields.MayBeEmpty(_farGrassView);
 }
 
 void GrassChunk::OnCreate() {

@@ -11,6 +11,7 @@ namespace quietus {
 void BallonsController::Describe(FieldVisitor& fields) {
     LiquidationObject::Describe(fields);
     DESCRIBE(fields, _checkEnemyDistance, _balloons, _readyMark);
+    fields.MayBeEmpty(_readyMark);
 }
 
 void BallonsController::OnFrame() {

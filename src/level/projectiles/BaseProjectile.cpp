@@ -16,6 +16,7 @@ constexpr float kImpactSetBack = 1.f; // the effect starts this far behind the p
 
 void BaseProjectile::Describe(FieldVisitor& fields) {
     DESCRIBE(fields, _deathProjectile);
+    fields.MayBeEmpty(_deathProjectile);
 }
 
 void BaseProjectile::Init(const Vec3& startPos, const Vec3& direction, float damage,

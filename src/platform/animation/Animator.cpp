@@ -98,6 +98,7 @@ Animator::~Animator() = default;
 
 void Animator::Describe(FieldVisitor& fields) {
     DESCRIBE(fields, _controller, _speed, _unscaledTime);
+    fields.MayBeEmpty(_controller); // an animator without one holds its pose
 }
 
 void Animator::SetController(const Ref<AnimatorController>& controller) {

@@ -19,6 +19,8 @@ void AudioSource::Describe(FieldVisitor& fields) {
     fields("minDistance", minDistance, kAnyAmount); // a gain is a quotient of the distances
     fields("maxDistance", maxDistance, kAnyAmount);
     fields.InOrder(minDistance, maxDistance);
+    fields.MayBeEmpty(clip);
+    fields.MayBeEmpty(output);
 }
 
 void AudioSource::Play() {

@@ -3,6 +3,7 @@
 #include "platform/content/Describe.h"
 #include "platform/content/Json.h"
 #include "platform/content/TypeRegistry.h"
+#include "platform/levels/LevelFile.h"
 #include "platform/object/Statics.h"
 #include "platform/object/TypeName.h"
 
@@ -267,7 +268,8 @@ std::vector<std::string> Content::List(std::string_view folder) {
 void Content::Check(std::string_view name) {
     const FieldReader file = ReadDocument(name);
     const bool isAsset = file.Has("type") || file.Has("extends") || file.Has("assets");
-    // An entry of a library may leave fields for what extends it to set, while a file of its own is made as it stands.
+    // An entry of a library, or a template that is a part of others, may leave fields for its user to set; the
+    // templates that its fields name are made whole all the same.
     const auto load = [isAsset](std::string_view what) {
         if (isAsset) {
             Templates::MakeNamedWhole(*Load<Asset>(what));
@@ -281,8 +283,10 @@ void Content::Check(std::string_view name) {
         }
     } else if (isAsset) {
         load(name);
+    } else if (name.starts_with("scenes/") || IsLevelFile(file)) {
+        Templates::Whole(name); // a scene or a level is made as it stands
     } else {
-        Templates::Whole(name);
+        load(name); // any other template may be a part that leaves fields to its user
     }
 }
 
@@ -364,6 +368,9 @@ Asset& Content::Build(const FieldReader& document, std::string_view name, const 
         const FieldList fields = FieldList::Of(*asset);
         for (auto link = chain.rbegin(); link != chain.rend(); ++link) {
             fields.Read(*link, {"type", "extends"});
+        }
+        if (const std::optional<std::string> unset = fields.UnsetField()) {
+            document.Fail(fmt::format("it needs {}", *unset));
         }
         document.Locating([&] { asset->OnLoaded(); });
     } catch (...) {

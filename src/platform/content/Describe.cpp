@@ -62,8 +62,9 @@ std::string_view FieldVisitor::TakeKey(std::string_view& names) {
     return key;
 }
 
-void FieldVisitor::Add(std::string_view key, void* value, Reader read, Copier copy, Maker makeNamed, Within bounds) {
-    _fields.push_back({key, value, read, copy, bounds, makeNamed});
+void FieldVisitor::Add(std::string_view key, void* value, Reader read, Copier copy, Maker makeNamed,
+                       EmptyFinder firstEmpty, Within bounds) {
+    _fields.push_back({key, value, read, copy, bounds, makeNamed, firstEmpty});
 }
 
 void FieldList::Read(const FieldReader& object, std::initializer_list<std::string_view> otherKeys) const {
@@ -114,14 +115,41 @@ void FieldList::MakeNamedWhole() const {
     }
 }
 
+std::optional<std::string> FieldList::FirstEmptyField() const {
+    for (const Field& field : _fields) {
+        if (std::ranges::find(_mayBeEmpty, field.value) != _mayBeEmpty.end()) {
+            continue;
+        }
+        if (const std::optional<std::string> inner = field.firstEmpty(field.value)) {
+            return std::string(field.key) + *inner;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> FieldList::UnsetField() const {
+    if (const std::optional<std::string> empty = FirstEmptyField()) {
+        return fmt::format("\"{}\" to name something", *empty);
+    }
+    for (const Need& need : _needs) {
+        if (need.countOf && need.countOf(need.field) < need.fewestEntries) {
+            const auto field = std::ranges::find(_fields, need.field, &Field::value);
+            return fmt::format("{} to hold at least {} {}",
+                               field != _fields.end() ? fmt::format("\"{}\"", field->key) : "a field",
+                               need.fewestEntries, need.fewestEntries == 1 ? "entry" : "entries");
+        }
+    }
+    return std::nullopt;
+}
+
 std::optional<std::string> FieldList::MissingNeed(const Node& own, bool whole) const {
+    if (whole) {
+        if (std::optional<std::string> unset = UnsetField()) {
+            return unset;
+        }
+    }
     for (const Need& need : _needs) {
         if (!need.type) {
-            if (whole && need.isEmpty(need.field)) {
-                const auto field = std::ranges::find(_fields, need.field, &Field::value);
-                return field != _fields.end() ? fmt::format("\"{}\" to name something", field->key)
-                                              : std::string("a field to name something");
-            }
             continue;
         }
         const Node* node = need.field ? need.nodeOf(need.field) : &own;

@@ -60,10 +60,19 @@
 //     fields.Needs<Animator>(Below{Search::IncludeInactive});  // on its node or below it
 //     fields.Needs<CanvasGroup>(_list);                        // on the node that a field names, once it names one
 //     fields.NeedsOnEachChild<RigidBody>(_fragments);          // on every child of that node
-//     fields.Needs(_camera);                                   // the field itself, which must name something
+//     fields.Needs(_slots, 3);                                 // a list that the code indexes, with at least 3 entries
+//
+// Every reference that a field holds, a `Ref` or a `Template`, in a record or a list too, must name something, since
+// the code uses it as it stands. One that the code checks before use says so, and may be left empty:
+//
+//     fields.MayBeEmpty(_badge);
+//
+// and a kind that cannot do without one that its base may leave empty says that it must name something after all:
+//
+//     fields.MustName(_path);
 //
 // A template that is extended may leave a field for what extends it to set; that a field is set is checked once the
-// template is made as a whole (see `Templates::Whole`).
+// template is made as a whole (see `Templates::Whole`), and an asset once all that it extends is read.
 //
 // Every template that a field names is made whole along with the template that holds the field, or the asset that the
 // template names, so that a fault in it is refused there, by the field, rather than when it is first made in play. A
@@ -115,23 +124,27 @@ template <class T>
 void MakeNamedWhole(const T& value);
 template <class T>
 void CopyField(const T& from, T& to, const CopyMap& copies);
+// Where, within the value, the first reference lies that names nothing: "" for the value itself, "[2].mixer" for one
+// in a list of records. Nothing when every reference names something.
+template <class T>
+std::optional<std::string> FirstEmpty(const T& value);
 
 class FieldVisitor {
 public:
     template <class T>
     void operator()(std::string_view key, T& value) {
-        Add(key, &value, ReadAs<T>, CopyAs<T>, MakeNamedAs<T>);
+        Add(key, &value, ReadAs<T>, CopyAs<T>, MakeNamedAs<T>, FirstEmptyAs<T>);
     }
 
     template <class T>
     void operator()(std::string_view key, T& value, Within bounds) {
-        Add(key, &value, ReadAs<T>, CopyAs<T>, MakeNamedAs<T>, bounds);
+        Add(key, &value, ReadAs<T>, CopyAs<T>, MakeNamedAs<T>, FirstEmptyAs<T>, bounds);
     }
 
     // What `DESCRIBE` calls.
     template <class... T>
     void Each(std::string_view names, T&... values) {
-        (Add(TakeKey(names), &values, ReadAs<T>, CopyAs<T>, MakeNamedAs<T>), ...);
+        (Add(TakeKey(names), &values, ReadAs<T>, CopyAs<T>, MakeNamedAs<T>, FirstEmptyAs<T>), ...);
     }
 
     template <class T>
@@ -152,10 +165,14 @@ public:
     void Needs(const Ref<Target>& field, std::optional<Below> below = std::nullopt) {
         _needs.push_back({&typeid(T), below, IsOn<T>, &field, NodeOf<Target>});
     }
-    template <class Target>
-    void Needs(const Ref<Target>& field) {
-        _needs.push_back({.field = &field, .isEmpty = IsEmpty<Target>});
+    template <class Element>
+    void Needs(const std::vector<Element>& list, std::size_t fewestEntries) {
+        _needs.push_back({.field = &list, .fewestEntries = fewestEntries, .countOf = CountOf<Element>});
     }
+    // The references in this field may be left empty.
+    void MayBeEmpty(const auto& field) { _mayBeEmpty.push_back(&field); }
+    // Those of a field that the base of this kind lets be left empty may not be after all.
+    void MustName(const auto& field) { std::erase(_mayBeEmpty, &field); }
     template <class T, class Target>
     void NeedsOnEachChild(const Ref<Target>& field, std::optional<Below> below = std::nullopt) {
         _needs.push_back({&typeid(T), below, IsOn<T>, &field, NodeOf<Target>, true});
@@ -171,6 +188,7 @@ protected:
     using Reader = void (*)(const FieldReader&, void*, Within);
     using Copier = void (*)(const void*, void*, const CopyMap&);
     using Maker = void (*)(const void*);
+    using EmptyFinder = std::optional<std::string> (*)(const void*);
 
     struct Field {
         std::string_view key;
@@ -179,16 +197,18 @@ protected:
         Copier copy;
         Within bounds;   // of the numbers in it
         Maker makeNamed; // makes whole the templates that the field names
+        EmptyFinder firstEmpty;
     };
 
     struct Need {
-        const std::type_info* type = nullptr; // none when the field itself must be set
+        const std::type_info* type = nullptr; // none for a list that must hold enough entries
         std::optional<Below> below;
         bool (*isOn)(const Node&, const std::optional<Below>&) = nullptr;
-        const void* field = nullptr; // a `Ref` that names the node to look on
+        const void* field = nullptr; // a `Ref` that names the node to look on, or the list
         const Node* (*nodeOf)(const void*) = nullptr;
         bool onEachChild = false;
-        bool (*isEmpty)(const void*) = nullptr;
+        std::size_t fewestEntries = 0;
+        std::size_t (*countOf)(const void*) = nullptr;
     };
 
     // The ends of a range, the least first, and whether they are the two components of one field.
@@ -205,6 +225,7 @@ protected:
 
     std::vector<Field> _fields;
     std::vector<Need> _needs;
+    std::vector<const void*> _mayBeEmpty;
     std::vector<Order> _orders;
     std::vector<const void*> _apart; // the template fields that are set up apart
 
@@ -231,6 +252,16 @@ private:
     }
 
     template <class T>
+    static std::optional<std::string> FirstEmptyAs(const void* value) {
+        return FirstEmpty(*static_cast<const T*>(value));
+    }
+
+    template <class Element>
+    static std::size_t CountOf(const void* list) {
+        return static_cast<const std::vector<Element>*>(list)->size();
+    }
+
+    template <class T>
     static double NumberAt(const void* number) {
         return static_cast<double>(*static_cast<const T*>(number));
     }
@@ -238,11 +269,6 @@ private:
     template <class T>
     static std::string TextAt(const void* number) {
         return fmt::format("{}", *static_cast<const T*>(number));
-    }
-
-    template <class Target>
-    static bool IsEmpty(const void* field) {
-        return !*static_cast<const Ref<Target>*>(field);
     }
 
     template <class Target>
@@ -256,7 +282,8 @@ private:
     }
 
     static std::string_view TakeKey(std::string_view& names);
-    void Add(std::string_view key, void* value, Reader read, Copier copy, Maker makeNamed, Within bounds = kAnyNumber);
+    void Add(std::string_view key, void* value, Reader read, Copier copy, Maker makeNamed, EmptyFinder firstEmpty,
+             Within bounds = kAnyNumber);
 };
 
 // The fields of one object. A `Read` that accepts a short form can fall back on `FieldList::Of(*this).Read(reader)`.
@@ -274,9 +301,14 @@ public:
     // turn; fails at the field for a template that is broken or lacks what the field asks of its root.
     void MakeNamedWhole() const;
     // The first component that the object needs and does not find from `own`, its node, once its fields have been
-    // read: "an Animator on its node or below it". Nothing when all are there. The fields that must be set count only
-    // in a tree that is `whole`.
+    // read: "an Animator on its node or below it". Nothing when all are there. The references that must name something,
+    // and the lists that must be long enough, count only in a tree that is `whole`.
     std::optional<std::string> MissingNeed(const Node& own, bool whole = false) const;
+    // The first reference that is empty and may not be, or list that is too short, once the object is whole:
+    // "groups[2].mixer to name something". Nothing when all are set.
+    std::optional<std::string> UnsetField() const;
+    // The first reference of those that must name something which does not, by its place: "groups[2].mixer".
+    std::optional<std::string> FirstEmptyField() const;
 
 private:
     template <class T>
@@ -431,6 +463,50 @@ void MakeNamedWhole(const T& value) {
         std::ranges::for_each(value, [](const auto& element) { MakeNamedWhole(element); });
     } else if constexpr (detail::kIsA<T, std::map>) {
         std::ranges::for_each(value, [](const auto& entry) { MakeNamedWhole(entry.second); });
+    }
+}
+
+namespace detail {
+
+template <class Key>
+std::string EntryKey(const Key& key) {
+    if constexpr (std::is_enum_v<Key>) {
+        return quietus::EnumName(key);
+    } else if constexpr (std::is_arithmetic_v<Key>) {
+        return std::to_string(key);
+    } else {
+        return std::string(key);
+    }
+}
+
+} // namespace detail
+
+template <class T>
+std::optional<std::string> FirstEmpty(const T& value) {
+    if constexpr (detail::kIsA<T, Ref> || std::is_base_of_v<TemplateName, T>) {
+        return value ? std::nullopt : std::optional<std::string>("");
+    } else if constexpr (detail::Described<T>) {
+        const std::optional<std::string> inner = FieldList::Of(value).FirstEmptyField();
+        return inner ? std::optional<std::string>("." + *inner) : std::nullopt;
+    } else if constexpr (detail::kIsA<T, std::optional>) {
+        return value ? FirstEmpty(*value) : std::nullopt;
+    } else if constexpr (detail::kIsFixedArray<T> ||
+                         (detail::kIsA<T, std::vector> && !std::is_same_v<T, std::vector<bool>>)) {
+        for (std::size_t i = 0; i < value.size(); ++i) {
+            if (const std::optional<std::string> inner = FirstEmpty(value[i])) {
+                return "[" + std::to_string(i) + "]" + *inner;
+            }
+        }
+        return std::nullopt;
+    } else if constexpr (detail::kIsA<T, std::map>) {
+        for (const auto& [key, entry] : value) {
+            if (const std::optional<std::string> inner = FirstEmpty(entry)) {
+                return "." + detail::EntryKey(key) + *inner;
+            }
+        }
+        return std::nullopt;
+    } else {
+        return std::nullopt;
     }
 }
 

@@ -11,12 +11,14 @@ void KindPart::Describe(FieldVisitor& fields) {
     DESCRIBE(fields, node, copies, cable, cableContainer, cableEndsAlongX);
     fields.SetUpApart(copies);
     fields.SetUpApart(cable);
+    fields.MayBeEmpty(cable);
 }
 
 void LevelKind::Describe(FieldVisitor& fields) {
     fields("template", source);
     DESCRIBE(fields, component, set, node, routes, parts, fit, alignsWithWalls, needsFloor);
     fields.SetUpApart(source);
+    fields.MayBeEmpty(source);
 }
 
 void LevelKit::Surface::Describe(FieldVisitor& fields) {

@@ -45,6 +45,7 @@ Ref<Node> Node::Create(std::string name, const Ref<Node>& parent) {
     Node& home = parent ? *parent : graph.World();
     Node& node = home.Adopt(std::unique_ptr<Node>(new Node(std::move(name))));
     node._layer = home._layer;
+    graph.NoteMade(node);
     graph.Reconcile(node);
     return node;
 }

@@ -1,5 +1,6 @@
 #include "platform/object/SceneGraph.h"
 
+#include "platform/content/Content.h"
 #include "platform/content/Describe.h"
 #include "platform/object/Halt.h"
 #include "platform/object/Log.h"
@@ -8,18 +9,10 @@
 #include "platform/time/RoutineScheduler.h"
 
 #include <algorithm>
+#include <set>
 
 namespace quietus {
 namespace {
-
-void RunHook(Component& component, void (Component::*hook)(), std::string_view hookName) {
-    try {
-        (component.*hook)();
-    } catch (const std::exception& error) {
-        Halt::Report(error,
-                     fmt::format("{}::{} of {}", TypeName(typeid(component)), hookName, component.GetNode().Path()));
-    }
-}
 
 int OrderOf(const Ref<Component>& component) {
     return component ? component->ExecutionOrder() : 0;
@@ -53,6 +46,31 @@ SceneGraph::SceneGraph() : _world(new Node("")) {
 }
 
 SceneGraph::~SceneGraph() = default;
+
+void SceneGraph::RunHook(Component& component, void (Component::*hook)(), std::string_view hookName) {
+    try {
+        (component.*hook)();
+    } catch (const std::exception& error) {
+        const std::string where =
+            fmt::format("{}::{} of {}", TypeName(typeid(component)), hookName, component.GetNode().Path());
+        if (!FailWholeSetUp(error, where)) {
+            Halt::Report(error, where);
+        }
+    }
+}
+
+// By the content that is at fault, or else by where it went wrong. Called while the error is being handled.
+bool SceneGraph::FailWholeSetUp(const std::exception& error, std::string_view where) {
+    if (_wholeSetUps.empty()) {
+        return false;
+    }
+    if (std::exception_ptr& failure = _wholeSetUps.back().failure; !failure) {
+        failure = dynamic_cast<const ContentError*>(&error)
+                      ? std::current_exception()
+                      : std::make_exception_ptr(std::runtime_error(fmt::format("{} (in {})", error.what(), where)));
+    }
+    return true;
+}
 
 void SceneGraph::Reconcile(Node& node) {
     std::vector<Component*> changed;
@@ -157,33 +175,49 @@ Ref<Node> SceneGraph::Insert(std::unique_ptr<Node> tree, const Ref<Node>& parent
         node.SetRotation(*rotation);
     }
     node.NotifyAttached(position ? Keep::World : Keep::Local);
-    if (!_wholeSetUps.empty()) {
-        _wholeSetUps.back().emplace_back(node);
-    }
+    NoteMade(node);
     Reconcile(node);
     return node;
 }
 
+void SceneGraph::NoteMade(Node& node) {
+    if (!_wholeSetUps.empty()) {
+        _wholeSetUps.back().inserted.emplace_back(node);
+    }
+}
+
+// What the set-up made starts at the end of the outermost one, since what an inner set-up made belongs to the outer one
+// as well; anything else that was waiting to start, or that the set-up woke elsewhere, starts with the frame.
 void SceneGraph::InsertWhole(const std::function<void()>& setUp) {
     _wholeSetUps.emplace_back();
     try {
         setUp();
+        if (_wholeSetUps.size() == 1) {
+            RunStartsWithin(_wholeSetUps.back().inserted);
+        }
+        if (_wholeSetUps.back().failure) {
+            std::rethrow_exception(_wholeSetUps.back().failure);
+        }
     } catch (...) {
+        const std::exception_ptr first =
+            _wholeSetUps.back().failure ? _wholeSetUps.back().failure : std::current_exception();
         std::vector<Node*> inserted;
-        for (const Ref<Node>& node : _wholeSetUps.back()) {
+        for (const Ref<Node>& node : _wholeSetUps.back().inserted) {
             if (node) {
                 inserted.push_back(node.Get());
             }
         }
         _wholeSetUps.pop_back();
+        // What the undoing throws is not the failure of a set-up that may go on without this part.
+        std::vector<WholeSetUp> outer = std::exchange(_wholeSetUps, {});
         DestroyNow(inserted);
-        throw;
+        _wholeSetUps = std::move(outer);
+        std::rethrow_exception(first);
     }
-    // What an inner set-up made belongs to the outer one as well.
-    std::vector<Ref<Node>> inserted = std::move(_wholeSetUps.back());
+    std::vector<Ref<Node>> inserted = std::move(_wholeSetUps.back().inserted);
     _wholeSetUps.pop_back();
     if (!_wholeSetUps.empty()) {
-        std::ranges::move(inserted, std::back_inserter(_wholeSetUps.back()));
+        std::ranges::move(inserted, std::back_inserter(_wholeSetUps.back().inserted));
     }
 }
 
@@ -214,13 +248,44 @@ bool SceneGraph::IsKeptAcrossLoads(const Node& node) {
 
 void SceneGraph::RunPendingStarts() {
     while (!_pendingStarts.empty()) {
-        std::vector<Ref<Component>> batch = std::exchange(_pendingStarts, {});
-        std::ranges::stable_sort(batch, {}, OrderOf);
-        for (const Ref<Component>& component : batch) {
-            if (component && component->_running && !std::exchange(component->_started, true)) {
-                Schedule(*component);
-                RunHook(*component, &Component::OnStart, "OnStart");
+        RunStarts(std::exchange(_pendingStarts, {}));
+    }
+}
+
+// Starts may make or wake more, hence the loop, which ends at the first failure.
+void SceneGraph::RunStartsWithin(const std::vector<Ref<Node>>& trees) {
+    while (!_wholeSetUps.back().failure) {
+        std::set<const Node*> roots;
+        for (const Ref<Node>& tree : trees) {
+            if (tree) {
+                roots.insert(tree.Get());
             }
+        }
+        const auto isWithin = [&](const Ref<Component>& component) {
+            for (const Node* node = component ? &component->GetNode() : nullptr; node; node = node->_parent) {
+                if (roots.contains(node)) {
+                    return true;
+                }
+            }
+            return false;
+        };
+        std::vector<Ref<Component>> batch;
+        std::erase_if(_pendingStarts, [&](const Ref<Component>& component) {
+            return isWithin(component) && (batch.push_back(component), true);
+        });
+        if (batch.empty()) {
+            return;
+        }
+        RunStarts(std::move(batch));
+    }
+}
+
+void SceneGraph::RunStarts(std::vector<Ref<Component>> batch) {
+    std::ranges::stable_sort(batch, {}, OrderOf);
+    for (const Ref<Component>& component : batch) {
+        if (component && component->_running && !std::exchange(component->_started, true)) {
+            Schedule(*component);
+            RunHook(*component, &Component::OnStart, "OnStart");
         }
     }
 }

@@ -3,6 +3,7 @@
 #include "platform/object/Component.h"
 
 #include <array>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -38,9 +39,15 @@ public:
     Ref<Node> Insert(std::unique_ptr<Node> tree, const Ref<Node>& parent, const Vec3* position, const Quat* rotation);
     // Makes the children of a dormant node the scene's roots, and wakes them together.
     void InsertScene(std::unique_ptr<Node> scene);
-    // Runs a set-up that must succeed whole. Should it throw, every tree that it inserted is destroyed at once, before
-    // any of it ticks, and the exception goes on.
+    // Runs a set-up that must succeed whole, and then the starts of all that it made. Should it throw, or a hook
+    // that it leads to, every tree that it inserted is destroyed at once, before any of it ticks, and the first of the
+    // exceptions goes on.
     void InsertWhole(const std::function<void()>& setUp);
+    // A node made in place rather than inserted belongs to the set-up under way as well.
+    void NoteMade(Node& node);
+    // Within a whole set-up, the first error of a hook or routine step that it leads to fails it, and this is true;
+    // otherwise the caller logs the error as it would.
+    bool FailWholeSetUp(const std::exception& error, std::string_view where);
     void KeepAcrossLoads(Node& node);
     static bool IsKeptAcrossLoads(const Node& node);
 
@@ -70,7 +77,10 @@ private:
     static void MarkDying(Node& node, std::vector<Component*>& components);
     static void ExpireTree(Node& node);
 
+    void RunHook(Component& component, void (Component::*hook)(), std::string_view hookName);
     void Notify(std::vector<Component*> changed);
+    void RunStartsWithin(const std::vector<Ref<Node>>& trees);
+    void RunStarts(std::vector<Ref<Component>> batch);
     void Schedule(Component& component);
     void RunLastHooks(std::vector<Component*> components);
     std::vector<Node*> Roots(bool includeKept) const;
@@ -79,8 +89,13 @@ private:
     std::unique_ptr<Node> _world;
     std::array<TickList, 3> _tickLists;
     std::vector<Ref<Component>> _pendingStarts;
-    // The trees inserted by each whole set-up under way, innermost last.
-    std::vector<std::vector<Ref<Node>>> _wholeSetUps;
+    struct WholeSetUp {
+        std::vector<Ref<Node>> inserted;
+        std::exception_ptr failure; // of the first hook that threw
+    };
+
+    // Each whole set-up under way, innermost last.
+    std::vector<WholeSetUp> _wholeSetUps;
     std::vector<Ref<Object>> _doomed;
     std::vector<std::unique_ptr<Object>> _destroyed;
 };

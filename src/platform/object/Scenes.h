@@ -54,8 +54,9 @@ public:
     // Raised with the scene's name once its objects are created, before they start.
     static Signal<const std::string&>& OnLoaded();
 
-    // Runs a set-up that must succeed whole. Should it throw, all that it put into the scene is destroyed at once,
-    // before any of it ticks, and the exception goes on.
+    // Runs a set-up that must succeed whole, and then the starts of what it put into the scene. Should it throw, or a
+    // hook or a routine's first step that it leads to, all that it put into the scene is destroyed at once, before any
+    // of it ticks, and the first of the exceptions goes on.
     static void SetUpWhole(const std::function<void()>& setUp);
 
     // Makes the node a root that outlives scene loads.

@@ -41,6 +41,7 @@ MeshRenderer::~MeshRenderer() = default;
 void MeshRenderer::Describe(FieldVisitor& fields) {
     Renderer::Describe(fields);
     DESCRIBE(fields, _model, _castsShadow, _hidesOutlines);
+    fields.MayBeEmpty(_model);
 }
 
 void MeshRenderer::OnCreate() {

@@ -9,6 +9,7 @@ namespace quietus {
 
 void Outline::Describe(FieldVisitor& fields) {
     DESCRIBE(fields, _mode, _color, _width, _silhouette);
+    fields.MayBeEmpty(_silhouette);
 }
 
 OutlineLook Outline::Look() const {

@@ -7,6 +7,7 @@ namespace quietus {
 
 void Renderer::Describe(FieldVisitor& fields) {
     DESCRIBE(fields, _material, _materials, _color);
+    fields.MayBeEmpty(_material);
 }
 
 int Renderer::MaterialCount() const {

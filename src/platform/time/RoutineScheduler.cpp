@@ -3,6 +3,7 @@
 #include "platform/object/Component.h"
 #include "platform/object/Halt.h"
 #include "platform/object/Log.h"
+#include "platform/object/SceneGraph.h"
 #include "platform/object/Statics.h"
 #include "platform/object/TypeName.h"
 #include "platform/time/Time.h"
@@ -62,8 +63,11 @@ struct RoutineTask {
                 RunToNextWait();
             }
         } catch (const std::exception& error) {
-            Halt::Report(error,
-                         fmt::format("a routine of {} on {}", TypeName(typeid(component)), component.GetNode().Path()));
+            const std::string where =
+                fmt::format("a routine of {} on {}", TypeName(typeid(component)), component.GetNode().Path());
+            if (!SceneGraph::Instance().FailWholeSetUp(error, where)) {
+                Halt::Report(error, where);
+            }
             stopped = true;
         }
         stepping = false;

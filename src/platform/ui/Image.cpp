@@ -10,6 +10,7 @@ void Image::Describe(FieldVisitor& fields) {
     Graphic::Describe(fields);
     DESCRIBE(fields, _sprite, _stretch, _slice, _fillFrom, _fillAmount, _style);
     _style.Describe(fields);
+    fields.MayBeEmpty(_sprite);
 }
 
 void Image::Paint(Painter& painter) const {

@@ -10,6 +10,8 @@ namespace quietus {
 void RawImage::Describe(FieldVisitor& fields) {
     Graphic::Describe(fields);
     DESCRIBE(fields, _color, _sprite, _camera, _tileSize);
+    fields.MayBeEmpty(_camera);
+    fields.MayBeEmpty(_sprite);
 }
 
 void RawImage::Paint(Painter& painter) const {

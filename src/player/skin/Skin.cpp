@@ -17,6 +17,10 @@ void Skin::Describe(FieldVisitor& fields) {
     // What the player plays through.
     fields.Needs<Animator>(Below{});
     fields.Needs<CharacterAnimatorEventsCatcher>(Below{});
+    // A skin without weapon points holds nothing; one that holds a weapon in each hand needs a point for each.
+    if (!WeaponPoints.empty() && Weapon && Weapon->IsDoubled) {
+        fields.Needs(WeaponPoints, 2);
+    }
 }
 
 void Skin::Init() {

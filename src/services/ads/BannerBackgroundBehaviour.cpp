@@ -1,5 +1,6 @@
 #include "services/ads/BannerBackgroundBehaviour.h"
 
+#include "platform/content/Describe.h"
 #include "platform/content/Template.h"
 #include "platform/device/Surface.h"
 #include "platform/ui/Canvas.h"
@@ -22,12 +23,16 @@ Rect BannerBackground::BackgroundRect() {
     return {Vec2(0.f), Vec2(Surface::Size().x, BannerPixelSize())};
 }
 
+void BannerStrip::Describe(FieldVisitor& fields) {
+    DESCRIBE(fields, strip);
+}
+
 void BannerBackgroundBehaviour::OnEnable() {
     if (!UseBackgroundBanner || Surface::Width() > Surface::Height()) {
         return;
     }
     if (!_strip) {
-        _strip = Template<>("services/BannerBackground").Instantiate(GetNode())->Find("Strip");
+        _strip = Template<BannerStrip>("services/BannerBackground").Instantiate(GetNode())->strip;
         RectTransform::Of(*_strip).SetSize(BannerBackground::BackgroundRect().Size() / Canvas::ScaleFactor());
     }
     _strip->SetActive(true);

@@ -11,6 +11,14 @@ struct BannerBackground {
     static Rect BackgroundRect();
 };
 
+// The root of the strip's template, which names the part that is sized to the banner.
+class BannerStrip final : public Component {
+public:
+    Ref<Node> strip;
+
+    void Describe(FieldVisitor& fields) override;
+};
+
 // A plain white strip along the bottom of a portrait screen, drawn while this component is enabled.
 class BannerBackgroundBehaviour final : public Component {
 public:

@@ -12,6 +12,8 @@ namespace quietus {
 
 void LocalAdMediation::Describe(FieldVisitor& fields) {
     DESCRIBE(fields, _tips, _countryCode, _isInConsentRegion, _screen, _banner, _consentDialog, _debugger);
+    fields.Needs(_tips, 1); // each house ad shows the next
+    fields.MayBeEmpty(_consentDialog);
 }
 
 void LocalAdMediation::OnCreate() {

@@ -30,6 +30,7 @@ void VTConfig::Describe(FieldVisitor& fields) {
              useCustomFirstInterDelay, firstInterstitialDelay, PauseGameDuringAd);
     DESCRIBE(fields, MmpAttribution, attributionKey, socialAppId, activeLogs, overrideSettingsWindow,
              newSettingsWindowPrefab);
+    fields.MayBeEmpty(newSettingsWindowPrefab);
 }
 
 bool VTConfig::IsLogActive(VTLogCategories category) const {

@@ -22,6 +22,7 @@
 #include "level/liquidation/LiquidationRoom.h"
 #include "platform/content/Content.h"
 #include "platform/content/Json.h"
+#include "platform/content/TypeRegistry.h"
 #include "platform/object/Halt.h"
 #include "platform/object/Statics.h"
 #include "platform/render/Renderer.h"
@@ -149,6 +150,9 @@ TEST_F(SceneFlow, AFileThatTheLaunchCannotDoWithoutHaltsItOnAScreenThatSaysWhyAn
          "PhysicsSettings.json: contacts.Trigger: "},
         {{"services/VTConfigData", [](Json& config) { config["AndroidInterstitial"] = 5; }},
          "services/VTConfigData.json: AndroidInterstitial: "},
+        // made only at a kill, but made whole with the canvas that names it
+        {{"ui/hud/CounterChange", [](Json& change) { change["Image"]["color"] = "#+f"; }},
+         "ui/hud/CounterChange.json: Image.color: "},
     };
     for (const auto& [slip, reason] : slips) {
         SCOPED_TRACE(slip.file);
@@ -250,16 +254,6 @@ TEST_F(SceneFlow, APlaytestOnItsWayToALevelEndsWithTheReasonWhenTheGameHaltsOnTh
 
 // The counter's change is first made when a kill pays, in the clip event of the blow: the level stops there, once,
 // rather than play on with the fault thrown at every kill, and the bot's play ends with it.
-TEST_F(SceneFlow, AFileThatALevelFirstNeedsInPlayHaltsTheGameThereOnce) {
-    Launch({.level = 3,
-            .game = WithSlip({"ui/hud/CounterChange", [](Json& change) { change["Image"]["color"] = "#+f"; }})});
-    EXPECT_THAT([&] { Game().Run("bot god"); },
-                ThrowsMessage<CommandFailure>(HasSubstr("the game halted: ui/hud/Counter.json: ")));
-    EXPECT_THAT(Halt::Reason(), HasSubstr("ui/hud/CounterChange.json: Image.color: "));
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("ui/hud/CounterChange.json")));
-    EXPECT_FALSE(GameManager::Status().IsFinished());
-}
-
 TEST_F(SceneFlow, TheLoadingBarShowsAtLeastATenthOnEveryFrameItIsUp) {
     Launch();
     int framesUp = 0;
@@ -386,32 +380,69 @@ TEST_F(SceneFlow, ALevelWithoutWallAndFloorContainersIsSetUpEvenWithALift) {
     EXPECT_TRUE(GameManager::Status().IsPlaying());
 }
 
+// A part of a level that cannot start, which it only finds once all of the level is there.
+struct Balky final : Component {
+    void OnStart() override { throw std::runtime_error("it will not start"); }
+};
+
 // A guard is made with the level; the sprayer's gun, whose template is sound but is no gun, only when the sprayer is
-// set up after him.
+// set up after him. The balky part fails at the very end, when what the level made starts.
 TEST_F(SceneFlow, ALevelWhoseSetUpFailsPartWayLeavesNothingOfItRunningAndSaysWhy) {
-    Open(
-        R"({"plan": ["#####", "#PAB#", "#####"], "things": [{"kind": "Guard", "at": "A"}, {"kind": "Toxic", "at": "B"}]})",
-        {.beforeLaunch = [] {
-            Json weapons = Json::Parse(FileText("characters/enemies/weapons.json"));
-            weapons["assets"]["Sprayer"]["WeaponPrefab"] = "art/weapons:Sprayer";
-            Content::Add("characters/enemies/weapons", weapons);
-        }});
+    const struct {
+        std::string thing;
+        std::function<void()> breakIt;
+        std::string reason;
+    } cases[] = {
+        {"Toxic",
+         [] {
+             Json weapons = Json::Parse(FileText("characters/enemies/weapons.json"));
+             weapons["assets"]["Sprayer"]["WeaponPrefab"] = "art/weapons:Sprayer";
+             Content::Add("characters/enemies/weapons", weapons);
+         },
+         "characters/enemies/weapons.json: assets.Sprayer.WeaponPrefab: the root of \"art/weapons:Sprayer\" has no "
+         "WeaponController"},
+        {"test/Balky",
+         [] {
+             TypeRegistry::Instance().Add<Balky>();
+             Content::Add("test/Balky", Json::Parse(R"({"Balky": {}})"));
+         },
+         "levels/TestRoom.json: it will not start (in Balky::OnStart of LevelsManager/TestRoom/Things/Balky)"},
+    };
+    for (const auto& [thing, breakIt, reason] : cases) {
+        Open(fmt::format(R"({{"plan": ["#####", "#PAB#", "#####"],
+                              "things": [{{"kind": "Guard", "at": "A"}}, {{"kind": "{}", "at": "B"}}]}})",
+                         thing),
+             {.beforeLaunch = breakIt});
+        ASSERT_TRUE(RunUntil([] { return !GameManager::Status().refusal.empty(); }, 3.f)) << thing;
+        EXPECT_THAT(GameManager::Status().refusal, HasSubstr(reason));
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(reason)));
+        EXPECT_FALSE(Scenes::FindFirst<Level>(Search::IncludeInactive)) << thing;
+        EXPECT_THAT(Scenes::FindAll<AbstractCharacter>(Search::IncludeInactive), IsEmpty()) << thing;
+        EXPECT_FALSE(Service<EnemiesController>().GetPlayer()) << thing;
+        EXPECT_FALSE(GameManager::Status().isStarted) << thing;
+
+        RunSeconds(1.f); // and no enemy ticks with half a state machine
+        EXPECT_THAT(TakeErrors(), IsEmpty()) << thing;
+        ASSERT_TRUE(Find<LevelRefusedPanel>().IsVisible()) << thing;
+        EXPECT_FALSE(Halt::IsHalted()) << "the level's own panel says why";
+        Game().Tap("Menu");
+        EXPECT_TRUE(RunUntil(GameScenes::IsCurrentSceneMenu, 3.f)) << thing;
+    }
+}
+
+// The shop is set up with the level, and a price that its configuration lacks is a fault of that file.
+TEST_F(SceneFlow, AShopWithMoreMoneyOffersThanPricesRefusesTheLevelByTheConfigurationsField) {
+    Open(kBareRoom, {.beforeLaunch = [] {
+             Json configs = Json::Parse(FileText("configs/Configs.json"));
+             configs["InAppsConfigs"]["MoneyCostPair"] = Json::Parse(R"([{"Item1": 0, "Item2": 200}])");
+             Content::Add("configs/Configs", configs);
+         }});
     ASSERT_TRUE(RunUntil([] { return !GameManager::Status().refusal.empty(); }, 3.f));
-    const std::string reason = "characters/enemies/weapons.json: assets.Sprayer.WeaponPrefab: the root of "
-                               "\"art/weapons:Sprayer\" has no WeaponController";
+    const std::string reason =
+        "configs/Configs.json: InAppsConfigs.MoneyCostPair: it prices 1 of the shop's 3 money offers";
     EXPECT_THAT(GameManager::Status().refusal, HasSubstr(reason));
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(reason)));
     EXPECT_FALSE(Scenes::FindFirst<Level>(Search::IncludeInactive));
-    EXPECT_THAT(Scenes::FindAll<AbstractCharacter>(Search::IncludeInactive), IsEmpty());
-    EXPECT_FALSE(Service<EnemiesController>().GetPlayer());
-    EXPECT_FALSE(GameManager::Status().isStarted);
-
-    RunSeconds(1.f); // and no enemy ticks with half a state machine
-    EXPECT_THAT(TakeErrors(), IsEmpty());
-    ASSERT_TRUE(Find<LevelRefusedPanel>().IsVisible());
-    EXPECT_FALSE(Halt::IsHalted()) << "the level's own panel says why";
-    Game().Tap("Menu");
-    EXPECT_TRUE(RunUntil(GameScenes::IsCurrentSceneMenu, 3.f));
 }
 
 TEST_F(SceneFlow, ALevelWithNowhereForThePlayerToStartIsRefusedByItsFileAndField) {

@@ -14,7 +14,11 @@ namespace {
 
 class PlanProbe final : public Component {
 public:
-    void Describe(FieldVisitor& fields) override { DESCRIBE(fields, route, target, mode); }
+    void Describe(FieldVisitor& fields) override {
+        DESCRIBE(fields, route, target, mode);
+        fields.MayBeEmpty(route);
+        fields.MayBeEmpty(target);
+    }
 
     Ref<CustomPath> route;
     Ref<Node> target;

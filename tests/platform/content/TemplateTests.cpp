@@ -27,6 +27,9 @@ struct Recipe final : Asset {
 
     void Describe(FieldVisitor& fields) override {
         DESCRIBE(fields, sugar, icing, side, dish, later);
+        fields.MayBeEmpty(side);
+        fields.MayBeEmpty(dish);
+        fields.MayBeEmpty(later);
         fields.SetUpApart(later);
     }
 };
@@ -52,6 +55,9 @@ struct Gadget final : Component {
 
     void Describe(FieldVisitor& fields) override {
         DESCRIBE(fields, limits, mood, targets, scores, partner, recipe, spare);
+        fields.MayBeEmpty(partner);
+        fields.MayBeEmpty(recipe);
+        fields.MayBeEmpty(spare);
     }
 };
 
@@ -76,10 +82,7 @@ struct Cart final : Component {
 struct Hitch final : Component {
     Ref<Node> to;
 
-    void Describe(FieldVisitor& fields) override {
-        DESCRIBE(fields, to);
-        fields.Needs(to);
-    }
+    void Describe(FieldVisitor& fields) override { DESCRIBE(fields, to); }
 };
 
 class Templating : public PlatformTest {
@@ -437,7 +440,6 @@ TEST_F(Templating, EveryNeedIsCheckedAfterOverridesAndAFieldThatMustBeSetIsOnceT
          R"(the Cart of "Yard1/Cart" needs a Gadget on "Yard1/Arm", which mount names)"},
         {R"({"template": "test/yard:Named", "overrides": {"Box/Arm": {"Gadget": null}}})",
          R"(the Cart of "Yard2/Cart" needs a Gadget on "Yard2/Box/Arm")"},
-        {R"({"template": "test/yard:Loose"})", R"(the Hitch of "Yard3" needs "to" to name something)"},
     };
     int number = 1;
     for (const auto& [json, message] : cases) {
@@ -446,6 +448,13 @@ TEST_F(Templating, EveryNeedIsCheckedAfterOverridesAndAFieldThatMustBeSetIsOnceT
         EXPECT_THAT([&] { Content::Check(name); }, ThrowsMessage<ContentError>(HasSubstr(name + ".json: " + message)));
     }
     EXPECT_NO_THROW(Content::Check("test/yard")) << "an entry of a library may be left for others to extend";
+    // Only a scene or a level is made as it stands when checked; another file may leave a field to what places it.
+    AddContent("test/Yard3", R"({"template": "test/yard:Loose"})");
+    EXPECT_NO_THROW(Content::Check("test/Yard3"));
+    AddContent("scenes/Yard", R"({"children": [{"template": "test/yard:Loose"}]})");
+    EXPECT_THAT(
+        [] { Content::Check("scenes/Yard"); },
+        ThrowsMessage<ContentError>(HasSubstr(R"(scenes/Yard.json: the Hitch of "Yard/Loose" needs "to" to name)")));
     AddContent("test/shed", R"({"templates": {
         "Cart": {"Cart": {}, "Gadget": {}, "children": [{"name": "Hub", "Wheel": {}}]},
         "Bare": {"template": ":Cart", "overrides": {"Hub": {"active": false}}}}})");

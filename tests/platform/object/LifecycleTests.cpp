@@ -17,9 +17,11 @@ namespace {
 using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::ThrowsMessage;
 
 struct Diary {
     std::vector<std::string> lines;
+    std::string breakingLine; // the hook that throws, by its line
 };
 
 std::vector<std::string> TakeDiary() {
@@ -39,6 +41,7 @@ public:
 
     void Describe(FieldVisitor& fields) override { DESCRIBE(fields, order); }
     int ExecutionOrder() const override { return order; }
+    void StartGoing() { StartRoutine(Going()); }
 
 private:
     void OnCreate() override { Note("create"); }
@@ -49,8 +52,17 @@ private:
     void OnDestroy() override { Note("destroy"); }
     void OnApplicationQuit() override { Note("quit"); }
 
+    Routine Going() {
+        Note("routine");
+        AWAIT(NextFrame{});
+    }
+
     void Note(const std::string& hook) {
-        Statics::Get<Diary>().lines.push_back(GetNode().Name() + " " + hook);
+        Diary& diary = Statics::Get<Diary>();
+        diary.lines.push_back(GetNode().Name() + " " + hook);
+        if (diary.lines.back() == diary.breakingLine) {
+            throw std::runtime_error("broken");
+        }
         if (plans.contains(hook)) {
             plans[hook]();
         }
@@ -106,6 +118,48 @@ TEST_F(Lifecycle, AThrowingHookIsLoggedAndTheFrameGoesOn) {
     RunFrames();
     EXPECT_EQ(TakeDiary().back(), "b frame");
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("broken (in Witness::OnFrame of a)")));
+}
+
+// What a set-up that must succeed whole makes starts at its end, when all of it is there; what waited before it waits
+// on.
+TEST_F(Lifecycle, AWholeSetUpStartsWhatItMadeAtItsEndAndAThrowingHookInItUndoesAllOfIt) {
+    AddWitness("waiting");
+    Scenes::SetUpWhole([this] {
+        AddWitness("made")->plans["start"] = [] {
+            EXPECT_TRUE(Scenes::FindNode("last"));
+            AddWitness("born"); // by a start, and so in the set-up too
+        };
+        Spawn(R"({"name": "last", "Witness": {}})");
+    });
+    EXPECT_THAT(TakeDiary(),
+                ElementsAre("waiting create", "waiting enable", "made create", "made enable", "last create",
+                            "last enable", "made start", "born create", "born enable", "last start", "born start"));
+    RunFrames();
+    EXPECT_EQ(TakeDiary().front(), "waiting start");
+
+    for (const std::string hook : {"create", "enable", "start", "routine"}) {
+        Statics::Get<Diary>().breakingLine = "broken " + hook;
+        Ref<Node> made;
+        EXPECT_THAT(
+            [&] {
+                Scenes::SetUpWhole([&, this] {
+                    made = AddWitness("made")->GetNode();
+                    const Ref<Witness> broken = Spawn(R"({"name": "broken", "Witness": {}})")->GetComponent<Witness>();
+                    broken->plans["start"] = [broken] { broken->StartGoing(); };
+                    if (hook == "create" || hook == "enable") {
+                        Scenes::FindNode("nothing")->Name(); // what goes wrong after the hook is not the cause
+                    }
+                });
+            },
+            ThrowsMessage<std::runtime_error>(hook == "routine"
+                                                  ? "broken (in a routine of Witness on broken)"
+                                                  : fmt::format("broken (in Witness::On{}{} of broken)",
+                                                                char(std::toupper(hook[0])), hook.substr(1))));
+        EXPECT_FALSE(made) << hook;
+        EXPECT_FALSE(Scenes::FindNode("broken")) << hook;
+    }
+    RunFrames();
+    EXPECT_THAT(TakeErrors(), ::testing::IsEmpty());
 }
 
 // Whatever the platform runs of the game's code, a refusal of content that escapes it halts the game, as a hook's does,

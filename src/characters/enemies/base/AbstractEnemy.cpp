@@ -34,6 +34,9 @@ constexpr float kBalloonsInflateTime = 0.6f; // seconds
 void AbstractEnemy::Describe(FieldVisitor& fields) {
     HostileCharacter::Describe(fields);
     DESCRIBE(fields, _enemyActionType, _exclamationMark, _questionMark, _tutorialPathPoint, _isBlockDraggable);
+    fields.MayBeEmpty(_exclamationMark);
+    fields.MayBeEmpty(_questionMark);
+    fields.MayBeEmpty(_tutorialPathPoint);
 }
 
 void AbstractEnemy::OnCreate() {

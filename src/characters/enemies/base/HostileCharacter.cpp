@@ -44,9 +44,10 @@ void HostileCharacter::Describe(FieldVisitor& fields) {
     AbstractCharacter::Describe(fields);
     DESCRIBE(fields, _enemyData, _path, _bloodPoolPoint, _overrideViewRadius);
     fields("overrideViewAngle", _overrideViewAngle, EnemyData::kViewAngles);
-    fields.Needs(_enemyData);
     fields.Needs<NavMeshAgent>();
     fields.Needs<Animator>(Below{Search::IncludeInactive}); // on its model
+    fields.MayBeEmpty(_path);
+    fields.MayBeEmpty(_bloodPoolPoint);
 }
 
 void HostileCharacter::Init(EnemiesController& enemiesController, const PrefabsContainer& prefabs,

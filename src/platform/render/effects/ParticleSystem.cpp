@@ -38,6 +38,8 @@ void ParticleSystem::Describe(FieldVisitor& fields) {
     DESCRIBE(fields, _radius, _box, _direction, _spread, _speed, _gravity, _drag, _lands, _local);
     DESCRIBE(fields, _life, _size, _angle, _spin, _grow, _fade, _colors, _endColor, _stamp, _sprite, _model, _facing,
              _stretch);
+    fields.MayBeEmpty(_sprite);
+    fields.MayBeEmpty(_model);
 }
 
 void ParticleSystem::Play() {

@@ -8,6 +8,7 @@ namespace quietus {
 void SpriteRenderer::Describe(FieldVisitor& fields) {
     FlatRenderer::Describe(fields);
     DESCRIBE(fields, _sprite, _stamp, _size, _facing);
+    fields.MayBeEmpty(_sprite);
 }
 
 void SpriteRenderer::Submit(DrawQueue& queue) const {

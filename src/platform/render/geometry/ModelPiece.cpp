@@ -97,6 +97,7 @@ void ModelPiece::Describe(FieldVisitor& fields) {
     DESCRIBE(fields, mirror);
     auto& [color, colorTop, bevel, glow, gloss, shadow, slot, bone] = finish;
     DESCRIBE(fields, color, colorTop, bevel, glow, gloss, shadow, slot, bone);
+    fields.MayBeEmpty(include);
 }
 
 void ModelPiece::Read(const FieldReader& reader) {

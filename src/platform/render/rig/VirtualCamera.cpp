@@ -8,6 +8,8 @@ namespace quietus {
 
 void VirtualCamera::Describe(FieldVisitor& fields) {
     DESCRIBE(fields, follow, lookAt, followOffset);
+    fields.MayBeEmpty(follow);
+    fields.MayBeEmpty(lookAt);
 }
 
 void VirtualCamera::OnEnable() {

@@ -17,6 +17,7 @@ constexpr std::size_t kMaxTypedBytes = 256;
 void InputField::Describe(FieldVisitor& fields) {
     Control::Describe(fields);
     DESCRIBE(fields, _text, _label, _placeholder);
+    fields.MayBeEmpty(_placeholder);
 }
 
 void InputField::SetText(std::string text) {

@@ -9,6 +9,8 @@ namespace quietus {
 void Slider::Describe(FieldVisitor& fields) {
     Control::Describe(fields);
     DESCRIBE(fields, _value, _fill, _handle);
+    fields.MayBeEmpty(_fill);
+    fields.MayBeEmpty(_handle);
 }
 
 void Slider::SetValue(float value) {

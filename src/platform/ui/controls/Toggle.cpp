@@ -8,6 +8,7 @@ namespace quietus {
 void Toggle::Describe(FieldVisitor& fields) {
     Control::Describe(fields);
     DESCRIBE(fields, _isOn, _graphic);
+    fields.MayBeEmpty(_graphic);
 }
 
 void Toggle::SetOn(bool on) {

@@ -25,6 +25,7 @@ constexpr double kDoubleTapSeconds = 0.3;
 void SettingsWindow::Describe(FieldVisitor& fields) {
     DESCRIBE(fields, _bClose, _bCloseBlackBG, _bDataPrivacy, _buttonsParent, _panelBts, _bLang, _iLang, _langsContent,
              _langSelectors, _tVersion, _bVersion, _debugWindow);
+    fields.Needs(_langSelectors, 1); // the first is English, and the pattern of the others
 }
 
 void SettingsWindow::Init() {

@@ -40,6 +40,7 @@ void AbilitiesPanel::Describe(FieldVisitor& fields) {
     DESCRIBE(fields, _configs, _slots, _armorHealPanelSlot, _topBottomAnimator, _closeButton, _rewardButton,
              _rewardByAdsText, _isSlotsHaveButtons, _timeBeforeShowContinueIfContainsReward, _rewardResourceIcon,
              _currencyType, _likesCounter);
+    fields.Needs(_slots, std::tuple_size_v<Offers>); // a card for each offer
 }
 
 void AbilitiesPanel::OnStart() {

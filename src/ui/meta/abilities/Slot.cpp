@@ -32,6 +32,7 @@ void Slot::Describe(FieldVisitor& fields) {
              _inImageButton, _buyButton, _rewardButton, _freeButton);
     DESCRIBE(fields, _rewardAdsImage, _isLoadingRewardImage, _underButtons, _inImageButtons, _undericonPanel,
              _underIconTextPanel, _underIconText, _buyButtonResourceIcon, _takenBurst);
+    fields.Needs(_slotsTypeBG, kVideoSection); // a colour for each section, the video's being the last
 }
 
 void Slot::OnCreate() {

@@ -18,6 +18,9 @@ constexpr float kScaleDownSeconds = 0.25f;
 void WorldBoxController::Describe(FieldVisitor& fields) {
     DESCRIBE(fields, _animator, _isJitter, _isCurrentlyJitteing, _betweenJitteringTimer, _jitterDuration, _jitterPower,
              _jitterCurve, _worldBoxParticle, _rightOpenMomentParticle, _beforeOpenParticle);
+    fields.MayBeEmpty(_worldBoxParticle);
+    fields.MayBeEmpty(_rightOpenMomentParticle);
+    fields.MayBeEmpty(_beforeOpenParticle);
 }
 
 void WorldBoxController::OnCreate() {

@@ -14,6 +14,9 @@ constexpr float kLightsDelay = 1.f; // seconds
 void WorldBoxParticle::Describe(FieldVisitor& fields) {
     DESCRIBE(fields, _mainParticle, _starsParticle, _lightsParticle, _lightsXCurve, _lightsYCurve,
              _lightsApperanceDuration);
+    fields.MayBeEmpty(_mainParticle);
+    fields.MayBeEmpty(_starsParticle);
+    fields.MayBeEmpty(_lightsParticle);
 }
 
 void WorldBoxParticle::PlayMain() {

@@ -16,6 +16,8 @@ constexpr float kRevealInterval = 0.3f; // seconds from one tile to the next
 
 void RewardsPanel::Describe(FieldVisitor& fields) {
     DESCRIBE(fields, _rewardsLayout, _rewardIconPrefab, _spinPanel, _emptyNote, _startDelay);
+    fields.MayBeEmpty(_emptyNote);
+    fields.MayBeEmpty(_spinPanel);
 }
 
 void RewardsPanel::ShowRewards(RewardsDataForRewardsPanel rewardsData, Callback<> finishCallback, bool isClaim) {

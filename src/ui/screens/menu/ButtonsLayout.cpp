@@ -16,6 +16,7 @@ constexpr float kLateInitDelay = 0.04f; // seconds
 
 void ButtonsLayout::Describe(FieldVisitor& fields) {
     DESCRIBE(fields, Buttons, _parentCanvasRect, _positionOffsetFactor, _widthScaleFactor, _iconScaleFactor);
+    fields.Needs(Buttons, kHomeTab + 1); // the code switches to each tab up to the home one by its place
 }
 
 void ButtonsLayout::Init() {

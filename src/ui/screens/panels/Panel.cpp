@@ -18,6 +18,8 @@ constexpr float kSwipeSeconds = 0.075f;
 
 void Panel::Describe(FieldVisitor& fields) {
     DESCRIBE(fields, _parentRect, _backButton);
+    fields.MayBeEmpty(_parentRect);
+    fields.MayBeEmpty(_backButton);
 }
 
 void Panel::OnCreate() {

@@ -27,6 +27,7 @@ void DiamondOffer::Grant() {
 
 void DiamondsOffers::Describe(FieldVisitor& fields) {
     DESCRIBE(fields, _offers);
+    fields.Needs(_offers, 1); // the store marks itself by whether the first is free
 }
 
 void DiamondsOffers::Init(const InAppsConfigs& configs) {

@@ -5,6 +5,7 @@
 #include "economy/offers/OffersResolver.h"
 #include "economy/wallets/CurrencyInterlayer.h"
 #include "flow/config/Configs.h"
+#include "platform/content/Content.h"
 #include "platform/content/Describe.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -76,11 +77,19 @@ void MoneyOffer::RefreshPrice() {
 
 void MoneyOffers::Describe(FieldVisitor& fields) {
     DESCRIBE(fields, _offers);
+    fields.Needs(_offers, 1); // the store marks itself by whether the first is free
 }
 
-void MoneyOffers::Init(const InAppsConfigs& configs) {
+// The prices are the configuration's, in the order of the offers.
+void MoneyOffers::Init(const Configs& configs) {
+    const std::vector<IntPair>& prices = configs.InAppsConfigs.MoneyCostPair;
+    if (prices.size() < _offers.size()) {
+        throw ContentError(
+            fmt::format("{}.json: InAppsConfigs.MoneyCostPair: it prices {} of the shop's {} money offers",
+                        configs.AssetName(), prices.size(), _offers.size()));
+    }
     for (std::size_t i = 0; i < _offers.size(); ++i) {
-        _offers[i]->Init(configs, configs.MoneyCostPair.at(i));
+        _offers[i]->Init(configs.InAppsConfigs, prices[i]);
     }
 }
 

@@ -7,6 +7,7 @@
 
 namespace quietus {
 
+class Configs;
 class Image;
 struct InAppsConfigs;
 struct IntPair;
@@ -40,7 +41,7 @@ class MoneyOffers final : public Component {
 public:
     void Describe(FieldVisitor& fields) override;
 
-    void Init(const InAppsConfigs& configs);
+    void Init(const Configs& configs);
     MoneyOffer& First() const { return *_offers.at(0); }
 
 private:

@@ -33,7 +33,7 @@ void StoreWithInApp::Show() {
                             _offersResolver->TimeCounter());
     _vipView->Init(configs);
     _diamondsOffers->Init(configs);
-    _moneyOffers->Init(configs);
+    _moneyOffers->Init(ProjectContext::Current().GetConfigs());
     _chestsOffers->Init();
     Ping();
 }

@@ -12,6 +12,7 @@ constexpr float kArrivalDistance = 50.f;
 
 void FingerMovement::Describe(FieldVisitor& fields) {
     DESCRIBE(fields, _path, _finger, _movementSpeed);
+    fields.Needs(_path, 1); // the finger goes round it
 }
 
 void FingerMovement::OnEnable() {

@@ -23,6 +23,7 @@ void ButtonWrapperSettings::Describe(FieldVisitor& fields) {
 
 void ButtonWrapper::Describe(FieldVisitor& fields) {
     DESCRIBE(fields, _isScaleAnimate, _settings);
+    fields.MayBeEmpty(_settings);
 }
 
 void ButtonWrapper::OnCreate() {

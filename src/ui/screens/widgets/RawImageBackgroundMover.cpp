@@ -21,6 +21,7 @@ void RawImageBackgroundMover::Describe(FieldVisitor& fields) {
     if (!_image) {
         fields.Needs<RawImage>(); // what it then scrolls; needs are judged once the fields are read
     }
+    fields.MayBeEmpty(_image);
 }
 
 void RawImageBackgroundMover::OnCreate() {
