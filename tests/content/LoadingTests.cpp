@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 #include <fmt/ranges.h>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 namespace quietus {
@@ -22,6 +23,12 @@ struct Bounded {
     double step = 1;               // past either edge
     bool isAlsoPastAFloat = false; // tried far beyond what a float holds as well
 };
+
+// A shipped file as it stands, to be changed by a test.
+Json Shipped(const std::string& name) {
+    std::ifstream text(Content::PathOf(name + ".json"));
+    return Json::Parse(std::string(std::istreambuf_iterator<char>(text), {}));
+}
 
 class AllContent : public PlatformTest {
 protected:
@@ -182,8 +189,7 @@ TEST_F(AllContent, RefusesTheBoundsOfARangeReversedByTheirFileAndField) {
     }
 
     // The player's most health, which once left a heal clamped between 0 and -1.
-    std::ifstream agent(Content::PathOf("economy/skins/Agent.json"));
-    Json skin = Json::Parse(std::string(std::istreambuf_iterator<char>(agent), {}));
+    Json skin = Shipped("economy/skins/Agent");
     skin["BalanceInfos"].AsArray().front()["InitValue"] = -1;
     Content::Add("economy/skins/Agent", std::move(skin));
     EXPECT_THAT([] { Content::Check("economy/skins/Agent"); },
@@ -239,8 +245,7 @@ TEST_F(AllContent, RefusesAPropWithTwoBillionCopiesByItsFileAndField) {
 // A guard whose model has lost its animator is refused by name, and so is a level that places one, before any of it
 // runs.
 TEST_F(AllContent, RefusesAGuardWhoseModelLacksItsAnimator) {
-    std::ifstream text(Content::PathOf("art/characters/Guard.json"));
-    Json model = Json::Parse(std::string(std::istreambuf_iterator<char>(text), {}));
+    Json model = Shipped("art/characters/Guard");
     ASSERT_TRUE(model.Erase("Animator"));
     Content::Add("art/characters/Guard", std::move(model));
 
@@ -250,6 +255,30 @@ TEST_F(AllContent, RefusesAGuardWhoseModelLacksItsAnimator) {
         EXPECT_THAT([&] { Content::Check(file); }, ThrowsMessage<ContentError>(HasSubstr(refusal))) << file;
     }
     EXPECT_NO_THROW(Content::Check("art/characters/Guard")); // a portrait has no need of one
+}
+
+// A name that the code looks up in the same file, or in the tree that a template makes, must find something there.
+TEST_F(AllContent, RefusesANameThatTheCodeLooksUpAndFindsNothingByItsFileAndField) {
+    struct Slipped {
+        std::string file;
+        std::function<void(Json&)> slip;
+        std::string refusal;
+    };
+    for (const auto& [file, slip, refusal] : std::vector<Slipped>{
+             {"art/characters/Toxic", [](Json& model) { model.Erase("template"); },
+              R"(art/characters/Toxic.json: the MeshRenderer of "Toxic" needs a node named "Head" below it)"},
+             {"economy/skins/Quickel",
+              [](Json& skin) {
+                  Json& curves = skin["BalanceInfos"];
+                  curves.AsArray().push_back(Json(curves.AsArray().front()));
+              },
+              R"(economy/skins/Quickel.json: BalanceInfos: two balance curves are named "UpgradeHealth")"},
+         }) {
+        Json mutant = Shipped(file);
+        slip(mutant);
+        Content::Add(file, std::move(mutant));
+        EXPECT_THAT([&] { Content::Check(file); }, ThrowsMessage<ContentError>(HasSubstr(refusal))) << file;
+    }
 }
 
 } // namespace

@@ -31,6 +31,9 @@ public:
 
     // Replaces the music that is playing.
     virtual void PlayMusic(std::string_view name) = 0;
+
+    // Whether a group of that name has clips to play: content that names one checks it as it is loaded.
+    virtual bool CanPlay(std::string_view name) const = 0;
 };
 
 } // namespace quietus

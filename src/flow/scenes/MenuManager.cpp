@@ -31,6 +31,10 @@ void MenuManager::Describe(FieldVisitor& fields) {
 }
 
 void MenuManager::Inject() {
+    if (const std::string& music = _gameSettings->MainMenuMusic();
+        !DIContainer::AsSingle<IAudioManager>()->CanPlay(music)) {
+        _gameSettings->Refuse("mainMenuMusic", fmt::format("there is no audio group \"{}\" with clips to play", music));
+    }
     FingerTutorial::Init(_prefabsContainer->TutorialFingerPrefab);
     DIContainer::Register<MenuManager>(this);
     if (!DIContainer::AsSingle<MetaCanvas>()) {

@@ -116,6 +116,12 @@ void FieldList::MakeNamedTemplates() const {
 
 std::optional<std::string> FieldList::MissingNeed(const Node& own, bool whole) const {
     for (const Need& need : _needs) {
+        if (need.check) {
+            if (std::optional<std::string> missing = whole ? need.check(own) : std::nullopt) {
+                return missing;
+            }
+            continue;
+        }
         if (!need.type) {
             if (whole && need.isEmpty(need.field)) {
                 const auto field = std::ranges::find(_fields, need.field, &Field::value);

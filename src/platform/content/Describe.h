@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <fmt/core.h>
+#include <functional>
 #include <initializer_list>
 #include <limits>
 #include <map>
@@ -58,6 +59,11 @@
 //     fields.Needs<CanvasGroup>(_list);                        // on the node that a field names, once it names one
 //     fields.NeedsOnEachChild<RigidBody>(_fragments);          // on every child of that node
 //     fields.Needs(_camera);                                   // the field itself, which must name something
+//
+// A name that the code looks up in the tree, such as a model's bones, is a need as well: the check says what it lacks,
+// or nothing.
+//
+//     fields.NeedsThat([this](const Node& own) { return MissingBone(own); });
 //
 // A template that is extended may leave a field for what extends it to set; that a field is set is checked once the
 // template is made as a whole (see `Templates::Whole`).
@@ -146,6 +152,10 @@ public:
     void Needs(const Ref<Target>& field) {
         _needs.push_back({.field = &field, .isEmpty = IsEmpty<Target>});
     }
+    // Checked once the tree is whole, like a field that must be set.
+    void NeedsThat(std::function<std::optional<std::string>(const Node&)> check) {
+        _needs.push_back({.check = std::move(check)});
+    }
     template <class T, class Target>
     void NeedsOnEachChild(const Ref<Target>& field, std::optional<Below> below = std::nullopt) {
         _needs.push_back({&typeid(T), below, IsOn<T>, &field, NodeOf<Target>, true});
@@ -173,6 +183,7 @@ protected:
         const Node* (*nodeOf)(const void*) = nullptr;
         bool onEachChild = false;
         bool (*isEmpty)(const void*) = nullptr;
+        std::function<std::optional<std::string>(const Node&)> check; // what the node lacks, by the object's own rule
     };
 
     // The ends of a range, the least first, and whether they are the two components of one field.

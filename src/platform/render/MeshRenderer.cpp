@@ -41,6 +41,16 @@ MeshRenderer::~MeshRenderer() = default;
 void MeshRenderer::Describe(FieldVisitor& fields) {
     Renderer::Describe(fields);
     DESCRIBE(fields, _model, _castsShadow, _hidesOutlines);
+    fields.NeedsThat([this](const Node& own) { return MissingBone(own); });
+}
+
+std::optional<std::string> MeshRenderer::MissingBone(const Node& own) const {
+    for (const std::string& name : _model ? _model->BoneNames() : std::vector<std::string>{}) {
+        if (!name.empty() && !own.Find("#" + name)) {
+            return fmt::format("a node named \"{}\" below it, a bone of its model \"{}\"", name, _model->AssetName());
+        }
+    }
+    return std::nullopt;
 }
 
 void MeshRenderer::OnCreate() {

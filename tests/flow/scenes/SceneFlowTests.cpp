@@ -149,6 +149,33 @@ TEST_F(SceneFlow, AFileThatTheLaunchCannotDoWithoutHaltsItOnAScreenThatSaysWhyAn
     }
 }
 
+// A name into another file is looked up as what holds it is read: the skins that pieces go to at the launch, the menu's
+// music as the menu loads.
+TEST_F(SceneFlow, ANameThatFindsNothingInAnotherFileHaltsTheGameByItsFileAndField) {
+    const std::vector<std::pair<Slip, std::string>> slips = {
+        {{"economy/SkinStore", [](Json& store) { store["info"]["ProductInfos"].AsArray()[2]["Name"] = "QUIcKEL"; }},
+         R"(economy/Rewardables.json: assets.OftenPieces.info: "QUICKEL" names no product of "economy/SkinStore")"},
+        {{"flow/GameSettings", [](Json& settings) { settings["mainMenuMusic"] = ".."; }},
+         R"(flow/GameSettings.json: mainMenuMusic: there is no audio group ".." with clips to play)"},
+    };
+    for (const auto& [slip, reason] : slips) {
+        SCOPED_TRACE(slip.file);
+        GameDefinition game = WithSlip(slip);
+        game.beforeFirstScene = [slipped = game.beforeFirstScene] {
+            slipped();
+            ProgressShortcuts().ReachLevel(4);
+            GameStates::Get().IsStartupPopupsShowed = true;
+        };
+        Launch({.game = std::move(game)});
+        RunSeconds(3.f);
+        EXPECT_THAT(Halt::Reason(), HasSubstr(reason));
+        const std::vector<std::string> errors = TakeErrors();
+        ASSERT_FALSE(errors.empty());
+        EXPECT_THAT(errors.front(), HasSubstr(reason));
+        EXPECT_THAT(HaltScreenButtons(), ElementsAre("QUIT"));
+    }
+}
+
 // The menu can load again, so the screen offers it too, and the game goes on from there.
 TEST_F(SceneFlow, ASceneThatCannotLoadAfterTheMenuHaltsTheGameWithAWayBackToTheMenu) {
     GameDefinition game = WithSlip({"scenes/Gameplay", [](Json& scene) { scene = Json::Parse(kSceneOfACameraAlone); }});
