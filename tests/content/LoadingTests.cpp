@@ -263,21 +263,28 @@ TEST_F(AllContent, RefusesANameThatTheCodeLooksUpAndFindsNothingByItsFileAndFiel
         std::string file;
         std::function<void(Json&)> slip;
         std::string refusal;
+        std::string checked = file; // the file refused
     };
-    for (const auto& [file, slip, refusal] : std::vector<Slipped>{
-             {"art/characters/Toxic", [](Json& model) { model.Erase("template"); },
-              R"(art/characters/Toxic.json: the MeshRenderer of "Toxic" needs a node named "Head" below it)"},
-             {"economy/skins/Quickel",
-              [](Json& skin) {
-                  Json& curves = skin["BalanceInfos"];
-                  curves.AsArray().push_back(Json(curves.AsArray().front()));
-              },
-              R"(economy/skins/Quickel.json: BalanceInfos: two balance curves are named "UpgradeHealth")"},
-         }) {
+    for (
+        const auto& [file, slip, refusal, checked] : std::vector<Slipped>{
+            {"animations/Enemy",
+             [](Json& controller) { controller["layers"].AsArray()[1]["mask"].AsArray()[0] = "Spline"; },
+             R"(art/characters/Guard.json: the Animator of "Guard" needs a node named "Spline" below it, to which the )"
+             R"(layer "Pistol" of "animations/Enemy" is masked)",
+             "art/characters/Guard"},
+            {"art/characters/Toxic", [](Json& model) { model.Erase("template"); },
+             R"(art/characters/Toxic.json: the MeshRenderer of "Toxic" needs a node named "Head" below it)"},
+            {"economy/skins/Quickel",
+             [](Json& skin) {
+                 Json& curves = skin["BalanceInfos"];
+                 curves.AsArray().push_back(Json(curves.AsArray().front()));
+             },
+             R"(economy/skins/Quickel.json: BalanceInfos: two balance curves are named "UpgradeHealth")"},
+        }) {
         Json mutant = Shipped(file);
         slip(mutant);
         Content::Add(file, std::move(mutant));
-        EXPECT_THAT([&] { Content::Check(file); }, ThrowsMessage<ContentError>(HasSubstr(refusal))) << file;
+        EXPECT_THAT([&] { Content::Check(checked); }, ThrowsMessage<ContentError>(HasSubstr(refusal))) << file;
     }
 }
 
