@@ -31,10 +31,8 @@ void MenuManager::Describe(FieldVisitor& fields) {
 }
 
 void MenuManager::Inject() {
-    if (const std::string& music = _gameSettings->MainMenuMusic();
-        !DIContainer::AsSingle<IAudioManager>()->CanPlay(music)) {
-        _gameSettings->Refuse("mainMenuMusic", fmt::format("there is no audio group \"{}\" with clips to play", music));
-    }
+    RequireSound(*DIContainer::AsSingle<IAudioManager>(), *_gameSettings, "mainMenuMusic",
+                 _gameSettings->MainMenuMusic());
     FingerTutorial::Init(_prefabsContainer->TutorialFingerPrefab);
     DIContainer::Register<MenuManager>(this);
     if (!DIContainer::AsSingle<MetaCanvas>()) {

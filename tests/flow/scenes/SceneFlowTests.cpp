@@ -361,6 +361,27 @@ TEST_F(SceneFlow, ALevelWithNowhereForThePlayerToStartIsRefusedByItsFileAndField
                                       "to name something")));
 }
 
+// What a level makes names animation layers and sounds of other files, which are looked up as it is set up.
+TEST_F(SceneFlow, ALevelWhoseGuardNamesALayerOrASoundThatIsNotThereIsRefusedByTheirFileAndField) {
+    const std::vector<std::pair<std::string, std::string>> slips = {
+        {"WeaponLayerName", R"x(the animator of "LevelsManager/TestRoom/Things/Guard (0_0_0)" has no layer "Pistl")x"},
+        {"AudioName", R"(there is no audio group "Pistl" with clips to play)"},
+    };
+    for (const auto& [field, problem] : slips) {
+        SCOPED_TRACE(field);
+        Open(R"({"plan": ["#####", "#PA.#", "#####"], "things": [{"kind": "Guard", "at": "A"}]})",
+             {.beforeLaunch = [field] {
+                 Json weapons = Json::Parse(FileText("characters/enemies/weapons.json"));
+                 weapons["assets"]["Pistol"][field] = "Pistl";
+                 Content::Add("characters/enemies/weapons", weapons);
+             }});
+        ASSERT_TRUE(RunUntil([] { return !GameManager::Status().refusal.empty(); }, 3.f));
+        const std::string reason = fmt::format("characters/enemies/weapons.json: assets.Pistol.{}: {}", field, problem);
+        EXPECT_THAT(GameManager::Status().refusal, HasSubstr(reason));
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(reason)));
+    }
+}
+
 TEST_F(SceneFlow, ABonusLevelKeepsItsOwnFog) {
     constexpr std::string_view kFogless = R"({"plan": ["###", "#P#", "###"], "set": {"BackgroundFogColor": "clear"}})";
     for (const auto& [kind, fogHeight] : {std::pair{"Normal", -4.f}, std::pair{"Bonus", -10'000.f}}) {
