@@ -47,7 +47,9 @@ void MeshRenderer::Describe(FieldVisitor& fields) {
 std::optional<std::string> MeshRenderer::MissingBone(const Node& own) const {
     for (const std::string& name : _model ? _model->BoneNames() : std::vector<std::string>{}) {
         if (!name.empty() && !own.Find("#" + name)) {
-            return fmt::format("a node named \"{}\" below it, a bone of its model \"{}\"", name, _model->AssetName());
+            const std::string& model = _model->AssetName();
+            return fmt::format("a node named \"{}\" below it, a bone of its model{}", name,
+                               model.empty() ? "" : fmt::format(" \"{}\"", model));
         }
     }
     return std::nullopt;

@@ -382,6 +382,16 @@ TEST_F(SceneFlow, ALevelWhoseGuardNamesALayerOrASoundThatIsNotThereIsRefusedByTh
     }
 }
 
+TEST_F(SceneFlow, AMissionWhoseMusicIsNotThereIsRefusedByItsFileAndFieldAsItsLevelStarts) {
+    Launch({.game = WithSlip(
+                {"campaign/Party", [](Json& missions) { missions["assets"]["Mission0"]["MusicID"] = "Pistl"; }})});
+    RunSeconds(3.f);
+    const std::vector<std::string> errors = TakeErrors();
+    ASSERT_FALSE(errors.empty());
+    EXPECT_THAT(errors.front(), HasSubstr(R"(campaign/Party.json: assets.Mission0.MusicID: there is no audio group )"
+                                          R"("Pistl" with clips to play)"));
+}
+
 TEST_F(SceneFlow, ABonusLevelKeepsItsOwnFog) {
     constexpr std::string_view kFogless = R"({"plan": ["###", "#P#", "###"], "set": {"BackgroundFogColor": "clear"}})";
     for (const auto& [kind, fogHeight] : {std::pair{"Normal", -4.f}, std::pair{"Bonus", -10'000.f}}) {
