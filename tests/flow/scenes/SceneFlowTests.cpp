@@ -362,21 +362,29 @@ TEST_F(SceneFlow, ALevelWithNowhereForThePlayerToStartIsRefusedByItsFileAndField
 }
 
 // What a level makes names animation layers and sounds of other files, which are looked up as it is set up.
-TEST_F(SceneFlow, ALevelWhoseGuardNamesALayerOrASoundThatIsNotThereIsRefusedByTheirFileAndField) {
-    const std::vector<std::pair<std::string, std::string>> slips = {
-        {"WeaponLayerName", R"x(the animator of "LevelsManager/TestRoom/Things/Guard (0_0_0)" has no layer "Pistl")x"},
-        {"AudioName", R"(there is no audio group "Pistl" with clips to play)"},
+TEST_F(SceneFlow, ALevelWhoseWeaponsNameALayerOrASoundThatIsNotThereIsRefusedByTheirFileAndField) {
+    struct Slipped {
+        std::string file;
+        std::string weapon;
+        std::string field;
+        std::string problem;
     };
-    for (const auto& [field, problem] : slips) {
-        SCOPED_TRACE(field);
+    for (const auto& [file, weapon, field, problem] : std::vector<Slipped>{
+             {"characters/enemies/weapons", "Pistol", "WeaponLayerName",
+              R"x(the animator of "LevelsManager/TestRoom/Things/Guard (0_0_0)" has no layer "Pistl")x"},
+             {"characters/enemies/weapons", "Pistol", "AudioName",
+              R"(there is no audio group "Pistl" with clips to play)"},
+             {"player/weapons", "Knife", "AudioName", R"(there is no audio group "Pistl" with clips to play)"},
+         }) {
+        SCOPED_TRACE(file + ":" + weapon);
         Open(R"({"plan": ["#####", "#PA.#", "#####"], "things": [{"kind": "Guard", "at": "A"}]})",
-             {.beforeLaunch = [field] {
-                 Json weapons = Json::Parse(FileText("characters/enemies/weapons.json"));
-                 weapons["assets"]["Pistol"][field] = "Pistl";
-                 Content::Add("characters/enemies/weapons", weapons);
+             {.beforeLaunch = [&] {
+                 Json weapons = Json::Parse(FileText(file + ".json"));
+                 weapons["assets"][weapon][field] = "Pistl";
+                 Content::Add(file, weapons);
              }});
         ASSERT_TRUE(RunUntil([] { return !GameManager::Status().refusal.empty(); }, 3.f));
-        const std::string reason = fmt::format("characters/enemies/weapons.json: assets.Pistol.{}: {}", field, problem);
+        const std::string reason = fmt::format("{}.json: assets.{}.{}: {}", file, weapon, field, problem);
         EXPECT_THAT(GameManager::Status().refusal, HasSubstr(reason));
         EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(reason)));
     }
