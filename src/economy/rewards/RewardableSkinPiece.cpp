@@ -33,11 +33,7 @@ void RewardableSkinPiece::Describe(FieldVisitor& fields) {
 void RewardableSkinPiece::Awake() {
     _store = DIContainer::WhereIdLast<IStore>(_info->StoreType);
     for (const PieceRarityConfig& rarity : _info->Rarities) {
-        if (!(*_store)[rarity.Name]) {
-            const auto* store = dynamic_cast<const Asset*>(_store.Get());
-            Refuse("info", fmt::format("\"{}\" names no product of \"{}\"", rarity.Name,
-                                       store ? store->AssetName() : EnumName(_info->StoreType)));
-        }
+        StoreExtension::RequireProduct(*_store, *this, "info", rarity.Name);
     }
     InitializePieces();
 }

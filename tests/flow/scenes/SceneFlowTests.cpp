@@ -155,6 +155,8 @@ TEST_F(SceneFlow, ANameThatFindsNothingInAnotherFileHaltsTheGameByItsFileAndFiel
     const std::vector<std::pair<Slip, std::string>> slips = {
         {{"economy/SkinStore", [](Json& store) { store["info"]["ProductInfos"].AsArray()[2]["Name"] = "QUIcKEL"; }},
          R"(economy/Rewardables.json: assets.OftenPieces.info: "QUICKEL" names no product of "economy/SkinStore")"},
+        {{"configs/FreePacks", [](Json& packs) { packs["MegaPackHeroName"] = "AGENt"; }},
+         R"(configs/FreePacks.json: MegaPackHeroName: "AGENt" names no product of "economy/SkinStore")"},
         {{"flow/GameSettings", [](Json& settings) { settings["mainMenuMusic"] = ".."; }},
          R"(flow/GameSettings.json: mainMenuMusic: there is no audio group ".." with clips to play)"},
     };
