@@ -121,6 +121,9 @@ void PlayerContainer::CreateSkin(UpgradableType type) {
     model.SetLocalScale(1.f);
     _currentSkin->Init();
     _currentSkin->CreateWeapons();
+    if (const auto& weapon = _currentSkin->Weapon) {
+        RequireSound(*DIContainer::AsSingle<IAudioManager>(), *weapon, "AudioName", weapon->AudioName);
+    }
     _currentSkin->ShowSpeedupTrails(_abilitiesSystem->HasAbility(AbilityType::Speedup));
     _weaponPoints = _currentSkin->WeaponPoints;
 

@@ -31,6 +31,11 @@ std::string FileText(std::string_view contentFile) {
     return {std::istreambuf_iterator<char>(file), {}};
 }
 
+// A shipped file as it stands, to be changed by a test.
+Json Shipped(const std::string& name) {
+    return Json::Parse(FileText(name + ".json"));
+}
+
 class AllContent : public PlatformTest {
 protected:
     GameDefinition Game() const override {
@@ -314,8 +319,7 @@ TEST_F(AllContent, RefusesAPropWithTwoBillionCopiesByItsFileAndField) {
 // A guard whose model has lost its animator is refused by name, and so is a level that places one, before any of it
 // runs.
 TEST_F(AllContent, RefusesAGuardWhoseModelLacksItsAnimator) {
-    std::ifstream text(Content::PathOf("art/characters/Guard.json"));
-    Json model = Json::Parse(std::string(std::istreambuf_iterator<char>(text), {}));
+    Json model = Shipped("art/characters/Guard");
     ASSERT_TRUE(model.Erase("Animator"));
     Content::Add("art/characters/Guard", std::move(model));
 
@@ -382,6 +386,43 @@ TEST_F(AllContent, RefusesAnEmptyReferenceOrATooShortListThatTheCodeUsesByItsFil
     EXPECT_THAT([] { Templates::Whole("audio/AudioManager"); },
                 ThrowsMessage<ContentError>(HasSubstr("audio/AudioManager.json: the AudioManager of \"AudioManager\" "
                                                       "needs \"AudioGroup\" to hold at least 1 entry")));
+}
+
+// A name that the code looks up in the same file, or in the tree that a template makes, must find something there.
+TEST_F(AllContent, RefusesANameThatTheCodeLooksUpAndFindsNothingByItsFileAndField) {
+    struct Slipped {
+        std::string file;
+        std::function<void(Json&)> slip;
+        std::string refusal;
+        std::string checked = file; // the file refused
+    };
+    for (
+        const auto& [file, slip, refusal, checked] : std::vector<Slipped>{
+            {"animations/Enemy",
+             [](Json& controller) { controller["layers"].AsArray()[1]["mask"].AsArray()[0] = "Spline"; },
+             R"(art/characters/Guard.json: the Animator of "Guard" needs a node named "Spline" below it, to which the )"
+             R"(layer "Pistol" of "animations/Enemy" is masked)",
+             "art/characters/Guard"},
+            {"art/characters/Toxic", [](Json& model) { model.Erase("template"); },
+             R"(art/characters/Toxic.json: the MeshRenderer of "Toxic" needs a node named "Head" below it)"},
+            {"economy/skins/Quickel",
+             [](Json& skin) {
+                 Json& curves = skin["BalanceInfos"];
+                 curves.AsArray().push_back(Json(curves.AsArray().front()));
+             },
+             R"(economy/skins/Quickel.json: BalanceInfos: two balance curves are named "UpgradeHealth")"},
+        }) {
+        Json mutant = Shipped(file);
+        slip(mutant);
+        Content::Add(file, std::move(mutant));
+        EXPECT_THAT(
+            [&] {
+                Content::Check(checked);
+                Templates::Whole(checked); // as what places it makes it
+            },
+            ThrowsMessage<ContentError>(HasSubstr(refusal)))
+            << file;
+    }
 }
 
 } // namespace

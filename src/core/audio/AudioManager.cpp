@@ -88,6 +88,12 @@ void AudioManager::StopAll(bool stopKeptAcrossScenes) {
     Stop(std::nullopt, stopKeptAcrossScenes);
 }
 
+void RequireSound(const IAudioManager& audio, const Asset& holder, std::string_view field, std::string_view name) {
+    if (!audio.CanPlay(name)) {
+        holder.Refuse(field, fmt::format("there is no audio group \"{}\" with clips to play", name));
+    }
+}
+
 const AudioGroup* AudioManager::FindGroup(std::string_view name) const {
     const auto group =
         std::find_if(_groups.rbegin(), _groups.rend(), [name](const auto& each) { return each.Name == name; });

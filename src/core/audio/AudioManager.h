@@ -35,6 +35,7 @@ public:
     void PlayRandomFromGroupInPosition(std::string_view name, const Vec3& position) override;
     void PlayFollowRandomFromGroup(std::string_view name, Node& followed) override;
     void PlayMusic(std::string_view name) override;
+    bool CanPlay(std::string_view name) const override { return FindGroup(name) != nullptr; }
 
 private:
     enum class Clips { First, Random, All };

@@ -6,6 +6,7 @@
 
 namespace quietus {
 
+class Asset;
 class Node;
 
 // All of the game's sound, asked for by the name of an authored group (content/audio/AudioManager.json). A "sound" is
@@ -31,6 +32,12 @@ public:
 
     // Replaces the music that is playing.
     virtual void PlayMusic(std::string_view name) = 0;
+
+    // Whether a group of that name has clips to play.
+    virtual bool CanPlay(std::string_view name) const = 0;
 };
+
+// Refuses the asset by the field that names a group, when there is none of that name with clips to play.
+void RequireSound(const IAudioManager& audio, const Asset& holder, std::string_view field, std::string_view name);
 
 } // namespace quietus

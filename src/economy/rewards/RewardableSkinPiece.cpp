@@ -33,6 +33,9 @@ void RewardableSkinPiece::Describe(FieldVisitor& fields) {
 
 void RewardableSkinPiece::Awake() {
     _store = DIContainer::WhereIdLast<IStore>(_info->StoreType);
+    for (const PieceRarityConfig& rarity : _info->Rarities) {
+        StoreExtension::RequireProduct(*_store, *this, "info", rarity.Name);
+    }
     InitializePieces();
 }
 

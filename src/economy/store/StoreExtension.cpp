@@ -4,6 +4,7 @@
 #include "economy/store/StoreInfo.h"
 #include "flow/config/SkinData.h"
 
+#include <fmt/core.h>
 #include <stdexcept>
 
 namespace quietus {
@@ -23,6 +24,15 @@ void MakeStoredFields(StoreInfo& info, const std::string& fileName, ProductState
 
 IStore& StoreExtension::SkinStore() {
     return *DIContainer::WhereIdLast<IStore>(StoreType::Skin);
+}
+
+void StoreExtension::RequireProduct(const IStore& store, const Asset& holder, std::string_view field,
+                                    const std::string& name) {
+    if (!store[name]) {
+        const auto* asset = dynamic_cast<const Asset*>(&store);
+        holder.Refuse(field, fmt::format("\"{}\" names no product of \"{}\"", name,
+                                         asset ? asset->AssetName() : std::string("the store")));
+    }
 }
 
 Ref<Product> StoreExtension::GetProductOfType(const IStore& store, UpgradableType type) {

@@ -7,6 +7,7 @@
 
 namespace quietus {
 
+class Asset;
 class Skin;
 class SkinData;
 
@@ -14,6 +15,9 @@ namespace StoreExtension {
 
 // The registered store of skins; throws when there is none.
 IStore& SkinStore();
+
+// Refuses the asset by the field that names a product, when the store sells none of that name.
+void RequireProduct(const IStore& store, const Asset& holder, std::string_view field, const std::string& name);
 
 // The first product of that skin, or null.
 Ref<Product> GetProductOfType(const IStore& store, UpgradableType type);

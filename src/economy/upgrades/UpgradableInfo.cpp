@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <fmt/core.h>
+#include <set>
+#include <string_view>
 
 namespace quietus {
 
@@ -17,8 +19,15 @@ void UpgradableInfo::Describe(FieldVisitor& fields) {
     fields("BalanceInfos", BalanceInfos, kAnyAmount); // a health, a speed, a price, a count: none is below 0
 }
 
-// A skin's stats read each of its curves by name, and one that is missing gives -1: a most health below 0.
+// The code finds a curve by its name, and a skin's stats read each of its curves: one that is missing gives -1, a most
+// health below 0.
 void UpgradableInfo::OnLoaded() {
+    std::set<std::string_view> names;
+    for (const Ref<BalanceInfo>& balance : BalanceInfos) {
+        if (balance && !names.insert(balance->Name()).second) {
+            Refuse("BalanceInfos", fmt::format("two balance curves are named \"{}\"", balance->Name()));
+        }
+    }
     if (Type != UpgradableType::None) {
         for (const std::string_view curve : SkinCurves::kEach) {
             if (std::ranges::find(BalanceInfos, curve, &BalanceInfo::Name) == BalanceInfos.end()) {

@@ -143,6 +143,7 @@ void GameManager::InitGame() {
 
     _levelManager->Init();
     if (const std::string& music = _levelManager->CurrentMissionData().MusicID; !music.empty()) {
+        RequireSound(*DIContainer::AsSingle<IAudioManager>(), _levelManager->CurrentMissionData(), "MusicID", music);
         DIContainer::AsSingle<IAudioManager>()->PlayMusic(music);
     }
     const Level& level = *_levelManager->GetLevel();

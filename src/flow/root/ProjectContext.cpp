@@ -10,10 +10,12 @@
 #include "economy/slots/BoxSlotView.h"
 #include "economy/slots/BoxesInterlayer.h"
 #include "economy/store/SkinStatsInterlayer.h"
+#include "economy/store/StoreExtension.h"
 #include "economy/wallets/CurrencyInterlayer.h"
 #include "flow/config/AbilitiesContainer.h"
 #include "flow/config/AbilititesShopConfigs.h"
 #include "flow/config/Configs.h"
+#include "flow/config/FreePacksConfig.h"
 #include "flow/config/PlayerKillRewardsConfig.h"
 #include "flow/config/PrefabsContainer.h"
 #include "flow/network/InternetCheckService.h"
@@ -101,6 +103,8 @@ void ProjectContext::BuildServices() {
 }
 
 void ProjectContext::BuildFacades() {
+    const FreePacksConfig& packs = *_configs->FreePacksConfig;
+    StoreExtension::RequireProduct(StoreExtension::SkinStore(), packs, "MegaPackHeroName", packs.MegaPackHeroName);
     _services.CreateAndInject<OffersResolver>().Init();
     auto& currencies = _services.CreateAndInject<CurrencyInterlayer>();
     _services.CreateAndInject<SkinStatsInterlayer>().Init(_configs);

@@ -31,6 +31,8 @@ void MenuManager::Describe(FieldVisitor& fields) {
 }
 
 void MenuManager::Inject() {
+    RequireSound(*DIContainer::AsSingle<IAudioManager>(), *_gameSettings, "mainMenuMusic",
+                 _gameSettings->MainMenuMusic());
     FingerTutorial::Init(_prefabsContainer->TutorialFingerPrefab);
     DIContainer::Register<MenuManager>(this);
     if (!DIContainer::AsSingle<MetaCanvas>()) {

@@ -99,6 +99,23 @@ Animator::~Animator() = default;
 void Animator::Describe(FieldVisitor& fields) {
     DESCRIBE(fields, _controller, _speed, _unscaledTime);
     fields.MayBeEmpty(_controller); // an animator without one holds its pose
+    fields.NeedsThat([this](const Node& own) { return MissingMaskedBone(own); });
+}
+
+// A layer that is masked to a bone that is not there would move nothing.
+std::optional<std::string> Animator::MissingMaskedBone(const Node& own) const {
+    if (!_controller) {
+        return std::nullopt;
+    }
+    for (const AnimatorController::StateLayer& layer : _controller->Layers()) {
+        for (const std::string& bone : layer.mask) {
+            if (!own.FindDescendant(bone)) {
+                return fmt::format("a node named \"{}\" below it, to which the layer \"{}\" of \"{}\" is masked", bone,
+                                   layer.name, _controller->AssetName());
+            }
+        }
+    }
+    return std::nullopt;
 }
 
 void Animator::SetController(const Ref<AnimatorController>& controller) {

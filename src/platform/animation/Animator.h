@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace quietus {
@@ -71,6 +72,7 @@ public:
     static void AdvanceAll();
 
 private:
+    std::optional<std::string> MissingMaskedBone(const Node& own) const;
     struct Playback;
 
     void OnEnable() override;

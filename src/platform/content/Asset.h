@@ -24,11 +24,13 @@ public:
 
     virtual void Describe(FieldVisitor&) {}
 
+    // For a value that turns out wrong only once the game uses it, such as a name that finds nothing in another file:
+    // fails naming the asset's file and the field.
+    [[noreturn]] void Refuse(std::string_view field, std::string_view problem) const;
+
 protected:
     // After the fields are read. Whatever it throws is reported with the asset's file and place.
     virtual void OnLoaded() {}
-    // For a value that turns out wrong only once the game uses it: fails naming the asset's file and the field.
-    [[noreturn]] void Refuse(std::string_view field, std::string_view problem) const;
 
 private:
     friend class Content;

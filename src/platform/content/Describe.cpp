@@ -149,6 +149,12 @@ std::optional<std::string> FieldList::MissingNeed(const Node& own, bool whole) c
         }
     }
     for (const Need& need : _needs) {
+        if (need.check) {
+            if (std::optional<std::string> missing = whole ? need.check(own) : std::nullopt) {
+                return missing;
+            }
+            continue;
+        }
         if (!need.type) {
             continue;
         }

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <fmt/core.h>
+#include <functional>
 #include <initializer_list>
 #include <limits>
 #include <map>
@@ -70,6 +71,11 @@
 // and a kind that cannot do without one that its base may leave empty says that it must name something after all:
 //
 //     fields.MustName(_path);
+//
+// A name that the code looks up in the tree, such as a model's bones, is a need as well: the check says what it lacks,
+// or nothing.
+//
+//     fields.NeedsThat([this](const Node& own) { return MissingBone(own); });
 //
 // A template that is extended may leave a field for what extends it to set; that a field is set is checked once the
 // template is made as a whole (see `Templates::Whole`), and an asset once all that it extends is read.
@@ -173,6 +179,10 @@ public:
     void MayBeEmpty(const auto& field) { _mayBeEmpty.push_back(&field); }
     // Those of a field that the base of this kind lets be left empty may not be after all.
     void MustName(const auto& field) { std::erase(_mayBeEmpty, &field); }
+    // Checked once the tree is whole, like a field that must be set.
+    void NeedsThat(std::function<std::optional<std::string>(const Node&)> check) {
+        _needs.push_back({.check = std::move(check)});
+    }
     template <class T, class Target>
     void NeedsOnEachChild(const Ref<Target>& field, std::optional<Below> below = std::nullopt) {
         _needs.push_back({&typeid(T), below, IsOn<T>, &field, NodeOf<Target>, true});
@@ -209,6 +219,7 @@ protected:
         bool onEachChild = false;
         std::size_t fewestEntries = 0;
         std::size_t (*countOf)(const void*) = nullptr;
+        std::function<std::optional<std::string>(const Node&)> check; // what the node lacks, by the object's own rule
     };
 
     // The ends of a range, the least first, and whether they are the two components of one field.

@@ -42,6 +42,18 @@ void MeshRenderer::Describe(FieldVisitor& fields) {
     Renderer::Describe(fields);
     DESCRIBE(fields, _model, _castsShadow, _hidesOutlines);
     fields.MayBeEmpty(_model);
+    fields.NeedsThat([this](const Node& own) { return MissingBone(own); });
+}
+
+std::optional<std::string> MeshRenderer::MissingBone(const Node& own) const {
+    for (const std::string& name : _model ? _model->BoneNames() : std::vector<std::string>{}) {
+        if (!name.empty() && !own.Find("#" + name)) {
+            const std::string& model = _model->AssetName();
+            return fmt::format("a node named \"{}\" below it, a bone of its model{}", name,
+                               model.empty() ? "" : fmt::format(" \"{}\"", model));
+        }
+    }
+    return std::nullopt;
 }
 
 void MeshRenderer::OnCreate() {

@@ -4,6 +4,7 @@
 #include "platform/render/Renderer.h"
 
 #include <optional>
+#include <string>
 
 namespace quietus {
 
@@ -42,6 +43,7 @@ private:
     void OnCreate() override;
 
     const std::vector<Ref<Node>>& Bones() const;
+    std::optional<std::string> MissingBone(const Node& own) const;
     Pose CurrentPose(std::vector<Mat4>& boneMatrices) const;
     void SubmitModel(DrawQueue& queue, const Pose& pose, const Bounds& bounds) const;
     bool HasShadow(const Bounds& bounds) const;

@@ -166,6 +166,35 @@ TEST_F(SceneFlow, AFileThatTheLaunchCannotDoWithoutHaltsItOnAScreenThatSaysWhyAn
     }
 }
 
+// A name into another file is looked up as what holds it is read: the skins that pieces go to at the launch, the menu's
+// music as the menu loads.
+TEST_F(SceneFlow, ANameThatFindsNothingInAnotherFileHaltsTheGameByItsFileAndField) {
+    const std::vector<std::pair<Slip, std::string>> slips = {
+        {{"economy/SkinStore", [](Json& store) { store["info"]["ProductInfos"].AsArray()[2]["Name"] = "QUIcKEL"; }},
+         R"(economy/Rewardables.json: assets.OftenPieces.info: "QUICKEL" names no product of "economy/SkinStore")"},
+        {{"configs/FreePacks", [](Json& packs) { packs["MegaPackHeroName"] = "AGENt"; }},
+         R"(configs/FreePacks.json: MegaPackHeroName: "AGENt" names no product of "economy/SkinStore")"},
+        {{"flow/GameSettings", [](Json& settings) { settings["mainMenuMusic"] = ".."; }},
+         R"(flow/GameSettings.json: mainMenuMusic: there is no audio group ".." with clips to play)"},
+    };
+    for (const auto& [slip, reason] : slips) {
+        SCOPED_TRACE(slip.file);
+        GameDefinition game = WithSlip(slip);
+        game.beforeFirstScene = [slipped = game.beforeFirstScene] {
+            slipped();
+            ProgressShortcuts().ReachLevel(4);
+            GameStates::Get().IsStartupPopupsShowed = true;
+        };
+        Launch({.game = std::move(game)});
+        RunSeconds(3.f);
+        EXPECT_THAT(Halt::Reason(), HasSubstr(reason));
+        const std::vector<std::string> errors = TakeErrors();
+        ASSERT_FALSE(errors.empty());
+        EXPECT_THAT(errors.front(), HasSubstr(reason));
+        EXPECT_THAT(HaltScreenButtons(), ElementsAre("QUIT"));
+    }
+}
+
 // The menu can load again, so the screen offers it too, and the game goes on from there.
 TEST_F(SceneFlow, ASceneThatCannotLoadAfterTheMenuHaltsTheGameWithAWayBackToTheMenu) {
     Launch({.game = StartingInTheMenu(
@@ -451,6 +480,45 @@ TEST_F(SceneFlow, ALevelWithNowhereForThePlayerToStartIsRefusedByItsFileAndField
     EXPECT_THAT(TakeErrors(),
                 ElementsAre(HasSubstr("levels/TestRoom.json: the Level of \"TestRoom\" needs \"PlayerPoint\" "
                                       "to name something")));
+}
+
+// What a level makes names animation layers and sounds of other files, which are looked up as it is set up.
+TEST_F(SceneFlow, ALevelWhoseWeaponsNameALayerOrASoundThatIsNotThereIsRefusedByTheirFileAndField) {
+    struct Slipped {
+        std::string file;
+        std::string weapon;
+        std::string field;
+        std::string problem;
+    };
+    for (const auto& [file, weapon, field, problem] : std::vector<Slipped>{
+             {"characters/enemies/weapons", "Pistol", "WeaponLayerName",
+              R"x(the animator of "LevelsManager/TestRoom/Things/Guard (0_0_0)" has no layer "Pistl")x"},
+             {"characters/enemies/weapons", "Pistol", "AudioName",
+              R"(there is no audio group "Pistl" with clips to play)"},
+             {"player/weapons", "Knife", "AudioName", R"(there is no audio group "Pistl" with clips to play)"},
+         }) {
+        SCOPED_TRACE(file + ":" + weapon);
+        Open(R"({"plan": ["#####", "#PA.#", "#####"], "things": [{"kind": "Guard", "at": "A"}]})",
+             {.beforeLaunch = [&] {
+                 Json weapons = Json::Parse(FileText(file + ".json"));
+                 weapons["assets"][weapon][field] = "Pistl";
+                 Content::Add(file, weapons);
+             }});
+        ASSERT_TRUE(RunUntil([] { return !GameManager::Status().refusal.empty(); }, 3.f));
+        const std::string reason = fmt::format("{}.json: assets.{}.{}: {}", file, weapon, field, problem);
+        EXPECT_THAT(GameManager::Status().refusal, HasSubstr(reason));
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(reason)));
+    }
+}
+
+TEST_F(SceneFlow, AMissionWhoseMusicIsNotThereIsRefusedByItsFileAndFieldAsItsLevelStarts) {
+    Launch({.game = WithSlip(
+                {"campaign/Party", [](Json& missions) { missions["assets"]["Mission0"]["MusicID"] = "Pistl"; }})});
+    RunSeconds(3.f);
+    const std::vector<std::string> errors = TakeErrors();
+    ASSERT_FALSE(errors.empty());
+    EXPECT_THAT(errors.front(), HasSubstr(R"(campaign/Party.json: assets.Mission0.MusicID: there is no audio group )"
+                                          R"("Pistl" with clips to play)"));
 }
 
 TEST_F(SceneFlow, ABonusLevelKeepsItsOwnFog) {

@@ -93,8 +93,9 @@ TEST_F(Models, AuthoringMistakesAreReported) {
     AddContent("Endless", R"({"type": "Model", "include": "Endless"})");
     EXPECT_THROW(Content::Load<Model>("Endless"), ContentError);
 
-    SpawnModel(R"({"box": 1, "bone": "Tail"})");
-    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("Tail")));
+    EXPECT_THAT([&] { SpawnModel(R"({"box": 1, "bone": "Tail"})"); },
+                testing::ThrowsMessage<ContentError>(
+                    testing::HasSubstr(R"(needs a node named "Tail" below it, a bone of its model)")));
 }
 
 TEST_F(Models, RecolouringOneSlotLeavesOtherSlotsAndRenderersAlone) {

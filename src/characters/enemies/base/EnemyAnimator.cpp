@@ -6,10 +6,14 @@ namespace quietus {
 
 EnemyAnimator::EnemyAnimator(Animator& animator) : _animator(animator) {}
 
-void EnemyAnimator::ActivateLayerWithName(std::string_view layerName) {
+bool EnemyAnimator::ActivateLayerWithName(std::string_view layerName) {
+    bool isFound = false;
     for (int layer = 0; layer < _animator->LayerCount(); ++layer) {
-        _animator->SetLayerWeight(layer, _animator->LayerName(layer) == layerName ? 1.f : 0.f);
+        const bool isIt = _animator->LayerName(layer) == layerName;
+        _animator->SetLayerWeight(layer, isIt ? 1.f : 0.f);
+        isFound = isFound || isIt;
     }
+    return isFound;
 }
 
 void EnemyAnimator::SetPose(EnemyPose pose) {

@@ -17,7 +17,8 @@ public:
     explicit EnemyAnimator(Animator& animator);
 
     // Gives that layer full weight, and every other none.
-    void ActivateLayerWithName(std::string_view layerName);
+    // Whether its controller has a layer of that name.
+    bool ActivateLayerWithName(std::string_view layerName);
 
     // Sets walking, running, shooting and lookout together.
     void SetPose(EnemyPose pose);

@@ -83,7 +83,11 @@ void HostileCharacter::CreateWeapon() {
     if (!weapon) {
         return;
     }
-    _enemyAnimator->ActivateLayerWithName(weapon->WeaponLayerName);
+    if (!_enemyAnimator->ActivateLayerWithName(weapon->WeaponLayerName)) {
+        weapon->Refuse("WeaponLayerName", fmt::format("the animator of \"{}\" has no layer \"{}\"", GetNode().Path(),
+                                                      weapon->WeaponLayerName));
+    }
+    RequireSound(*DIContainer::AsSingle<IAudioManager>(), *weapon, "AudioName", weapon->AudioName);
     if (weapon->WeaponPrefab) {
         for (const Ref<Node>& point : _weaponPoints) {
             _createdWeapon = weapon->WeaponPrefab.Instantiate(point->Position(), point->Rotation(), point);
