@@ -13,7 +13,9 @@
 #include "player/PlayerContainer.h"
 #include "player/throwables/ThrowableTutorialPoint.h"
 #include "player/throwables/ThrowablesInterlayer.h"
+#include "ui/meta/skins/SkinListPanel.h"
 #include "ui/screens/menu/ButtonsLayout.h"
+#include "ui/screens/popups/ExchangePanel.h"
 #include "ui/screens/popups/FirstInterstitialPanel.h"
 #include "ui/screens/popups/NoInternetPanel.h"
 #include "ui/screens/popups/NotSavingPanel.h"
@@ -242,6 +244,33 @@ TEST_F(Finger, LetsTheScreenGoOnceTheOwnerOfItsStepIsGone) {
         EXPECT_FALSE(IsShown("TutorialCatcher"));
         Tap("ShopTab");
         EXPECT_TRUE(Find<PanelShop>().IsVisible());
+    }
+}
+
+// The exchange that an upgrade short of money offers in the middle of the menu's tutorial is a popup that opens while
+// the tutorial holds the screen: each of its buttons answers, and the tutorial goes on once it has closed.
+TEST_F(Finger, TheExchangeThatTheUpgradeTutorialOffersAnswersEachOfItsButtons) {
+    for (const char* button : {"Exchange/Top/Window/Close", "Exchange/Top/Window/Content/Confirm"}) {
+        SCOPED_TRACE(button);
+        Launch({.level = 6});
+        FingerTutorial::SetBoxesTutorialComplete();
+        Preferences::DeleteKey(PrefsContainer::UPGRADE_TUTORIAL_PASSED);
+        RelaunchIntoMenu();
+        SetBalance(CurrencyType::Money, 0);
+        SetBalance(CurrencyType::Diamonds, 1000);
+        SetBalance(CurrencyType::Cards, 1000);
+        for (int step = 0; step < 3; ++step) { // the skins tab, the agent's card, its upgrade
+            ASSERT_TRUE(IsShown("TutorialCatcher")) << step;
+            Tap("TutorialCatcher");
+        }
+        ASSERT_TRUE(Find<ExchangePanel>().IsVisible());
+        EXPECT_FALSE(IsTutorialDrawnOver("Exchange"));
+
+        Tap(button);
+        EXPECT_FALSE(Find<ExchangePanel>().IsVisible());
+        ASSERT_TRUE(IsFingerShown()) << "the tutorial takes the screen back, for the way out";
+        Tap("TutorialCatcher");
+        EXPECT_TRUE(Find<SkinListPanel>().IsVisible());
     }
 }
 

@@ -5,6 +5,7 @@
 #include "economy/wallets/CurrencyInterlayer.h"
 #include "platform/content/Describe.h"
 #include "platform/object/Log.h"
+#include "ui/screens/canvases/MetaCanvas.h"
 #include "ui/screens/widgets/ButtonWrapper.h"
 
 namespace quietus {
@@ -31,11 +32,21 @@ void ExchangePanel::OpenWindow(const ExchangeInfo& info) {
     AddViews(_info.MissingMainCurrencies, _currencyViewsParent);
     AddViews(_info.AdditionalCurrencies, _additionalCurrencyViewsParent);
     Show();
+    TellBlocker(true);
 }
 
 void ExchangePanel::Hide(bool horizontalSwitch, int direction) {
     _info = {};
     Panel::Hide(horizontalSwitch, direction);
+    TellBlocker(false);
+}
+
+// It opens on no popup stack, as an upgrade short of money in the middle of the menu's tutorial may open it, so it says
+// itself when it opens and closes, for the blocker to make way.
+void ExchangePanel::TellBlocker(bool open) {
+    if (const Ref<MetaCanvas> meta = DIContainer::AsSingle<MetaCanvas>()) {
+        meta->SetPopupOpen(this, open);
+    }
 }
 
 void ExchangePanel::AddViews(const CurrencyAmounts& amounts, const Ref<Node>& parent) {

@@ -28,6 +28,7 @@ private:
     void OnStart() override;
     void AddViews(const CurrencyAmounts& amounts, const Ref<Node>& parent);
     void Exchange();
+    void TellBlocker(bool open);
 
     Ref<ButtonWrapper> _exchangeButton;
     Ref<ButtonWrapper> _closeButton;
