@@ -64,10 +64,7 @@ std::filesystem::path DocumentPath(std::string_view file) {
 // nothing.
 bool DocumentExists(std::string_view file) {
     const std::filesystem::path path = DocumentPath(file);
-    std::error_code ignored;
-    return TheContentStore().documents.contains(file) ||
-           (StaysInsideContent(path) &&
-            std::filesystem::exists(std::filesystem::symlink_status(Content::Root() / path, ignored)));
+    return TheContentStore().documents.contains(file) || (StaysInsideContent(path) && Content::HasFile(path.string()));
 }
 
 std::string KindOf(std::filesystem::file_type type) {
@@ -248,6 +245,11 @@ std::filesystem::path Content::FileAt(std::string_view fileName) {
         throw ContentError(error.what());
     }
     return path;
+}
+
+bool Content::HasFile(std::string_view fileName) {
+    std::error_code ignored;
+    return std::filesystem::exists(std::filesystem::symlink_status(PathOf(fileName), ignored));
 }
 
 void Content::Add(std::string name, Json document) {
