@@ -260,11 +260,18 @@ void Content::Add(std::string name, Json document) {
 
 std::vector<std::string> Content::List(std::string_view folder) {
     std::vector<std::string> names;
-    std::error_code noSuchFolder;
-    for (const auto& file : std::filesystem::recursive_directory_iterator(PathOf(folder), noSuchFolder)) {
-        if (file.path().extension() == ".json") {
-            names.push_back(file.path().lexically_relative(Root()).replace_extension().generic_string());
+    // A folder that is not there holds nothing; anything else that stops the walk, a file where the folder goes say,
+    // is refused by its path rather than taken for an empty folder.
+    const std::filesystem::path top = PathOf(folder);
+    std::error_code error;
+    for (std::filesystem::recursive_directory_iterator file(top, error), end; !error && file != end;
+         file.increment(error)) {
+        if (file->path().extension() == ".json") {
+            names.push_back(file->path().lexically_relative(Root()).replace_extension().generic_string());
         }
+    }
+    if (error && error != std::errc::no_such_file_or_directory) {
+        throw ContentError(fmt::format("{} cannot be listed: {}", top.string(), error.message()));
     }
     for (const std::string& name : std::views::keys(TheContentStore().documents)) {
         if (folder.empty() || name.starts_with(fmt::format("{}/", folder))) {

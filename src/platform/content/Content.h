@@ -76,7 +76,8 @@ public:
     // Makes a document known under a name, in place of any file of that name that has not been read yet.
     static void Add(std::string name, Json document);
 
-    // The names of all JSON files in a folder and below it, sorted.
+    // The names of all JSON files in a folder and below it, sorted; none for a folder that is not there. Throws
+    // `ContentError`, naming the path, for one that cannot be walked.
     static std::vector<std::string> List(std::string_view folder = "");
     // Loads all that a file holds, be it assets or templates, to find what is broken.
     static void Check(std::string_view name);
