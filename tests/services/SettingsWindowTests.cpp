@@ -43,6 +43,22 @@ TEST_F(SettingsScreen, EveryLanguageHasAFlagAndEveryKey) {
     }
 }
 
+// A flag that is a link to itself, or to nothing, is refused by its path as any other picture is, rather than thrown
+// as a failure of the disk or taken for no flag at all.
+TEST_F(SettingsScreen, AFlagThatIsNoPictureIsRefusedByItsPath) {
+    const std::filesystem::path flags = DataFolder() / "i18n/flags";
+    std::filesystem::create_directories(flags);
+    Content::SetRoot(DataFolder());
+    for (const auto& [code, target, problem] :
+         {std::tuple{"XA", "XA.svg", "cannot be reached"}, {"XB", "None.svg", "is a link to nothing"}}) {
+        std::filesystem::create_symlink(target, flags / fmt::format("{}.svg", code));
+        EXPECT_THAT(
+            [code] { I18nResourcesManager::GetSprite(code); },
+            testing::ThrowsMessage<ContentError>(HasSubstr(fmt::format("i18n/flags/{}.svg {}", code, problem))));
+    }
+    EXPECT_FALSE(I18nResourcesManager::GetSprite("XC"));
+}
+
 TEST_F(SettingsScreen, TheFirstLanguageIsTheDevices) {
     for (const auto& [device, stored, title] :
          {std::tuple{"ca", "ES", "Ajustes"}, {"uk", "RU", "Settings"}, {"xx", "EN", "Settings"}}) {

@@ -6,8 +6,7 @@
 namespace quietus {
 
 std::unique_ptr<AudioClip> AudioClip::FromName(std::string_view name) {
-    std::error_code ignored;
-    if (!std::filesystem::exists(std::filesystem::symlink_status(Content::PathOf(name), ignored))) {
+    if (!Content::HasFile(name)) {
         throw ContentError("there is no sound file " + std::string(name));
     }
     return std::make_unique<AudioClip>(Content::FileAt(name));

@@ -65,10 +65,7 @@ std::filesystem::path DocumentPath(std::string_view file) {
 // nothing.
 bool DocumentExists(std::string_view file) {
     const std::filesystem::path path = DocumentPath(file);
-    std::error_code ignored;
-    return TheContentStore().documents.contains(file) ||
-           (StaysInsideContent(path) &&
-            std::filesystem::exists(std::filesystem::symlink_status(Content::Root() / path, ignored)));
+    return TheContentStore().documents.contains(file) || (StaysInsideContent(path) && Content::HasFile(path.string()));
 }
 
 std::string KindOf(std::filesystem::file_type type) {
@@ -241,6 +238,11 @@ std::filesystem::path Content::FileAt(std::string_view fileName) {
     return path;
 }
 
+bool Content::HasFile(std::string_view fileName) {
+    std::error_code ignored;
+    return std::filesystem::exists(std::filesystem::symlink_status(PathOf(fileName), ignored));
+}
+
 void Content::Add(std::string name, Json document) {
     if (!TheContentStore().documents.try_emplace(name, std::move(document)).second) {
         throw ContentError(fmt::format("{}.json: it has been read already", name));
@@ -249,11 +251,18 @@ void Content::Add(std::string name, Json document) {
 
 std::vector<std::string> Content::List(std::string_view folder) {
     std::vector<std::string> names;
-    std::error_code noSuchFolder;
-    for (const auto& file : std::filesystem::recursive_directory_iterator(PathOf(folder), noSuchFolder)) {
-        if (file.path().extension() == ".json") {
-            names.push_back(file.path().lexically_relative(Root()).replace_extension().generic_string());
+    // A folder that is not there holds nothing; anything else that stops the walk, a file where the folder goes say,
+    // is refused by its path rather than taken for an empty folder.
+    const std::filesystem::path top = PathOf(folder);
+    std::error_code error;
+    for (std::filesystem::recursive_directory_iterator file(top, error), end; !error && file != end;
+         file.increment(error)) {
+        if (file->path().extension() == ".json") {
+            names.push_back(file->path().lexically_relative(Root()).replace_extension().generic_string());
         }
+    }
+    if (error && error != std::errc::no_such_file_or_directory) {
+        throw ContentError(fmt::format("{} cannot be listed: {}", top.string(), error.message()));
     }
     for (const std::string& name : std::views::keys(TheContentStore().documents)) {
         if (folder.empty() || name.starts_with(fmt::format("{}/", folder))) {

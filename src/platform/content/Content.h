@@ -69,11 +69,15 @@ public:
     // or a sound is read whole, or streamed, from there. Throws `ContentError`, naming the path, for anything else
     // there.
     static std::filesystem::path FileAt(std::string_view fileName);
+    // Whether anything at all stands where that file goes, a link to nothing included, so that a caller for whom the
+    // file is optional leaves to `FileAt` to refuse what is there as what it is, rather than take it for no file.
+    static bool HasFile(std::string_view fileName);
 
     // Makes a document known under a name, in place of any file of that name that has not been read yet.
     static void Add(std::string name, Json document);
 
-    // The names of all JSON files in a folder and below it, sorted.
+    // The names of all JSON files in a folder and below it, sorted; none for a folder that is not there. Throws
+    // `ContentError`, naming the path, for one that cannot be walked.
     static std::vector<std::string> List(std::string_view folder = "");
     // Loads all that a file holds, be it assets or templates, to find what is broken.
     static void Check(std::string_view name);

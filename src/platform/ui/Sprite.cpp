@@ -34,8 +34,7 @@ std::unique_ptr<Sprite> Sprite::FromName(std::string_view name) {
     }
     std::string file =
         name.find('.') == std::string_view::npos ? fmt::format("ui/icons/{}.svg", name) : std::string(name);
-    std::error_code ignored;
-    if (!std::filesystem::exists(std::filesystem::symlink_status(Content::PathOf(file), ignored))) {
+    if (!Content::HasFile(file)) {
         throw std::invalid_argument(fmt::format("there is no picture {}", Quoted(file)));
     }
     Content::FileAt(file);

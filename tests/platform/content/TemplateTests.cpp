@@ -13,7 +13,9 @@
 namespace quietus {
 namespace {
 
+using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::IsEmpty;
 using ::testing::ThrowsMessage;
 
 enum class Mood { None = -1, Calm, Angry = 12 };
@@ -213,6 +215,20 @@ TEST_F(Templating, AContentFileThatIsNotARegularFileOfASaneSizeIsRefusedUnreadBy
     EXPECT_THAT([] { Content::Load<AudioClip>("Folder.ogg"); },
                 ThrowsMessage<ContentError>(HasSubstr("Folder.ogg is a folder, not a regular file")));
     EXPECT_NO_THROW(Content::Load<Sprite>("Arrow.svg"));
+}
+
+// A folder that is not there holds nothing; whatever else stands where a listed folder goes and cannot be walked, a
+// file say, is refused by its path rather than taken for an empty folder.
+TEST_F(Templating, AFolderThatCannotBeListedIsRefusedByItsPath) {
+    const std::filesystem::path root = DataFolder() / "content";
+    std::filesystem::create_directories(root / "Tables/base");
+    std::ofstream(root / "Tables/base/EN.json") << "{}";
+    std::ofstream(root / "File") << "{}";
+    Content::SetRoot(root);
+    EXPECT_THAT(Content::List("Tables"), ElementsAre("Tables/base/EN"));
+    EXPECT_THAT(Content::List("None"), IsEmpty());
+    EXPECT_THAT([] { Content::List("File"); }, ThrowsMessage<ContentError>(HasSubstr(
+                                                   (root / "File").string() + " cannot be listed: Not a directory")));
 }
 
 // A library is an object like any other, however its entries are reached.

@@ -34,7 +34,7 @@ void I18nResourcesManager::OnCreate() {
 
 Ref<Sprite> I18nResourcesManager::GetSprite(const std::string& code) {
     const std::string name = fmt::format("{}/flags/{}.svg", kTablesFolder, code);
-    return std::filesystem::exists(Content::PathOf(name)) ? Content::Load<Sprite>(name) : nullptr;
+    return Content::HasFile(name) ? Content::Load<Sprite>(name) : nullptr;
 }
 
 const I18nResourcesManager::Table* I18nResourcesManager::GetStrings(const std::string& code) const {
