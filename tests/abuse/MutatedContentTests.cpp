@@ -623,10 +623,11 @@ protected:
         }
     }
 
-    // Why one of the templates could not be made in the scene; empty once all are.
+    // Why one of the templates could not be made in the scene; empty once all are. What is made goes again before it
+    // starts, as a part that its level sets up first (a mine, say) cannot start alone.
     static std::string Make(const std::vector<std::string>& templates) {
         try {
-            std::ranges::for_each(templates, [](const auto& it) { Template<>(it).Instantiate(); });
+            std::ranges::for_each(templates, [](const auto& it) { Template<>(it).Instantiate()->DestroyNow(); });
             return "";
         } catch (const std::exception& error) {
             Report(fmt::format("  cannot be made: {:.300}", error.what()));
