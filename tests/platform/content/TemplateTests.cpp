@@ -438,6 +438,22 @@ TEST_F(Templating, NestingPastItsLimitIsRefusedByFileAndPlace) {
     AddContent("test/Loop", R"({"type": "Recipe", "assets": {"A": {"extends": ":B"}, "B": {"extends": ":A"}}})");
     EXPECT_THAT([] { Content::Load<Recipe>("test/Loop:A"); },
                 ThrowsMessage<ContentError>(HasSubstr("test/Loop.json: assets.B.extends: the asset extends itself")));
+
+    // What an asset extends is an asset of its type, which a link may also leave to what it extends in turn.
+    AddContent("test/Shapes", R"({"type": "Model", "assets": {"Box": {"box": 1}}})");
+    AddContent("test/Parts", R"({"templates": {"Gadget": {"Gadget": {}}}})");
+    AddContent("test/Kinds",
+               R"({"type": "Recipe", "assets": {"Base": {}, "OfATemplate": {"extends": "test/Parts:Gadget"},
+                                                              "OfAModel": {"extends": "test/Shapes:Box"}}})");
+    AddContent("test/Loose", R"({"extends": "test/Kinds:Base"})");
+    EXPECT_THAT(
+        [] { Content::Load<Recipe>("test/Kinds:OfATemplate"); },
+        ThrowsMessage<ContentError>(HasSubstr(
+            "test/Kinds.json: assets.OfATemplate.extends: it names no asset, and an asset extends only another")));
+    EXPECT_THAT([] { Content::Load<Recipe>("test/Kinds:OfAModel"); },
+                ThrowsMessage<ContentError>(HasSubstr("test/Kinds.json: assets.OfAModel.extends: it names a Model, "
+                                                      "and a Recipe extends only another Recipe")));
+    EXPECT_NO_THROW(Content::Load<Recipe>("test/Loose"));
 }
 
 // Taking away what a cart's mount names, from a sibling of the cart or from a node found by name, is refused too; and
