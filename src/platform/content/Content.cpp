@@ -196,15 +196,14 @@ std::unique_ptr<Asset> CreateAsset(const std::vector<FieldReader>& chain, const 
 
 ContentError::ContentError(std::string_view message) : std::runtime_error(WithControlsEscaped(message)) {}
 
+FieldRefusal::FieldRefusal(std::string_view field, std::string_view problem)
+    : ContentError(fmt::format("{}: {}", field, problem)), _field(field), _problem(problem) {}
+
 void Asset::Refuse(std::string_view field, std::string_view problem) const {
     if (_assetName.empty()) {
-        throw ContentError(fmt::format("{}: {}", field, problem)); // written in place, where its holder is named
+        throw FieldRefusal(field, problem);
     }
-    const FieldReader document = Content::Document(_assetName);
-    if (document.Has(field)) {
-        document.Member(field).Fail(problem);
-    }
-    document.Fail(fmt::format("{}: {}", field, problem));
+    Content::Document(_assetName).Place(FieldRefusal(field, problem));
 }
 
 bool Content::Exists(std::string_view name) {

@@ -21,6 +21,19 @@ public:
     explicit ContentError(std::string_view message);
 };
 
+// What an asset written in place refuses: it has no file of its own, so the reader that reads it places the refusal.
+class FieldRefusal final : public ContentError {
+public:
+    FieldRefusal(std::string_view field, std::string_view problem);
+
+    const std::string& Field() const { return _field; }
+    const std::string& Problem() const { return _problem; }
+
+private:
+    std::string _field;
+    std::string _problem;
+};
+
 // Everything under content/, by name. "configs/Configs" is the file configs/Configs.json:
 //
 //     {"type": "EnemyData", "extends": "enemies/Guard", "Health": 60}
