@@ -332,6 +332,10 @@ FieldReader Content::Document(std::string_view name) {
     return entries.Member(parts.entry).AsLibraryEntry();
 }
 
+bool Content::IsAsset(const FieldReader& document) {
+    return TypeOf(document) || document.Has("extends");
+}
+
 Asset& Content::Read(const FieldReader& field, const WantedType& wanted) {
     if (!field.Value().IsString()) {
         return Build(field.InNode(nullptr), "", wanted);

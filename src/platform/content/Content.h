@@ -103,6 +103,8 @@ public:
 
     // The JSON behind a name. It lives as long as the application.
     static FieldReader Document(std::string_view name);
+    // Whether a document is an asset rather than a template: it gives a type, or its library does, or it extends one.
+    static bool IsAsset(const FieldReader& document);
     // The asset that a field names or holds in place.
     static Asset& Read(const FieldReader& field, const WantedType& wanted);
 

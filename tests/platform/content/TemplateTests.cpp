@@ -141,6 +141,7 @@ TEST_F(Templating, BrokenContentNamesItsFileAndPlace) {
         {R"({"position": [1, 2]})", "position: expected 3 values"},
         {R"({"overrides": {"Nose": {}}})", "overrides.Nose: there is no such node"},
         {R"({"children": [{"template": "test/Broken10"}]})", "children[0].template: the template"},
+        {R"({"children": [{"template": "test/Cake"}]})", R"(children[0].template: "test/Cake" is an asset, not a)"},
         {R"({"Gadget": {"limits": {"high": 10.5}}})", "Gadget.limits.high: 10.5 lies outside 0..10"},
         {R"({"Gadget#x": {}})", R"(Gadget#x: "x" is not a component's number, which counts from 1)"},
         {R"({"Gadget#0": {}})", R"(Gadget#0: "0" is not a component's number)"},
@@ -151,6 +152,7 @@ TEST_F(Templating, BrokenContentNamesItsFileAndPlace) {
         {R"({"Gadget": {"recipe": {"icing": "Re\u0000d"}}})", R"(Gadget.recipe.icing: "Re\u0000d" is neither)"},
         {R"({"layer": "No\u0000ne"})", R"(layer: there is no layer "No\u0000ne")"},
     };
+    AddContent("test/Cake", R"({"type": "Recipe", "sugar": 3})");
     int number = 0;
     for (const auto& [json, message] : cases) {
         const std::string name = fmt::format("test/Broken{}", number++);
