@@ -180,8 +180,9 @@ TEST_F(AllContent, RefusesTheBoundsOfARangeReversedByTheirFileAndField) {
                                    "AudioGroup": [{"Name": "Pop", "MinDistance": 0, "MaxDistance": $}]}})",
               "AudioManager.AudioGroup[0].MaxDistance", 0, kAny, 0.5},
              // Counts of a skin: a count below 0 of pieces to unlock it would give pieces instead.
-             {R"({"type": "ProductConfig", "PiecesRequired": $})", "PiecesRequired", 0, kAny},
-             {R"({"type": "ProductConfig", "MaxUpgrades": $})", "MaxUpgrades", 0, kAny},
+             {R"({"type": "ProductConfig", "UpgradeableType": "Agent", "PiecesRequired": $})", "PiecesRequired", 0,
+              kAny},
+             {R"({"type": "ProductConfig", "UpgradeableType": "Agent", "MaxUpgrades": $})", "MaxUpgrades", 0, kAny},
              // Weights, whose sum bounds a draw.
              {R"({"type": "AbilityConfig", "AbilityIcon": "emoji:🩹", "Chance": $})", "Chance", 0, kAny, 0.5},
              {R"({"type": "BoxInfo", "Configs": [{"Rarity": $}]})", "Configs[0].Rarity", 0, kAny, 0.5},
@@ -207,6 +208,8 @@ TEST_F(AllContent, RefusesTheBoundsOfARangeReversedByTheirFileAndField) {
          "BalanceInfos[UpgradeHealth]: it gives as little as -536870900, and this field takes nothing below 0"},
         {ItemWith(R"({"type": "LinearBalance", "name": "UpgradeHealth", "InitValue": 1, "Capacity": -0.5})"),
          "BalanceInfos[UpgradeHealth]: it gives as little as -0.5"},
+        {ItemWith(R"({"type": "DynamicBalance", "name": "UpgradeNoise", "Length": -2.5, "Curve": [[0, 0], [1, 1]]})"),
+         "BalanceInfos[UpgradeNoise].Length: it takes the value to -1.5"}, // written in place, where the item names it
         {ItemWith(R"({"type": "ParsingBalance", "name": "UpgradePrice", "dataToParse": "150 -400 500"})"),
          "BalanceInfos[UpgradePrice]: it gives as little as -400"},
         {ItemWith(R"({"type": "ByLevelsProgression", "name": "StartArmor",
@@ -365,6 +368,23 @@ TEST_F(AllContent, RefusesAnEmptyReferenceOrATooShortListThatTheCodeUsesByItsFil
                   "needs \"WeaponPoints\" to hold at least 2 entries"}, // for his two daggers
              Slip{"services/BannerBackground", R"({"name": "Strip")", R"({"name": "Other")",
                   "services/BannerBackground", "BannerStrip.strip"},
+             // A saved value is named by its file, and an entry that the code finds by kind by that kind.
+             Slip{"flow/LevelsSettings", R"({"key": "missionID", "fileName": "LevelsData"})", R"({"key": "missionID"})",
+                  "flow/LevelsSettings", "it needs \"missionID.fileName\" to name something"},
+             Slip{"flow/Switches", R"(, "isEnable": {"key": "isEnable", "fileName": "Audio", "value": 1})", "",
+                  "flow/Switches", "assets.Audio: it needs \"isEnable.fileName\" to name something"},
+             Slip{"flow/Switches", R"("kind": "Vibration", )", "", "flow/Switches",
+                  "assets.Vibration: it needs \"kind\" to name something"},
+             Slip{"economy/Wallets", R"("Type": "Diamonds", )", "", "economy/Wallets",
+                  "assets.Diamonds: it needs \"Type\" to name something"},
+             Slip{"configs/AssetInjector", R"(["economy/SkinStore"])", "[]", "configs/AssetInjector",
+                  "needs \"m_Store\" to hold an entry of the kind Skin"},
+             Slip{"configs/AssetInjector", R"("economy/Wallets:ThrowableBomb", )", "", "configs/AssetInjector",
+                  "needs \"m_MoneyManager\" to hold an entry of the kind ThrowableBomb"},
+             Slip{"configs/AssetInjector", R"("economy/Rewardables:RarePieces", )", "", "configs/AssetInjector",
+                  "needs \"rewardableSkinPiece\" to hold an entry of the kind RarePieces"},
+             Slip{"configs/AssetInjector", R"([{"m_LevelsSettings": "flow/LevelsSettings"}])", "[]",
+                  "configs/AssetInjector", "needs \"m_LevelsData\" to hold at least 1 entry"},
          }) {
         std::string text = FileText(std::string(file) + ".json");
         ASSERT_NE(text.find(was), std::string::npos) << file;

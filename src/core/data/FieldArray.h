@@ -34,6 +34,9 @@ public:
 
     void Read(const FieldReader& reader) {
         const auto preset = reader.As<Preset>();
+        if (const std::optional<std::string> unset = FieldList::Of(preset).UnsetField()) {
+            reader.Fail(fmt::format("it needs {}", *unset));
+        }
         *this = FieldArray(preset.key, preset.fileName, 0, preset.autoSave);
         for (const T& value : preset.elements) {
             Emplace(LastId() + 1, value);
@@ -151,7 +154,10 @@ private:
         bool autoSave = true;
         std::vector<T> elements;
 
-        void Describe(FieldVisitor& fields) { DESCRIBE(fields, key, fileName, autoSave, elements); }
+        void Describe(FieldVisitor& fields) {
+            DESCRIBE(fields, key, fileName, autoSave, elements);
+            fields.MustName(fileName);
+        }
     };
 
     FieldKey<T>& Emplace(int id, const T& defaultValue) {

@@ -39,6 +39,8 @@ public:
         fields("fileName", _fileName);
         fields("key", _key);
         fields("value", _value);
+        fields.MustName(_fileName);
+        fields.MustName(_key);
     }
 
     const std::string& Key() const { return _key; }

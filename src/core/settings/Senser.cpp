@@ -8,6 +8,7 @@ namespace quietus {
 void SenserInfo::Describe(FieldVisitor& fields) {
     fields("kind", type); // in content, "type" names the class
     DESCRIBE(fields, isEnable);
+    fields.MustName(type);
 }
 
 void SenserExtension::ResetSenserData(SenserInfo& senserInfo, std::string fileName) {

@@ -57,6 +57,7 @@ public:
     void Awake() override;
 
     SenserType Type() const { return m_Type; }
+    const Ref<SenserInfo>& Info() const { return _info; }
     IEventSubscribe<ISenserUpdated>& OnProductUpdated() override { return _onProductUpdated; }
     bool IsEnable() const override;
     void SwitchEnable() override;

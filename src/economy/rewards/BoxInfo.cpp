@@ -10,6 +10,7 @@ void RewardRarityConfig::Describe(FieldVisitor& fields) {
     fields("CountRange", CountRange, kAnyAmount);
     fields.InOrder(CountRange);
     DESCRIBE(fields, RewardableType);
+    fields.MustName(RewardableType);
 }
 
 void BoxInfo::Describe(FieldVisitor& fields) {

@@ -9,6 +9,7 @@ namespace quietus {
 
 void Rewardable::Describe(FieldVisitor& fields) {
     DESCRIBE(fields, Name, _rewardableType, _icon, _isSaveAfterClaim, _isDublicatable);
+    fields.MustName(_rewardableType);
 }
 
 void Rewardable::Inject() {
@@ -18,6 +19,7 @@ void Rewardable::Inject() {
 void CurrencyReward::Describe(FieldVisitor& fields) {
     Rewardable::Describe(fields);
     DESCRIBE(fields, _currencyType);
+    fields.MustName(_currencyType);
 }
 
 void CurrencyReward::Awake() {

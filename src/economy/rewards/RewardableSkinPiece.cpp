@@ -24,6 +24,7 @@ void PieceRarityConfig::Describe(FieldVisitor& fields) {
 
 void RewardableSkinPieceInfo::Describe(FieldVisitor& fields) {
     DESCRIBE(fields, StoreType, Rarities);
+    fields.MustName(StoreType);
 }
 
 void RewardableSkinPiece::Describe(FieldVisitor& fields) {

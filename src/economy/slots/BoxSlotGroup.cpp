@@ -11,6 +11,8 @@ namespace quietus {
 
 void BoxSlotGroupInfo::Describe(FieldVisitor& fields) {
     DESCRIBE(fields, CurrencyType, BoxType, TimeRequiedByMin, InitTimeStarted, _fileName);
+    fields.MustName(CurrencyType);
+    fields.MustName(_fileName);
 }
 
 void BoxSlotGroupInfo::OnLoaded() {

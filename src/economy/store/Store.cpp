@@ -16,6 +16,7 @@ Store::Store(const Ref<StoreInfo>& info) : _info(*info) {}
 void Store::Describe(FieldVisitor& fields) {
     fields("storeType", _type); // "type" names an asset's class
     DESCRIBE(fields, _info);
+    fields.MustName(_type);
 }
 
 void Store::Inject() {

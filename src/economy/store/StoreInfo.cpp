@@ -9,12 +9,14 @@ namespace quietus {
 
 void ProductConfig::Describe(FieldVisitor& fields) {
     DESCRIBE(fields, Name, Category, UpgradeableType);
+    fields.MustName(UpgradeableType);
     fields("PiecesRequired", PiecesRequired, kAnyAmount); // taken away when it is unlocked
     fields("MaxUpgrades", MaxUpgrades, kAnyAmount);
 }
 
 void StoreInfo::Describe(FieldVisitor& fields) {
     DESCRIBE(fields, _fileName, ProductInfos);
+    fields.MustName(_fileName);
 }
 
 void StoreInfo::OnLoaded() {

@@ -16,6 +16,7 @@ namespace quietus {
 
 void UpgradableInfo::Describe(FieldVisitor& fields) {
     DESCRIBE(fields, Type, _fileName, InitLevel, UpgradeInfos);
+    fields.MustName(_fileName);
     fields("BalanceInfos", BalanceInfos, kAnyAmount); // a health, a speed, a price, a count: none is below 0
 }
 

@@ -16,6 +16,7 @@ constexpr int kDeveloperBalance = 1'000'000'000;
 
 void MoneyInfo::Describe(FieldVisitor& fields) {
     DESCRIBE(fields, _fileName, initCoins, _icon);
+    fields.MustName(_fileName);
 }
 
 void MoneyInfo::OnLoaded() {
@@ -32,6 +33,7 @@ void MoneyExtension::UnlockMoneyData(MoneyInfo& moneyInfo, const std::string& fi
 
 void MoneyManager::Describe(FieldVisitor& fields) {
     DESCRIBE(fields, Type, m_MoneyInfo);
+    fields.MustName(Type);
 }
 
 void MoneyManager::Inject() {

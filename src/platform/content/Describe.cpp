@@ -117,6 +117,10 @@ void FieldList::MakeNamedWhole() const {
 
 std::optional<std::string> FieldList::FirstEmptyField() const {
     for (const Field& field : _fields) {
+        if (const auto naming = std::ranges::find(_naming, field.value, &Naming::field);
+            naming != _naming.end() && naming->isUnset(field.value)) {
+            return std::string(field.key);
+        }
         if (std::ranges::find(_mayBeEmpty, field.value) != _mayBeEmpty.end()) {
             continue;
         }
@@ -132,11 +136,14 @@ std::optional<std::string> FieldList::UnsetField() const {
         return fmt::format("\"{}\" to name something", *empty);
     }
     for (const Need& need : _needs) {
+        const auto field = std::ranges::find(_fields, need.field, &Field::value);
+        const std::string key = field != _fields.end() ? fmt::format("\"{}\"", field->key) : "a field";
         if (need.countOf && need.countOf(need.field) < need.fewestEntries) {
-            const auto field = std::ranges::find(_fields, need.field, &Field::value);
-            return fmt::format("{} to hold at least {} {}",
-                               field != _fields.end() ? fmt::format("\"{}\"", field->key) : "a field",
-                               need.fewestEntries, need.fewestEntries == 1 ? "entry" : "entries");
+            return fmt::format("{} to hold at least {} {}", key, need.fewestEntries,
+                               need.fewestEntries == 1 ? "entry" : "entries");
+        }
+        if (const std::optional<std::string> kind = need.lackedKind ? need.lackedKind() : std::nullopt) {
+            return fmt::format("{} to hold an entry of the kind {}", key, *kind);
         }
     }
     return std::nullopt;

@@ -62,6 +62,8 @@
 //     fields.Needs<CanvasGroup>(_list);                        // on the node that a field names, once it names one
 //     fields.NeedsOnEachChild<RigidBody>(_fragments);          // on every child of that node
 //     fields.Needs(_slots, 3);                                 // a list that the code indexes, with at least 3 entries
+//     fields.NeedsEachKind(_wallets, KindOf);                  // a list that the code searches by kind, with one of
+//     each
 //
 // Every reference that a field holds, a `Ref` or a `Template`, in a record or a list too, must name something, since
 // the code uses it as it stands. One that the code checks before use says so, and may be left empty:
@@ -71,6 +73,12 @@
 // and a kind that cannot do without one that its base may leave empty says that it must name something after all:
 //
 //     fields.MustName(_path);
+//
+// A text that names something, as the file that a saved value goes in, and a kind that the code finds an entry by are
+// declared the same way, and must be given too: the text not empty, the kind other than its `None`.
+//
+//     fields.MustName(_fileName);
+//     fields.MustName(Type);
 //
 // A name that the code looks up in the tree, such as a model's bones, is a need as well: the check says what it lacks,
 // or nothing.
@@ -175,10 +183,30 @@ public:
     void Needs(const std::vector<Element>& list, std::size_t fewestEntries) {
         _needs.push_back({.field = &list, .fewestEntries = fewestEntries, .countOf = CountOf<Element>});
     }
+    // A list that the code searches by kind holds an entry of each of `kinds`; by default, of every kind but `None`.
+    template <class Element, class KindOf, class Kind = std::invoke_result_t<KindOf, const Element&>>
+    void NeedsEachKind(const std::vector<Element>& list, KindOf kindOf, std::vector<Kind> kinds = EveryKind<Kind>()) {
+        _needs.push_back(
+            {.field = &list, .lackedKind = [&list, kindOf, kinds = std::move(kinds)]() -> std::optional<std::string> {
+                 for (const Kind kind : kinds) {
+                     if (std::ranges::none_of(list, [&](const Element& entry) { return kindOf(entry) == kind; })) {
+                         return EnumName(kind);
+                     }
+                 }
+                 return std::nullopt;
+             }});
+    }
     // The references in this field may be left empty.
     void MayBeEmpty(const auto& field) { _mayBeEmpty.push_back(&field); }
     // Those of a field that the base of this kind lets be left empty may not be after all.
     void MustName(const auto& field) { std::erase(_mayBeEmpty, &field); }
+    // A text that names something, or a kind, must be given.
+    void MustName(const std::string& text) { _naming.push_back({&text, IsEmptyText}); }
+    template <class Kind>
+        requires std::is_enum_v<Kind>
+    void MustName(const Kind& kind) {
+        _naming.push_back({&kind, IsNoKind<Kind>});
+    }
     // Checked once the tree is whole, like a field that must be set.
     void NeedsThat(std::function<std::optional<std::string>(const Node&)> check) {
         _needs.push_back({.check = std::move(check)});
@@ -220,6 +248,12 @@ protected:
         std::size_t fewestEntries = 0;
         std::size_t (*countOf)(const void*) = nullptr;
         std::function<std::optional<std::string>(const Node&)> check; // what the node lacks, by the object's own rule
+        std::function<std::optional<std::string>()> lackedKind;       // the first kind that the list lacks
+    };
+
+    struct Naming {
+        const void* field;
+        bool (*isUnset)(const void*);
     };
 
     // The ends of a range, the least first, and whether they are the two components of one field.
@@ -237,6 +271,7 @@ protected:
     std::vector<Field> _fields;
     std::vector<Need> _needs;
     std::vector<const void*> _mayBeEmpty;
+    std::vector<Naming> _naming; // the texts and kinds that must be given
     std::vector<Order> _orders;
     std::vector<const void*> _apart; // the template fields that are set up apart
 
@@ -265,6 +300,20 @@ private:
     template <class T>
     static std::optional<std::string> FirstEmptyAs(const void* value) {
         return FirstEmpty(*static_cast<const T*>(value));
+    }
+
+    template <class Kind>
+    static std::vector<Kind> EveryKind() {
+        std::vector<Kind> kinds = EnumValues<Kind>();
+        std::erase_if(kinds, [](Kind kind) { return EnumName(kind) == "None"; });
+        return kinds;
+    }
+
+    static bool IsEmptyText(const void* text) { return static_cast<const std::string*>(text)->empty(); }
+
+    template <class Kind>
+    static bool IsNoKind(const void* kind) {
+        return EnumName(*static_cast<const Kind*>(kind)) == "None";
     }
 
     template <class Element>

@@ -40,6 +40,8 @@ TEST_F(SavedFields, SavedBeforeTheyAreReadKeepWhatWasStored) {
 TEST_F(SavedFields, NeedAPlainFileName) {
     EXPECT_THROW(FieldKey<int>("key", ""), std::invalid_argument);
     EXPECT_THROW(FieldKey<int>("key", "../preferences"), std::invalid_argument);
+    FieldArray<int> preset; // content that names no file is refused as it is read, not at the first use
+    EXPECT_FALSE(JsonConverter::JsonToObject(preset, R"({"key": "score", "elements": []})"));
 }
 
 TEST_F(SavedFields, InAnArrayGoByIdAndOnlyRemovalByIdForgetsThem) {
