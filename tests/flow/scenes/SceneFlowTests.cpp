@@ -31,6 +31,7 @@
 #include "platform/ui/events/EventSystem.h"
 #include "player/PlayerContainer.h"
 #include "services/analytics/EventsLogger.h"
+#include "support/WithoutKind.h"
 #include "support/game/GameplayTest.h"
 #include "ui/screens/popups/LevelRefusedPanel.h"
 
@@ -524,13 +525,21 @@ TEST_F(SceneFlow, ALevelWhoseCharactersNeedAKindThatATableLacksIsRefusedByTheTab
         Slip slip;
         std::string refusal; // none: the level plays
     };
-    const Slip noProjectiles{"configs/Projectiles", [](Json& table) { table["projectileDatas"] = Json::Parse("[]"); }};
+    const auto without = [](std::string file, std::vector<std::string> table, std::string key, std::string kind) {
+        return Slip{file, [=](Json& document) { EraseKind(document, table, key, kind); }};
+    };
+    const Slip noBullets = without("configs/Projectiles", {"projectileDatas"}, "Type", "Straight");
     const std::string lacksBullets =
         "configs/Projectiles.json: projectileDatas: it holds no entry whose Type is Straight";
     for (const auto& [thing, slip, refusal] : std::vector<Lacking>{
-             {"CrazyGunguy", noProjectiles, lacksBullets},
-             {"Veteran", noProjectiles, lacksBullets},
-             {"Guard", noProjectiles, ""}, // whose shot strikes at once
+             {"CrazyGunguy", noBullets, lacksBullets},
+             {"Veteran", noBullets, lacksBullets},
+             {"Guard", noBullets, ""}, // whose shot strikes at once
+             {"Guard", without("configs/Configs", {"OutlineSettings", "OutlineColorMaps"}, "UserType", "Enemy"),
+              "configs/Configs.json: OutlineSettings.OutlineColorMaps: it holds no entry whose UserType is Enemy"},
+             {"Guard", without("configs/Configs", {"OutlineSettings", "OutlineColorMaps"}, "UserType", "Bonus"), ""},
+             {"BonusEnemy", without("configs/Configs", {"DropableConfigs", "DropablePrefabs"}, "Type", "Money"),
+              "configs/Configs.json: DropableConfigs.DropablePrefabs: it holds no entry whose Type is Money"},
          }) {
         SCOPED_TRACE(thing);
         Open(fmt::format(

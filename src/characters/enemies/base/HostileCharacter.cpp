@@ -116,7 +116,7 @@ void HostileCharacter::OnStart() {
 
 void HostileCharacter::SetupOutline() {
     AbstractCharacter::SetupOutline();
-    StyleOutline(_configs->OutlineSettings);
+    StyleOutline(*_configs);
 }
 
 void HostileCharacter::OnFrame() {
