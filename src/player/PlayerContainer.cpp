@@ -159,7 +159,7 @@ void PlayerContainer::FollowProduct(Product& product) {
 void PlayerContainer::SetupOutline() {
     AbstractCharacter::SetupOutline();
     if (_configs) {
-        StyleOutline(_configs->OutlineSettings);
+        StyleOutline(*_configs);
     }
 }
 

@@ -3,17 +3,23 @@
 #include "flow/progress/PrefsContainer.h"
 #include "platform/content/Content.h"
 #include "platform/object/EnumNames.h"
+#include "platform/object/Halt.h"
 #include "platform/storage/Preferences.h"
+#include "support/WithoutKind.h"
 #include "ui/meta/boxes/BoxOpenPanel.h"
 #include "ui/meta/boxes/RewardFullIcon.h"
 #include "ui/meta/boxes/WorldBoxController.h"
 #include "ui/meta/preview/OpenBoxScene.h"
 #include "ui/screens/tutorial/FingerTutorial.h"
 
+#include <fstream>
+
 namespace quietus {
 namespace {
 
 using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using ::testing::IsSupersetOf;
 using ::testing::Not;
@@ -159,6 +165,23 @@ TEST_F(BoxOpening, OffersNoSpinWithoutTiles) {
     RunSeconds(4.f);
     EXPECT_FALSE(Visible("AdsSpin") || Visible("DiamondsSpin") || Visible("Spin"));
     EXPECT_TRUE(CanTap("Continue"));
+}
+
+TEST_F(BoxOpening, ABoxThatHasNoModelHaltsTheGameByTheModelsFileAndFieldAsItOpens) {
+    GameDefinition game = QuietusGame();
+    game.beforeFirstScene = [gamesOwn = game.beforeFirstScene] {
+        std::ifstream file(Content::PathOf("configs/Lootboxes.json"));
+        Json models = Json::Parse(std::string(std::istreambuf_iterator<char>(file), {}));
+        EraseKind(models, {"map"}, "Type", "BoxGreen");
+        Content::Add("configs/Lootboxes", models);
+        gamesOwn();
+    };
+    OpenMenu([] {}, std::move(game));
+    Service<BoxesInterlayer>().AddBox(BoxType::BoxGreen);
+    TapWhenOffered("BoxGreen");
+    const std::string reason = "configs/Lootboxes.json: map: it holds no entry whose Type is BoxGreen";
+    EXPECT_THAT(Halt::Reason(), HasSubstr(reason));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(reason)));
 }
 
 TEST_F(BoxOpening, EveryKindOfBoxShowsOneRewardForEachOpeningBeforeTheNextTapCounts) {

@@ -26,8 +26,9 @@ protected:
     static constexpr std::array kWallets{CurrencyType::Money, CurrencyType::Diamonds, CurrencyType::Cards};
 
     // On the first visit to the menu, its tutorials passed unless `prepare` says otherwise.
-    void OpenMenu(const std::function<void()>& prepare = [] {}) {
-        Launch({.level = 6});
+    void OpenMenu(
+        const std::function<void()>& prepare = [] {}, GameDefinition game = QuietusGame()) {
+        Launch({.level = 6, .game = std::move(game)});
         prepare();
         GameScenes::LoadMenuSceneAsync();
         Game().Run("until panel PanelMenu\n wait 2");

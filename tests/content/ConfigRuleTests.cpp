@@ -121,7 +121,7 @@ TEST_F(ConfigRules, WhatEnemiesAndLevelBoxesHoldCanBeDropped) {
     }
     std::erase(kinds, RewardableType::ThrowableGeneral);
     for (const RewardableType kind : kinds) {
-        const DropableTypeMap* drop = drops.GetDropableDataOfType(kind);
+        const DropableTypeMap* drop = FirstOfType(drops.DropablePrefabs, &DropableTypeMap::Type, kind);
         EXPECT_TRUE(drop && drop->DropablePrefab && drop->DropsAmount >= 1) << EnumName(kind);
     }
 }

@@ -1,6 +1,7 @@
 #include "app/Game.h"
 #include "platform/content/Content.h"
 #include "support/PlatformTest.h"
+#include "support/WithoutKind.h"
 
 #include <fmt/core.h>
 #include <fmt/ranges.h>
@@ -408,12 +409,17 @@ TEST_F(AllContent, RefusesAnEmptyReferenceOrATooShortListThatTheCodeUsesByItsFil
                                                       "needs \"AudioGroup\" to hold at least 1 entry")));
 }
 
-// A name that the code looks up in the same file, or in the tree that a template makes, must find something there.
+std::function<void(Json&)> Without(std::vector<std::string> table, std::string key, std::string kind) {
+    return [=](Json& document) { EraseKind(document, table, key, kind); };
+}
+
+// A name that the code looks up in the same file, or in the tree that a template makes, must find something there,
+// and so must a kind that it looks up in a table whatever the level: the others are the level's to ask for.
 TEST_F(AllContent, RefusesANameThatTheCodeLooksUpAndFindsNothingByItsFileAndField) {
     struct Slipped {
         std::string file;
         std::function<void(Json&)> slip;
-        std::string refusal;
+        std::string refusal;        // none: it is read as it is
         std::string checked = file; // the file refused
     };
     for (
@@ -431,10 +437,24 @@ TEST_F(AllContent, RefusesANameThatTheCodeLooksUpAndFindsNothingByItsFileAndFiel
                  curves.AsArray().push_back(Json(curves.AsArray().front()));
              },
              R"(economy/skins/Quickel.json: BalanceInfos: two balance curves are named "UpgradeHealth")"},
+            {"configs/Abilities", Without({"abilities"}, "Type", "EnemyDisguise"),
+             "configs/Abilities.json: abilities: it holds no entry whose Type is EnemyDisguise"},
+            {"configs/Configs", Without({"NoiseSettings", "NoisePowers"}, "ProducerType", "Bottle"),
+             "configs/Configs.json: NoiseSettings.NoisePowers: it holds no entry whose ProducerType is Bottle"},
+            {"configs/Abilities", Without({"conflicts"}, "Type", "GrassHide"), ""},
+            {"configs/CameraShakes", Without({"presets"}, "Type", "PlayerAttacked"), ""}, // which then keeps still
+            {"configs/Projectiles", Without({"projectileDatas"}, "Type", "Straight"), ""},
+            {"configs/Lootboxes", Without({"map"}, "Type", "BoxKing"), ""}, // until one is opened
         }) {
+        TearDown();
+        SetUp(); // afresh, with nothing read
         Json mutant = Shipped(file);
         slip(mutant);
         Content::Add(file, std::move(mutant));
+        if (refusal.empty()) {
+            EXPECT_NO_THROW(Content::Check(checked)) << file;
+            continue;
+        }
         EXPECT_THAT(
             [&] {
                 Content::Check(checked);

@@ -7,10 +7,10 @@
 #include "characters/registry/SlowmoHelperController.h"
 #include "characters/vision/FieldOfView.h"
 #include "core/container/DIContainer.h"
-#include "flow/config/CharacterSettings.h"
+#include "flow/config/Configs.h"
+#include "flow/config/FirstOfType.h"
 #include "platform/content/Describe.h"
 #include "platform/navigation/NavMeshAgent.h"
-#include "platform/object/Log.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Outline.h"
 #include "platform/time/Time.h"
@@ -69,17 +69,15 @@ void AbstractCharacter::SetupOutline() {
     }
 }
 
-void AbstractCharacter::StyleOutline(const OutlineSettings& settings) {
+void AbstractCharacter::StyleOutline(const Configs& configs) {
     if (!_outline) {
         return;
     }
-    const OutlineColorMap* style = settings.GetOutlineOfType(_outlineUserType);
-    if (!style) {
-        Log::Error("The outline settings have no entry for {}", EnumName(_outlineUserType));
-        return;
-    }
-    _outline->SetTint(style->Color);
-    _outline->SetWidth(style->OutlineWidth);
+    const OutlineColorMap& style =
+        NeededOfType(configs.OutlineSettings.OutlineColorMaps, &OutlineColorMap::UserType, _outlineUserType,
+                     {configs, "OutlineSettings.OutlineColorMaps", "UserType"});
+    _outline->SetTint(style.Color);
+    _outline->SetWidth(style.OutlineWidth);
 }
 
 Routine AbstractCharacter::VelocityCalculationRoutine() {

@@ -18,10 +18,10 @@ namespace quietus {
 class AbstractHealthbar;
 class AttentionToDisguiseCounter;
 class Collider;
+class Configs;
 class EnemyData;
 class NoiseListener;
 class Outline;
-struct OutlineSettings;
 
 enum class AttentionMarkType { Exclamation, Question, Light };
 
@@ -123,8 +123,8 @@ protected:
 
     // Finds the model's outline, which is drawn only where something covers the character.
     virtual void SetupOutline();
-    // Gives the outline this kind's colour and width.
-    void StyleOutline(const OutlineSettings& settings);
+    // Gives the outline this kind's colour and width, which the configs must hold.
+    void StyleOutline(const Configs& configs);
     void HideWeapons();
     void Listen(std::unique_ptr<NoiseListener> listener);
 

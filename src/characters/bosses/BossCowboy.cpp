@@ -3,6 +3,7 @@
 #include "characters/bosses/BossFightStates.h"
 #include "characters/bosses/BossStateMachine.h"
 #include "characters/bosses/BossWatchStates.h"
+#include "flow/config/EnemyData.h"
 #include "platform/content/Describe.h"
 
 namespace quietus {
@@ -39,6 +40,10 @@ void BossCowboy::EnterWorkState() {
 
 void BossCowboy::EnterAttackState() {
     _stateMachine->Enter<BossCowboyShootingState>();
+}
+
+std::optional<ProjectileTypes> BossCowboy::FiredProjectile() const {
+    return Data().ProjectileType;
 }
 
 } // namespace quietus

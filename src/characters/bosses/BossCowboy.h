@@ -13,6 +13,7 @@ private:
     void LocalInit() override;
     void EnterWorkState() override;
     void EnterAttackState() override;
+    std::optional<ProjectileTypes> FiredProjectile() const override;
 
     float _rotationSpeed = 0.3f; // how fast the idle clip plays, and so the sweep
 };

@@ -1,6 +1,7 @@
 #include "characters/bosses/BossRunner.h"
 
 #include "characters/bosses/BossRunnerStateMachine.h"
+#include "flow/config/EnemyData.h"
 #include "platform/content/Describe.h"
 #include "platform/render/Renderer.h"
 
@@ -26,6 +27,13 @@ void BossRunner::EnterWorkState() {
 
 void BossRunner::EnterAttackState() {
     _stateMachine->Enter<BossRunnerAttackState>();
+}
+
+std::optional<ProjectileTypes> BossRunner::FiredProjectile() const {
+    if (Data().ShootingType == EnemyShootingType::Throwing) {
+        return std::nullopt;
+    }
+    return Data().ProjectileType;
 }
 
 // A run that ends in cover switches the cone on again, unseen: the boss lies in ambush.

@@ -21,6 +21,7 @@ private:
     void LocalInit() override;
     void EnterWorkState() override;
     void EnterAttackState() override;
+    std::optional<ProjectileTypes> FiredProjectile() const override;
 
     BossType _bossType = BossType::Rotating;
     bool _isCanHide = false;

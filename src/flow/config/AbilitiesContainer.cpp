@@ -42,4 +42,13 @@ void AbilitiesContainer::Describe(FieldVisitor& fields) {
     DESCRIBE(fields, _abilities, _conflicts);
 }
 
+// The roll shows the face of any ability while it spins, so the catalogue holds every one.
+void AbilitiesContainer::OnLoaded() {
+    for (const AbilityType type : EnumValues<AbilityType>()) {
+        if (type != AbilityType::None) {
+            NeededOfType(_abilities, &AbilityConfig::Type, type, {*this, "abilities", "Type"});
+        }
+    }
+}
+
 } // namespace quietus

@@ -51,6 +51,9 @@ public:
 
     void Describe(FieldVisitor& fields) override;
 
+protected:
+    void OnLoaded() override;
+
 private:
     std::vector<Ref<AbilityConfig>> _abilities;
     std::vector<ConflictAbilityMap> _conflicts;

@@ -1,6 +1,7 @@
 #include "flow/config/Configs.h"
 
 #include "economy/exchange/ExchangeConfigContainer.h"
+#include "flow/config/FirstOfType.h"
 #include "flow/config/FreePacksConfig.h"
 #include "flow/config/PlayerKillRewardsConfig.h"
 #include "platform/content/Describe.h"
@@ -15,6 +16,14 @@ void Configs::Describe(FieldVisitor& fields) {
              PlayerKillRewardsConfig, ExchangeConfigContainer, FreePacksConfig, DefaultMoneyByEnemyLevel,
              DefaultMoneyByBossLevel, DefaultMoneyByAlarm, ExclamationMarkTime, ExclamationMarkAppearCurve,
              HealthbarDissapearTime);
+}
+
+// Any noise may be made in any level, and how far it carries is looked up as it is made.
+void Configs::OnLoaded() {
+    for (const NoiseProducerType producer : EnumValues<NoiseProducerType>()) {
+        NeededOfType(NoiseSettings.NoisePowers, &NoiseSettings::NoisePowerMap::ProducerType, producer,
+                     {*this, "NoiseSettings.NoisePowers", "ProducerType"});
+    }
 }
 
 } // namespace quietus

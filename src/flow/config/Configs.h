@@ -48,6 +48,9 @@ public:
     float HealthbarDissapearTime = 4.f; // seconds
 
     void Describe(FieldVisitor& fields) override;
+
+protected:
+    void OnLoaded() override;
 };
 
 } // namespace quietus

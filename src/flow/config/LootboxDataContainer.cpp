@@ -5,9 +5,8 @@
 
 namespace quietus {
 
-Template<WorldBoxController> LootboxDataContainer::GetLootboxOfType(BoxType type) const {
-    const LootboxMap* entry = FirstOfType(_map, &LootboxMap::Type, type);
-    return entry ? entry->Prefab : Template<WorldBoxController>();
+const Template<WorldBoxController>& LootboxDataContainer::GetLootboxOfType(BoxType type) const {
+    return NeededOfType(_map, &LootboxMap::Type, type, {*this, "map", "Type"}).Prefab;
 }
 
 void LootboxDataContainer::LootboxMap::Describe(FieldVisitor& fields) {

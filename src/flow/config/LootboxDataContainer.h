@@ -20,8 +20,8 @@ public:
         void Describe(FieldVisitor& fields);
     };
 
-    // Empty when there is none.
-    Template<WorldBoxController> GetLootboxOfType(BoxType type) const;
+    // Refuses this file for a kind that it has no model of.
+    const Template<WorldBoxController>& GetLootboxOfType(BoxType type) const;
 
     void Describe(FieldVisitor& fields) override;
 

@@ -5,9 +5,8 @@
 
 namespace quietus {
 
-Template<BaseProjectile> ProjectilesContainer::GetProjectileByType(ProjectileTypes type) const {
-    const ProjectileData* entry = FirstOfType(_projectileDatas, &ProjectileData::Type, type);
-    return entry ? entry->Prefab : Template<BaseProjectile>();
+const Template<BaseProjectile>& ProjectilesContainer::GetProjectileByType(ProjectileTypes type) const {
+    return NeededOfType(_projectileDatas, &ProjectileData::Type, type, {*this, "projectileDatas", "Type"}).Prefab;
 }
 
 void ProjectileData::Describe(FieldVisitor& fields) {

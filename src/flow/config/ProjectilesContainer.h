@@ -20,8 +20,8 @@ struct ProjectileData {
 // The template of each kind of enemy projectile.
 class ProjectilesContainer final : public Asset {
 public:
-    // Empty when there is none.
-    Template<BaseProjectile> GetProjectileByType(ProjectileTypes type) const;
+    // Refuses this file for a kind that it has no template of.
+    const Template<BaseProjectile>& GetProjectileByType(ProjectileTypes type) const;
 
     void Describe(FieldVisitor& fields) override;
 

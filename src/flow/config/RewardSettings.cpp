@@ -1,8 +1,6 @@
 #include "flow/config/RewardSettings.h"
 
-#include "flow/config/FirstOfType.h"
 #include "platform/content/Describe.h"
-#include "platform/object/Log.h"
 
 namespace quietus {
 namespace {
@@ -11,19 +9,6 @@ namespace {
 constexpr Within kMostDrops{0, 100};
 
 } // namespace
-
-Template<Dropable> DropableConfigs::GetDropableOfType(RewardableType type) const {
-    const DropableTypeMap* entry = GetDropableDataOfType(type);
-    return entry ? entry->DropablePrefab : Template<Dropable>();
-}
-
-const DropableTypeMap* DropableConfigs::GetDropableDataOfType(RewardableType type) const {
-    const DropableTypeMap* entry = FirstOfType(DropablePrefabs, &DropableTypeMap::Type, type);
-    if (!entry) {
-        Log::Error("There is no dropable of type {}!..", EnumName(type));
-    }
-    return entry;
-}
 
 void BonusLevelSettings::Describe(FieldVisitor& fields) {
     DESCRIBE(fields, MoneyByOneEnemyKill, MoneyByOneEnemyHide, DefaultGoldColor_0, DefaultGoldColor_1,

@@ -93,10 +93,6 @@ struct DropableConfigs {
     float ForceRandomizeAngle = 140.f; // degrees, in all
     bool DropOnAwake = true;
 
-    // For a kind without an entry, these log an error and answer nothing.
-    Template<Dropable> GetDropableOfType(RewardableType type) const;
-    const DropableTypeMap* GetDropableDataOfType(RewardableType type) const;
-
     void Describe(FieldVisitor& fields);
 };
 

@@ -2,6 +2,7 @@
 
 #include "core/container/DIContainer.h"
 #include "flow/config/Configs.h"
+#include "flow/config/FirstOfType.h"
 #include "level/drops/Dropable.h"
 
 namespace quietus {
@@ -21,13 +22,11 @@ std::vector<Ref<Dropable>> DropablesFactory::CreateWorldDropables(const Vec3& po
     const DropableConfigs& settings = _configs->DropableConfigs;
     std::vector<Ref<Dropable>> drops;
     for (const RewardableType type : rewardTypes) {
-        const DropableTypeMap* row = settings.GetDropableDataOfType(type);
-        if (!row) {
-            continue; // the look-up has logged it
-        }
-        const int amount = isConstantCapacity ? settings.BoxDropCapacity : row->DropsAmount;
+        const DropableTypeMap& row = NeededOfType(settings.DropablePrefabs, &DropableTypeMap::Type, type,
+                                                  {*_configs, "DropableConfigs.DropablePrefabs", "Type"});
+        const int amount = isConstantCapacity ? settings.BoxDropCapacity : row.DropsAmount;
         for (int i = 0; i < amount; ++i) {
-            Dropable& drop = *settings.GetDropableOfType(type).Instantiate(position, kNoRotation);
+            Dropable& drop = *row.DropablePrefab.Instantiate(position, kNoRotation);
             drop.Type = type;
             drop.Init(*_configs, isShowLight, isFromBoxes);
             drop.GetNode().SetActive(false);

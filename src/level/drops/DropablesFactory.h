@@ -19,6 +19,7 @@ public:
     void Init(const Configs& configs);
 
     // The drops come inactive, grouped by entry. Each entry gets its kind's amount or, at constant capacity, a box's.
+    // A kind that the configs have no drop for refuses them. Levels make their drops as they are set up.
     std::vector<Ref<Dropable>> CreateWorldDropables(const Vec3& position,
                                                     const std::vector<RewardableType>& rewardTypes,
                                                     bool isConstantCapacity, bool isShowLight, bool isFromBoxes) const;

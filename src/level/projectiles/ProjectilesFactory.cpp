@@ -15,4 +15,8 @@ Ref<BaseProjectile> ProjectilesFactory::Spawn(ProjectileTypes type, const Vec3& 
     return projectile;
 }
 
+void ProjectilesFactory::Prepare(ProjectileTypes type) const {
+    static_cast<void>(_container->GetProjectileByType(type));
+}
+
 } // namespace quietus

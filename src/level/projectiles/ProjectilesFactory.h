@@ -13,6 +13,7 @@ public:
 
     Ref<BaseProjectile> Spawn(ProjectileTypes type, const Vec3& startPos, const Vec3& direction, float damage,
                               const CharacterDamageInfo& damageInfo, bool isTriggerWithEnemies) override;
+    void Prepare(ProjectileTypes type) const override;
 
 private:
     Ref<const ProjectilesContainer> _container;

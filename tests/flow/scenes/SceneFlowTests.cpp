@@ -29,7 +29,9 @@
 #include "platform/ui/controls/ImmediateGui.h"
 #include "platform/ui/controls/Slider.h"
 #include "platform/ui/events/EventSystem.h"
+#include "player/PlayerContainer.h"
 #include "services/analytics/EventsLogger.h"
+#include "support/WithoutKind.h"
 #include "support/game/GameplayTest.h"
 #include "ui/screens/popups/LevelRefusedPanel.h"
 
@@ -60,11 +62,15 @@ struct Slip {
     std::function<void(Json&)> change;
 };
 
+void Apply(const Slip& slip) {
+    Json document = Json::Parse(FileText(slip.file + ".json"));
+    slip.change(document);
+    Content::Add(slip.file, document);
+}
+
 GameDefinition WithSlip(const Slip& slip, GameDefinition game = QuietusGame()) {
     game.beforeFirstScene = [slip, gamesOwn = game.beforeFirstScene] {
-        Json document = Json::Parse(FileText(slip.file + ".json"));
-        slip.change(document);
-        Content::Add(slip.file, document);
+        Apply(slip);
         gamesOwn();
     };
     return game;
@@ -508,6 +514,49 @@ TEST_F(SceneFlow, ALevelWhoseWeaponsNameALayerOrASoundThatIsNotThereIsRefusedByT
         const std::string reason = fmt::format("{}.json: assets.{}.{}: {}", file, weapon, field, problem);
         EXPECT_THAT(GameManager::Status().refusal, HasSubstr(reason));
         EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(reason)));
+    }
+}
+
+// A table that the code searches by kind must hold every kind that the level's characters use, or the level is refused
+// by the table's file and field before any of them acts; a kind that no one uses may be missing.
+TEST_F(SceneFlow, ALevelWhoseCharactersNeedAKindThatATableLacksIsRefusedByTheTablesFileAndField) {
+    struct Lacking {
+        std::string thing; // facing the player, within its reach
+        Slip slip;
+        std::string refusal; // none: the level plays
+    };
+    const auto without = [](std::string file, std::vector<std::string> table, std::string key, std::string kind) {
+        return Slip{file, [=](Json& document) { EraseKind(document, table, key, kind); }};
+    };
+    const Slip noBullets = without("configs/Projectiles", {"projectileDatas"}, "Type", "Straight");
+    const std::string lacksBullets =
+        "configs/Projectiles.json: projectileDatas: it holds no entry whose Type is Straight";
+    for (const auto& [thing, slip, refusal] : std::vector<Lacking>{
+             {"CrazyGunguy", noBullets, lacksBullets},
+             {"Veteran", noBullets, lacksBullets},
+             {"Guard", noBullets, ""}, // whose shot strikes at once
+             {"Guard", without("configs/Configs", {"OutlineSettings", "OutlineColorMaps"}, "UserType", "Enemy"),
+              "configs/Configs.json: OutlineSettings.OutlineColorMaps: it holds no entry whose UserType is Enemy"},
+             {"Guard", without("configs/Configs", {"OutlineSettings", "OutlineColorMaps"}, "UserType", "Bonus"), ""},
+             {"BonusEnemy", without("configs/Configs", {"DropableConfigs", "DropablePrefabs"}, "Type", "Money"),
+              "configs/Configs.json: DropableConfigs.DropablePrefabs: it holds no entry whose Type is Money"},
+         }) {
+        SCOPED_TRACE(thing);
+        Open(fmt::format(
+                 R"({{"plan": ["#######", "#P...A#", "#######"], "things": [{{"kind": "{}", "at": ["A", 270]}}]}})",
+                 thing),
+             {.beforeLaunch = [&slip] { Apply(slip); }});
+        if (refusal.empty()) {
+            Start();
+            RunSeconds(3.f);
+            EXPECT_LT(Player().GetCurrentHealthPercentage(), 1.f) << "it has fired";
+            EXPECT_THAT(GameManager::Status().refusal, IsEmpty());
+            continue;
+        }
+        ASSERT_TRUE(RunUntil([] { return !GameManager::Status().refusal.empty(); }, 3.f));
+        EXPECT_THAT(GameManager::Status().refusal, HasSubstr(refusal));
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(refusal)));
+        EXPECT_FALSE(Scenes::FindFirst<Level>(Search::IncludeInactive));
     }
 }
 

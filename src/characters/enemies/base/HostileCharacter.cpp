@@ -63,6 +63,9 @@ void HostileCharacter::Init(EnemiesController& enemiesController, const PrefabsC
     _enemyAnimator.emplace(*GetComponentInChildren<Animator>(Search::IncludeInactive));
     _enemyMover.emplace(*GetComponent<NavMeshAgent>(), *this, configs);
     CreateWeapon();
+    if (const std::optional<ProjectileTypes> fired = FiredProjectile()) {
+        projectilesFactory.Prepare(*fired);
+    }
     InitHealth();
     enemiesController.AddEnemy(*this);
     LocalInit();
@@ -113,7 +116,7 @@ void HostileCharacter::OnStart() {
 
 void HostileCharacter::SetupOutline() {
     AbstractCharacter::SetupOutline();
-    StyleOutline(_configs->OutlineSettings);
+    StyleOutline(*_configs);
 }
 
 void HostileCharacter::OnFrame() {

@@ -18,6 +18,7 @@ class IProjectilesFactory;
 class PrefabsContainer;
 class UpdateStateMachine;
 class WeaponController;
+enum class ProjectileTypes;
 
 // All that enemies and bosses have in common: the set-up at the start of a level, a state machine ticked three times a
 // frame, taking hits, and a death that pays money and throws drops. States reach everything they need through it.
@@ -76,6 +77,8 @@ protected:
     virtual void OnHitSurvived(const Vec3& /*attackerPosition*/) {}
     virtual void EnterDeathState() = 0;
     virtual bool LeavesBloodPool() const { return true; }
+    // The kind of projectile that it fires, if it fires any.
+    virtual std::optional<ProjectileTypes> FiredProjectile() const { return std::nullopt; }
 
     void SetupOutline() override;
     void OnStart() override;

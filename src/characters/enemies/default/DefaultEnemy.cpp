@@ -5,6 +5,7 @@
 #include "characters/enemies/states/DefaultEnemyCheckBodyState.h"
 #include "characters/enemies/states/DefaultEnemyPushState.h"
 #include "characters/enemies/states/EnemyStateMachine.h"
+#include "flow/config/EnemyData.h"
 
 namespace quietus {
 
@@ -35,6 +36,14 @@ void DefaultEnemy::OnHitSurvived(const Vec3& attackerPosition) {
     if (!_stateMachine->IsIn<DefaultEnemyCheckBodyState>() && !_stateMachine->IsIn<DefaultEnemyAttackToPlayerState>()) {
         _stateMachine->Enter<DefaultEnemyDamagedImpulseState>(attackerPosition);
     }
+}
+
+// One that shoots at once hits or misses where it aims, with no projectile.
+std::optional<ProjectileTypes> DefaultEnemy::FiredProjectile() const {
+    if (Data().ShootingType == EnemyShootingType::Instant) {
+        return std::nullopt;
+    }
+    return Data().ProjectileType;
 }
 
 } // namespace quietus

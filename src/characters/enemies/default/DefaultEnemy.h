@@ -11,6 +11,7 @@ private:
     void LocalInit() override;
     void EnterAttackState() override;
     void OnHitSurvived(const Vec3& attackerPosition) override;
+    std::optional<ProjectileTypes> FiredProjectile() const override;
 };
 
 } // namespace quietus

@@ -26,6 +26,10 @@ void Gunguy::Tick() {
     _reloadBar->UpdatePosition(Position() + kUp * _yOffsetForReloadbar, CameraForward());
 }
 
+std::optional<ProjectileTypes> Gunguy::FiredProjectile() const {
+    return Data().ProjectileType;
+}
+
 void Gunguy::SetReloadBarValue(float percentage) {
     _reloadBar->SetFill(percentage);
 }

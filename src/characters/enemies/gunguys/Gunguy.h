@@ -24,6 +24,7 @@ public:
 protected:
     void OnCreate() override;
     void Tick() override;
+    std::optional<ProjectileTypes> FiredProjectile() const override;
 
 private:
     Ref<Node> _spineToRotate;
