@@ -482,26 +482,29 @@ TEST_F(SceneFlow, ALevelWithNowhereForThePlayerToStartIsRefusedByItsFileAndField
                                       "to name something")));
 }
 
-// What a level makes names animation layers and sounds of other files, which are looked up as it is set up.
+// What a level makes names animation layers, sounds and guns of other files, which are looked up as it is set up.
 TEST_F(SceneFlow, ALevelWhoseWeaponsNameALayerOrASoundThatIsNotThereIsRefusedByTheirFileAndField) {
     struct Slipped {
         std::string file;
         std::string weapon;
         std::string field;
         std::string problem;
+        std::string value = "Pistl";
     };
-    for (const auto& [file, weapon, field, problem] : std::vector<Slipped>{
+    for (const auto& [file, weapon, field, problem, value] : std::vector<Slipped>{
              {"characters/enemies/weapons", "Pistol", "WeaponLayerName",
               R"x(the animator of "LevelsManager/TestRoom/Things/Guard (0_0_0)" has no layer "Pistl")x"},
              {"characters/enemies/weapons", "Pistol", "AudioName",
               R"(there is no audio group "Pistl" with clips to play)"},
              {"player/weapons", "Knife", "AudioName", R"(there is no audio group "Pistl" with clips to play)"},
+             {"characters/enemies/weapons", "Pistol", "WeaponPrefab",
+              R"("player/blades:Knife" has no point for a shot to leave from)", "player/blades:Knife"},
          }) {
         SCOPED_TRACE(file + ":" + weapon);
         Open(R"({"plan": ["#####", "#PA.#", "#####"], "things": [{"kind": "Guard", "at": "A"}]})",
              {.beforeLaunch = [&] {
                  Json weapons = Json::Parse(FileText(file + ".json"));
-                 weapons["assets"][weapon][field] = "Pistl";
+                 weapons["assets"][weapon][field] = value;
                  Content::Add(file, weapons);
              }});
         ASSERT_TRUE(RunUntil([] { return !GameManager::Status().refusal.empty(); }, 3.f));
