@@ -167,7 +167,7 @@ TEST_F(SceneFlow, AFileThatTheLaunchCannotDoWithoutHaltsItOnAScreenThatSaysWhyAn
 }
 
 // A name into another file is looked up as what holds it is read: the skins that pieces go to at the launch, the menu's
-// music as the menu loads.
+// music as the menu loads, and the sounds of the interface as the scene that holds them is made whole.
 TEST_F(SceneFlow, ANameThatFindsNothingInAnotherFileHaltsTheGameByItsFileAndField) {
     const std::vector<std::pair<Slip, std::string>> slips = {
         {{"economy/SkinStore", [](Json& store) { store["info"]["ProductInfos"].AsArray()[2]["Name"] = "QUIcKEL"; }},
@@ -176,6 +176,16 @@ TEST_F(SceneFlow, ANameThatFindsNothingInAnotherFileHaltsTheGameByItsFileAndFiel
          R"(configs/FreePacks.json: MegaPackHeroName: "AGENt" names no product of "economy/SkinStore")"},
         {{"flow/GameSettings", [](Json& settings) { settings["mainMenuMusic"] = ".."; }},
          R"(flow/GameSettings.json: mainMenuMusic: there is no audio group ".." with clips to play)"},
+        {{"ui/skins/Details",
+          [](Json& details) {
+              std::string text = details.Dump();
+              details = Json::Parse(text.replace(text.find("SpinBoost"), 9, "SpinBost"));
+          }},
+         R"(scenes/Menu.json: the SparkleBurst of "Menu/MenuCanvas/SkinDetails/Top/Stage/UpgradeBurst" needs "sound" )"
+         R"(to name an audio group with clips to play, and "SpinBost" names none)"},
+        {{"ui/kit/CloseButton", [](Json& button) { button["ButtonSoundPlayer"]["soundID"] = "Pop"; }},
+         R"(scenes/Menu.json: the ButtonSoundPlayer of "Menu/MenuCanvas/Shop/Page/Shelves/Content/LimitedOffer/Close" )"
+         R"(needs "soundID" to name an audio group with clips to play, and "Pop" names none)"},
     };
     for (const auto& [slip, reason] : slips) {
         SCOPED_TRACE(slip.file);
