@@ -365,6 +365,12 @@ TEST_F(AllContent, RefusesAnEmptyReferenceOrATooShortListThatTheCodeUsesByItsFil
                   "scenes/Menu", "needs \"Buttons\" to hold at least 3 entries"},
              Slip{"levels/rooms/BossBomber", R"(["C", 180]])", R"(["C", 180]], "set": {"path": null})",
                   "levels/rooms/BossBomber", "needs \"path\" to name something"}, // which a guard may go without
+             Slip{"levels/rooms/BossBomber", R"(["C", 180]])", R"(["C", 180]], "CustomPath": {}, "set": {"path": "."})",
+                  "levels/rooms/BossBomber", "needs \"points\" to hold at least 1 entry"}, // where he starts
+             Slip{"characters/enemies/Guard", R"("weaponPoints": ["#WeaponR"])", R"("weaponPoints": [])",
+                  "characters/enemies/Guard", "needs \"weaponPoints\" to hold at least 1 entry, for its weapon"},
+             Slip{"characters/bosses/templates", R"("weaponPoints": ["#WeaponR"])", R"("weaponPoints": [])",
+                  "levels/rooms/BossRunner", "needs \"weaponPoints\" to hold at least 1 entry"},
              Slip{"player/skins", R"(["#WeaponR", "#WeaponL"])", R"(["#WeaponR"])", "player/skins:Quickel",
                   "needs \"WeaponPoints\" to hold at least 2 entries"}, // for his two daggers
              Slip{"services/BannerBackground", R"({"name": "Strip")", R"({"name": "Other")",

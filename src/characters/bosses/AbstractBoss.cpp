@@ -17,10 +17,11 @@ constexpr float kStaggerTime = 0.75f; // seconds from a hit to the run
 
 } // namespace
 
-// A boss begins at the first point of his path.
+// A boss begins at the first point of his path, and throws from his first weapon point.
 void AbstractBoss::Describe(FieldVisitor& fields) {
     HostileCharacter::Describe(fields);
     fields.MustName(_path);
+    fields.Needs(_weaponPoints, 1);
 }
 
 bool AbstractBoss::IsCanBeAttacked() const {

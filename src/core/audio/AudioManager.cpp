@@ -94,6 +94,21 @@ void RequireSound(const IAudioManager& audio, const Asset& holder, std::string_v
     }
 }
 
+std::optional<std::string> MissingSound(const Node& own, std::string_view field, std::string_view name) {
+    Ref<const IAudioManager> audio = DIContainer::AsSingle<IAudioManager>();
+    if (!audio) {
+        const Node* top = &own;
+        while (const Ref<Node> parent = top->Parent()) {
+            top = parent.Get();
+        }
+        audio = top->GetComponentInChildren<AudioManager>(Search::IncludeInactive);
+    }
+    if (!audio || audio->CanPlay(name)) {
+        return std::nullopt;
+    }
+    return fmt::format("\"{}\" to name an audio group with clips to play, and \"{}\" names none", field, name);
+}
+
 const AudioGroup* AudioManager::FindGroup(std::string_view name) const {
     const auto group =
         std::find_if(_groups.rbegin(), _groups.rend(), [name](const auto& each) { return each.Name == name; });

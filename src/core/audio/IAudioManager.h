@@ -2,6 +2,8 @@
 
 #include "platform/math/Math.h"
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace quietus {
@@ -39,5 +41,9 @@ public:
 
 // Refuses the asset by the field that names a group, when there is none of that name with clips to play.
 void RequireSound(const IAudioManager& audio, const Asset& holder, std::string_view field, std::string_view name);
+// The same for a component's field, as its need (`fields.NeedsThat`), checked as the tree that holds it is made whole:
+// what it lacks. The first scene is made whole before the audio manager that it brings is there, so the tree's own is
+// asked while there is none. Nothing when neither is there, as when content is checked alone.
+std::optional<std::string> MissingSound(const Node& own, std::string_view field, std::string_view name);
 
 } // namespace quietus

@@ -128,12 +128,13 @@ void TemplateBuilder::ApplyComponent(std::string_view key, const FieldReader& va
     if (!type) {
         values.Fail("this is neither a property of a node nor a registered component type");
     }
-    // "Image#2" is the second Image of the node, or a second one to add.
+    // "Image#2" is the second Image of the node, or a second one to add. Each has that one spelling, and "Image#02"
+    // is none.
     int ordinal = 1;
     if (className.size() < key.size()) {
         const std::string_view written = key.substr(className.size() + 1);
-        const auto [end, error] = std::from_chars(written.data(), written.data() + written.size(), ordinal);
-        if (error != std::errc() || end != written.data() + written.size() || ordinal < 1) {
+        const auto error = std::from_chars(written.data(), written.data() + written.size(), ordinal).ec;
+        if (error != std::errc() || ordinal < 1 || fmt::format("{}", ordinal) != written) {
             values.Fail(fmt::format("\"{}\" is not a component's number, which counts from 1", written));
         }
     }

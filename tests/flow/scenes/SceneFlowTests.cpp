@@ -173,7 +173,7 @@ TEST_F(SceneFlow, AFileThatTheLaunchCannotDoWithoutHaltsItOnAScreenThatSaysWhyAn
 }
 
 // A name into another file is looked up as what holds it is read: the skins that pieces go to at the launch, the menu's
-// music as the menu loads.
+// music as the menu loads, and the sounds of the interface as the scene that holds them is made whole.
 TEST_F(SceneFlow, ANameThatFindsNothingInAnotherFileHaltsTheGameByItsFileAndField) {
     const std::vector<std::pair<Slip, std::string>> slips = {
         {{"economy/SkinStore", [](Json& store) { store["info"]["ProductInfos"].AsArray()[2]["Name"] = "QUIcKEL"; }},
@@ -182,6 +182,16 @@ TEST_F(SceneFlow, ANameThatFindsNothingInAnotherFileHaltsTheGameByItsFileAndFiel
          R"(configs/FreePacks.json: MegaPackHeroName: "AGENt" names no product of "economy/SkinStore")"},
         {{"flow/GameSettings", [](Json& settings) { settings["mainMenuMusic"] = ".."; }},
          R"(flow/GameSettings.json: mainMenuMusic: there is no audio group ".." with clips to play)"},
+        {{"ui/skins/Details",
+          [](Json& details) {
+              std::string text = details.Dump();
+              details = Json::Parse(text.replace(text.find("SpinBoost"), 9, "SpinBost"));
+          }},
+         R"(scenes/Menu.json: the SparkleBurst of "Menu/MenuCanvas/SkinDetails/Top/Stage/UpgradeBurst" needs "sound" )"
+         R"(to name an audio group with clips to play, and "SpinBost" names none)"},
+        {{"ui/kit/CloseButton", [](Json& button) { button["ButtonSoundPlayer"]["soundID"] = "Pop"; }},
+         R"(scenes/Menu.json: the ButtonSoundPlayer of "Menu/MenuCanvas/Shop/Page/Shelves/Content/LimitedOffer/Close" )"
+         R"(needs "soundID" to name an audio group with clips to play, and "Pop" names none)"},
     };
     for (const auto& [slip, reason] : slips) {
         SCOPED_TRACE(slip.file);
@@ -488,26 +498,29 @@ TEST_F(SceneFlow, ALevelWithNowhereForThePlayerToStartIsRefusedByItsFileAndField
                                       "to name something")));
 }
 
-// What a level makes names animation layers and sounds of other files, which are looked up as it is set up.
+// What a level makes names animation layers, sounds and guns of other files, which are looked up as it is set up.
 TEST_F(SceneFlow, ALevelWhoseWeaponsNameALayerOrASoundThatIsNotThereIsRefusedByTheirFileAndField) {
     struct Slipped {
         std::string file;
         std::string weapon;
         std::string field;
         std::string problem;
+        std::string value = "Pistl";
     };
-    for (const auto& [file, weapon, field, problem] : std::vector<Slipped>{
+    for (const auto& [file, weapon, field, problem, value] : std::vector<Slipped>{
              {"characters/enemies/weapons", "Pistol", "WeaponLayerName",
               R"x(the animator of "LevelsManager/TestRoom/Things/Guard (0_0_0)" has no layer "Pistl")x"},
              {"characters/enemies/weapons", "Pistol", "AudioName",
               R"(there is no audio group "Pistl" with clips to play)"},
              {"player/weapons", "Knife", "AudioName", R"(there is no audio group "Pistl" with clips to play)"},
+             {"characters/enemies/weapons", "Pistol", "WeaponPrefab",
+              R"("player/blades:Knife" has no point for a shot to leave from)", "player/blades:Knife"},
          }) {
         SCOPED_TRACE(file + ":" + weapon);
         Open(R"({"plan": ["#####", "#PA.#", "#####"], "things": [{"kind": "Guard", "at": "A"}]})",
              {.beforeLaunch = [&] {
                  Json weapons = Json::Parse(FileText(file + ".json"));
-                 weapons["assets"][weapon][field] = "Pistl";
+                 weapons["assets"][weapon][field] = value;
                  Content::Add(file, weapons);
              }});
         ASSERT_TRUE(RunUntil([] { return !GameManager::Status().refusal.empty(); }, 3.f));

@@ -147,6 +147,8 @@ TEST_F(Templating, BrokenContentNamesItsFileAndPlace) {
         {R"({"Gadget#0": {}})", R"(Gadget#0: "0" is not a component's number)"},
         {R"({"Gadget#-1": null})", R"(Gadget#-1: "-1" is not a component's number)"},
         {R"({"Gadget#1x": {}})", R"(Gadget#1x: "1x" is not a component's number)"},
+        {R"({"Gadget": {}, "Gadget#02": {}})", R"(Gadget#02: "02" is not a component's number)"}, // a second spelling
+        {R"({"Gadget#01": null})", R"(Gadget#01: "01" is not a component's number)"},
         {R"({"Gadget": {}, "Gadget#3": {}})", "Gadget#3: the node has 1 Gadget, so a new one is #2"},
         {R"({"Gad\u0000get\n": {}})", "Gad\\u0000get\\u000a: this is neither"},
         {R"({"Gadget": {"recipe": {"icing": "Re\u0000d"}}})", R"(Gadget.recipe.icing: "Re\u0000d" is neither)"},

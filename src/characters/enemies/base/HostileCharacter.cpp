@@ -48,6 +48,12 @@ void HostileCharacter::Describe(FieldVisitor& fields) {
     fields.Needs<Animator>(Below{Search::IncludeInactive}); // on its model
     fields.MayBeEmpty(_path);
     fields.MayBeEmpty(_bloodPoolPoint);
+    fields.NeedsThat([this](const Node&) -> std::optional<std::string> {
+        if (_enemyData && _enemyData->Weapon && _weaponPoints.empty()) {
+            return "\"weaponPoints\" to hold at least 1 entry, for its weapon"; // which it fires from
+        }
+        return std::nullopt;
+    });
 }
 
 void HostileCharacter::Init(EnemiesController& enemiesController, const PrefabsContainer& prefabs,
@@ -92,6 +98,10 @@ void HostileCharacter::CreateWeapon() {
     }
     RequireSound(*DIContainer::AsSingle<IAudioManager>(), *weapon, "AudioName", weapon->AudioName);
     if (weapon->WeaponPrefab) {
+        if (weapon->WeaponPrefab.Prototype().ShootPoints().empty()) {
+            weapon->Refuse("WeaponPrefab",
+                           fmt::format("\"{}\" has no point for a shot to leave from", weapon->WeaponPrefab.Name()));
+        }
         for (const Ref<Node>& point : _weaponPoints) {
             _createdWeapon = weapon->WeaponPrefab.Instantiate(point->Position(), point->Rotation(), point);
         }

@@ -10,6 +10,8 @@ namespace quietus {
 void ButtonSoundPlayer::Describe(FieldVisitor& fields) {
     DESCRIBE(fields, _soundID);
     fields.Needs<Button>();
+    fields.NeedsThat(
+        [this](const Node& own) { return _soundID.empty() ? std::nullopt : MissingSound(own, "soundID", _soundID); });
 }
 
 void ButtonSoundPlayer::OnCreate() {

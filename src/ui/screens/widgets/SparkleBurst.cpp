@@ -20,6 +20,7 @@ void SparkleBurst::Describe(FieldVisitor& fields) {
     DESCRIBE(fields, _flash, _spark);
     fields("count", _count, Within{0, 400}); // each one a node of its own
     DESCRIBE(fields, _reach, _seconds, _sound);
+    fields.NeedsThat([this](const Node& own) { return MissingSound(own, "sound", _sound); });
 }
 
 void SparkleBurst::Play() {
