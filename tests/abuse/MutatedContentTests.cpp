@@ -627,10 +627,15 @@ protected:
     }
 
     // Why one of the templates could not be made in the scene; empty once all are. What is made goes again before it
-    // starts, as a part that its level sets up first (a mine, say) cannot start alone.
+    // starts, as a part that its level sets up first (a mine, say) cannot start alone. A second copy of a service that
+    // lasts across scenes takes itself away as it is made.
     static std::string Make(const std::vector<std::string>& templates) {
         try {
-            std::ranges::for_each(templates, [](const auto& it) { Template<>(it).Instantiate()->DestroyNow(); });
+            std::ranges::for_each(templates, [](const auto& it) {
+                if (const Ref<Node> made = Template<>(it).Instantiate()) {
+                    made->DestroyNow();
+                }
+            });
             return "";
         } catch (const std::exception& error) {
             Report(fmt::format("  cannot be made: {:.300}", error.what()));
