@@ -383,6 +383,33 @@ TEST_F(AllContent, RefusesAnEmptyReferenceOrATooShortListThatTheCodeUsesByItsFil
                   "needs \"rewardableSkinPiece\" to hold an entry of the kind RarePieces"},
              Slip{"configs/AssetInjector", R"([{"m_LevelsSettings": "flow/LevelsSettings"}])", "[]",
                   "configs/AssetInjector", "needs \"m_LevelsData\" to hold at least 1 entry"},
+             // A box, a box's slot and a wallet are found by their kind too, wherever a screen or a level names one.
+             Slip{"economy/BoxSlotView", R"({"BoxType": "BoxGreen", )", "{", "economy/BoxSlotView",
+                  "groupInfos[2]: it needs \"BoxType\" to name something"},
+             Slip{"economy/BoxSlotView", R"({"BoxType": "BoxGreen", "CurrencyType": "BoxGreen", )",
+                  R"({"BoxType": "BoxSlotSmall", "CurrencyType": "BoxGreen", )", "economy/BoxSlotView",
+                  "needs \"groupInfos\" to hold an entry of the kind BoxGreen"},
+             Slip{"ui/boxes/BoxesRow", R"({"BoxType": "BoxSlotBig", )", "{", "scenes/Menu",
+                  "needs \"slots[1].BoxType\" to name something"},
+             Slip{"ui/shop/Shop", R"("ChestOffer": {"boxType": "BoxGreen"})", R"("ChestOffer": {})", "scenes/Menu",
+                  "the ChestOffer of \"Menu/MenuCanvas/Shop/Page/Shelves/Content/Chests/JadeChest\" needs \"boxType\""},
+             Slip{"ui/shop/DiamondCard", R"("boxType": "DiamondBox0",)", "", "scenes/Menu",
+                  "the DiamondOffer of \"Menu/MenuCanvas/Shop/Page/Shelves/Content/Diamonds/FreeDiamonds\" needs "
+                  "\"boxType\" to name something"},
+             Slip{"level/drops/LevelBox", R"("boxType": "StealthBox", )", "", "level/drops/LevelBox",
+                  "needs \"boxType\" to name something"},
+             Slip{"ui/canvases/MetaCanvas", R"({"currencyType": "Diamonds"})", R"({"currencyType": "None"})",
+                  "scenes/Menu",
+                  "ui/canvases/MetaCanvas.json: the TotalCoinsCountText of "
+                  "\"MetaCanvas/Header/Counters/Diamonds\" needs \"currencyType\" to name something"},
+             Slip{"ui/abilities/AbilitiesPanel", R"("currencyType": "Likes", )", R"("currencyType": "None", )",
+                  "scenes/Gameplay", "needs \"currencyType\" to name something"},
+             Slip{"scenes/Examples", R"("Type": "BoxNinja", )", "", "scenes/Examples",
+                  "the BoxExample of \"Examples/Canvas/Page/Boxes\" needs \"Type\" to name something"},
+             Slip{"scenes/Examples", R"("currencyType": "BoxSlotSmall", "boxType": "BoxSlotSmall", )", "",
+                  "scenes/Examples", "needs \"currencyType\" to name something"},
+             Slip{"scenes/Examples", R"("type": "OftenPieces", )", "", "scenes/Examples",
+                  "needs \"type\" to name something"},
          }) {
         std::string text = FileText(std::string(file) + ".json");
         ASSERT_NE(text.find(was), std::string::npos) << file;

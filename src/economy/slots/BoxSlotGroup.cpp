@@ -12,6 +12,7 @@ namespace quietus {
 void BoxSlotGroupInfo::Describe(FieldVisitor& fields) {
     DESCRIBE(fields, CurrencyType, BoxType, TimeRequiedByMin, InitTimeStarted, _fileName);
     fields.MustName(CurrencyType);
+    fields.MustName(BoxType);
     fields.MustName(_fileName);
 }
 

@@ -25,6 +25,7 @@ constexpr int kOpenBoxTutorialStep = 1;
 
 void SlotsData::Describe(FieldVisitor& fields) {
     DESCRIBE(fields, BoxType, Icon, Slot);
+    fields.MustName(BoxType);
 }
 
 void BoxesPanel::Describe(FieldVisitor& fields) {
