@@ -1,5 +1,6 @@
 #include "economy/store/StoreInfo.h"
 
+#include "core/data/FilesManager.h"
 #include "economy/store/StoreExtension.h"
 #include "platform/content/Describe.h"
 
@@ -16,7 +17,7 @@ void ProductConfig::Describe(FieldVisitor& fields) {
 
 void StoreInfo::Describe(FieldVisitor& fields) {
     DESCRIBE(fields, _fileName, ProductInfos);
-    fields.MustName(_fileName);
+    fields.MustName(_fileName, FilesManager::CheckFileName);
 }
 
 void StoreInfo::OnLoaded() {

@@ -80,6 +80,11 @@
 //     fields.MustName(_fileName);
 //     fields.MustName(Type);
 //
+// A text that names something of a given form, as a file name does, is held to it as it is read: the check throws, for
+// the reader to place, what is wrong with a text that content gives.
+//
+//     fields.MustName(_fileName, FilesManager::CheckFileName);
+//
 // A name that the code looks up in the tree, such as a model's bones, is a need as well: the check says what it lacks,
 // or nothing.
 //
@@ -202,6 +207,10 @@ public:
     void MustName(const auto& field) { std::erase(_mayBeEmpty, &field); }
     // A text that names something, or a kind, must be given.
     void MustName(const std::string& text) { _naming.push_back({&text, IsEmptyText}); }
+    // And be of a form that the check takes, once content gives it.
+    void MustName(const std::string& text, void (*check)(std::string_view)) {
+        _naming.push_back({&text, IsEmptyText, check});
+    }
     template <class Kind>
         requires std::is_enum_v<Kind>
     void MustName(const Kind& kind) {
@@ -254,6 +263,7 @@ protected:
     struct Naming {
         const void* field;
         bool (*isUnset)(const void*);
+        void (*checkText)(std::string_view) = nullptr; // throws for a text of the wrong form
     };
 
     // The ends of a range, the least first, and whether they are the two components of one field.
