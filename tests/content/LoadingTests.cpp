@@ -395,6 +395,8 @@ TEST_F(AllContent, RefusesAnEmptyReferenceOrATooShortListThatTheCodeUsesByItsFil
                   "needs \"groupInfos\" to hold an entry of the kind BoxGreen"},
              Slip{"ui/boxes/BoxesRow", R"({"BoxType": "BoxSlotBig", )", "{", "scenes/Menu",
                   "needs \"slots[1].BoxType\" to name something"},
+             Slip{"ui/boxes/BoxesRow", R"({"BoxType": "BoxSlotBig", )", R"({"BoxType": "BoxSlotSmall", )",
+                  "scenes/Menu", "needs \"slots\" to hold one entry of the kind BoxSlotSmall, not two"},
              Slip{"ui/shop/Shop", R"("ChestOffer": {"boxType": "BoxGreen"})", R"("ChestOffer": {})", "scenes/Menu",
                   "the ChestOffer of \"Menu/MenuCanvas/Shop/Page/Shelves/Content/Chests/JadeChest\" needs \"boxType\""},
              Slip{"ui/shop/DiamondCard", R"("boxType": "DiamondBox0",)", "", "scenes/Menu",

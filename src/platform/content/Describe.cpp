@@ -150,8 +150,8 @@ std::optional<std::string> FieldList::UnsetField() const {
             return fmt::format("{} to hold at least {} {}", key, need.fewestEntries,
                                need.fewestEntries == 1 ? "entry" : "entries");
         }
-        if (const std::optional<std::string> kind = need.lackedKind ? need.lackedKind() : std::nullopt) {
-            return fmt::format("{} to hold an entry of the kind {}", key, *kind);
+        if (const std::optional<std::string> kinds = need.kindsHeld ? need.kindsHeld() : std::nullopt) {
+            return fmt::format("{} {}", key, *kinds);
         }
     }
     return std::nullopt;

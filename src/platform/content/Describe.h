@@ -62,8 +62,8 @@
 //     fields.Needs<CanvasGroup>(_list);                        // on the node that a field names, once it names one
 //     fields.NeedsOnEachChild<RigidBody>(_fragments);          // on every child of that node
 //     fields.Needs(_slots, 3);                                 // a list that the code indexes, with at least 3 entries
-//     fields.NeedsEachKind(_wallets, KindOf);                  // a list that the code searches by kind, with one of
-//     each
+//     fields.NeedsEachKind(_wallets, KindOf);                  // a list that the code searches by kind: one of each
+//     fields.NoKindTwice(_slots, KindOf);                      // a list that holds no kind twice
 //
 // Every reference that a field holds, a `Ref` or a `Template`, in a record or a list too, must name something, since
 // the code uses it as it stands. One that the code checks before use says so, and may be left empty:
@@ -192,14 +192,28 @@ public:
     template <class Element, class KindOf, class Kind = std::invoke_result_t<KindOf, const Element&>>
     void NeedsEachKind(const std::vector<Element>& list, KindOf kindOf, std::vector<Kind> kinds = EveryKind<Kind>()) {
         _needs.push_back(
-            {.field = &list, .lackedKind = [&list, kindOf, kinds = std::move(kinds)]() -> std::optional<std::string> {
+            {.field = &list, .kindsHeld = [&list, kindOf, kinds = std::move(kinds)]() -> std::optional<std::string> {
                  for (const Kind kind : kinds) {
                      if (std::ranges::none_of(list, [&](const Element& entry) { return kindOf(entry) == kind; })) {
-                         return EnumName(kind);
+                         return fmt::format("to hold an entry of the kind {}", EnumName(kind));
                      }
                  }
                  return std::nullopt;
              }});
+    }
+    // A list whose entries the code tells apart by kind holds no kind twice.
+    template <class Element, class KindOf>
+    void NoKindTwice(const std::vector<Element>& list, KindOf kindOf) {
+        _needs.push_back({.field = &list, .kindsHeld = [&list, kindOf]() -> std::optional<std::string> {
+                              for (auto entry = list.begin(); entry != list.end(); ++entry) {
+                                  const auto kind = kindOf(*entry);
+                                  if (std::any_of(list.begin(), entry,
+                                                  [&](const Element& earlier) { return kindOf(earlier) == kind; })) {
+                                      return fmt::format("to hold one entry of the kind {}, not two", EnumName(kind));
+                                  }
+                              }
+                              return std::nullopt;
+                          }});
     }
     // The references in this field may be left empty.
     void MayBeEmpty(const auto& field) { _mayBeEmpty.push_back(&field); }
@@ -257,7 +271,7 @@ protected:
         std::size_t fewestEntries = 0;
         std::size_t (*countOf)(const void*) = nullptr;
         std::function<std::optional<std::string>(const Node&)> check; // what the node lacks, by the object's own rule
-        std::function<std::optional<std::string>()> lackedKind;       // the first kind that the list lacks
+        std::function<std::optional<std::string>()> kindsHeld; // what is wrong with the kinds that the list holds
     };
 
     struct Naming {

@@ -30,6 +30,7 @@ void SlotsData::Describe(FieldVisitor& fields) {
 
 void BoxesPanel::Describe(FieldVisitor& fields) {
     DESCRIBE(fields, _slots, _boxTutorialFingerPosition, _tutorialImage);
+    fields.NoKindTwice(_slots, [](const SlotsData& slot) { return slot.BoxType; });
 }
 
 void BoxesPanel::Init() {
