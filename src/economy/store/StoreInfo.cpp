@@ -17,6 +17,10 @@ void ProductConfig::Describe(FieldVisitor& fields) {
 
 void StoreInfo::Describe(FieldVisitor& fields) {
     DESCRIBE(fields, _fileName, ProductInfos);
+    // The game finds a skin's product by its kind: the player's skin, its pieces, an offer of it.
+    const auto kindOf = [](const Ref<ProductConfig>& product) { return product->UpgradeableType; };
+    fields.NeedsEachKind(ProductInfos, kindOf);
+    fields.NoKindTwice(ProductInfos, kindOf);
     fields.MustName(_fileName, FilesManager::CheckFileName);
 }
 
