@@ -588,7 +588,10 @@ protected:
         try {
             Launch(std::move(options));
             Game().Run("wait 0.5\n tap 0.5 0.5\n stick 0 1\n wait 2");
-            outcome.unmade = isLevel ? "" : Make(TemplatesIn(name, shipped));
+            // A scene is made by its own load; a second copy made inside the scene that plays would take over its
+            // services until it is taken away again.
+            const bool isMade = isLevel || name.starts_with("scenes/");
+            outcome.unmade = isMade ? "" : Make(TemplatesIn(name, shipped));
             if (outcome.unmade.empty()) {
                 Game().Run("monkey 3");
             }

@@ -208,6 +208,8 @@ TEST_F(AllContent, RefusesTheBoundsOfARangeReversedByTheirFileAndField) {
          "BalanceInfos[UpgradeHealth]: it gives as little as -536870900, and this field takes nothing below 0"},
         {ItemWith(R"({"type": "LinearBalance", "name": "UpgradeHealth", "InitValue": 1, "Capacity": -0.5})"),
          "BalanceInfos[UpgradeHealth]: it gives as little as -0.5"},
+        {ItemWith(R"({"type": "DynamicBalance", "name": "UpgradeNoise", "Length": -2.5, "Curve": [[0, 0], [1, 1]]})"),
+         "BalanceInfos[UpgradeNoise].Length: it takes the value to -1.5"}, // written in place, where the item names it
         {ItemWith(R"({"type": "ParsingBalance", "name": "UpgradePrice", "dataToParse": "150 -400 500"})"),
          "BalanceInfos[UpgradePrice]: it gives as little as -400"},
         {ItemWith(R"({"type": "ByLevelsProgression", "name": "StartArmor",

@@ -133,12 +133,30 @@ FieldReader ReadDocument(std::string_view file) {
     return {found->second, found->first};
 }
 
-// The document, what it extends, what that extends, and so on.
+// The asset type that a link of a chain gives: its own, or that of the library that holds it. None for what is not an
+// asset, as a template is.
+std::optional<std::string> TypeOf(const FieldReader& link) {
+    const FieldReader holder = !link.Has("type") && link.IsLibraryEntry() ? ReadDocument(link.File()) : link;
+    return holder.Has("type") ? std::optional(holder.Member("type").As<std::string>()) : std::nullopt;
+}
+
+// The document, what it extends, what that extends, and so on: each an asset of one type.
 std::vector<FieldReader> ExtendsChain(const FieldReader& document) {
     std::vector<FieldReader> chain{document};
+    std::optional<std::string> type = TypeOf(document);
     while (chain.back().Has("extends")) {
         const FieldReader base = chain.back().Member("extends");
         const FieldReader next = Content::Document(base.AsContentName());
+        // A link may leave its type to what it extends, but once the chain gives one, it ends in a link that gives it
+        // too, as a template does not. A chain that gives none is of the type that its caller wants.
+        const std::optional<std::string> nextType = TypeOf(next);
+        if (type && !nextType && !next.Has("extends")) {
+            base.Fail("it names no asset, and an asset extends only another asset");
+        }
+        if (type && nextType && *type != *nextType) {
+            base.Fail(fmt::format("it names a {}, and a {} extends only another {}", *nextType, *type, *type));
+        }
+        type = type ? type : nextType;
         if (std::ranges::any_of(chain, [&](const FieldReader& link) { return &link.Value() == &next.Value(); })) {
             base.Fail("the asset extends itself");
         }
@@ -178,15 +196,14 @@ std::unique_ptr<Asset> CreateAsset(const std::vector<FieldReader>& chain, const 
 
 ContentError::ContentError(std::string_view message) : std::runtime_error(WithControlsEscaped(message)) {}
 
+FieldRefusal::FieldRefusal(std::string_view field, std::string_view problem)
+    : ContentError(fmt::format("{}: {}", field, problem)), _field(field), _problem(problem) {}
+
 void Asset::Refuse(std::string_view field, std::string_view problem) const {
     if (_assetName.empty()) {
-        throw ContentError(fmt::format("{}: {}", field, problem)); // written in place, where its holder is named
+        throw FieldRefusal(field, problem);
     }
-    const FieldReader document = Content::Document(_assetName);
-    if (document.Has(field)) {
-        document.Member(field).Fail(problem);
-    }
-    document.Fail(fmt::format("{}: {}", field, problem));
+    Content::Document(_assetName).Place(FieldRefusal(field, problem));
 }
 
 bool Content::Exists(std::string_view name) {
@@ -313,6 +330,10 @@ FieldReader Content::Document(std::string_view name) {
     const FieldReader entries = file.Member(key);
     entries.Locating([&] { RequireFewEnough(entries.Value().AsObject().size()); });
     return entries.Member(parts.entry).AsLibraryEntry();
+}
+
+bool Content::IsAsset(const FieldReader& document) {
+    return TypeOf(document) || document.Has("extends");
 }
 
 Asset& Content::Read(const FieldReader& field, const WantedType& wanted) {

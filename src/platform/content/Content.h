@@ -21,6 +21,19 @@ public:
     explicit ContentError(std::string_view message);
 };
 
+// What an asset written in place refuses: it has no file of its own, so the reader that reads it places the refusal.
+class FieldRefusal final : public ContentError {
+public:
+    FieldRefusal(std::string_view field, std::string_view problem);
+
+    const std::string& Field() const { return _field; }
+    const std::string& Problem() const { return _problem; }
+
+private:
+    std::string _field;
+    std::string _problem;
+};
+
 // Everything under content/, by name. "configs/Configs" is the file configs/Configs.json:
 //
 //     {"type": "EnemyData", "extends": "enemies/Guard", "Health": 60}
@@ -90,6 +103,8 @@ public:
 
     // The JSON behind a name. It lives as long as the application.
     static FieldReader Document(std::string_view name);
+    // Whether a document is an asset rather than a template: it gives a type, or its library does, or it extends one.
+    static bool IsAsset(const FieldReader& document);
     // The asset that a field names or holds in place.
     static Asset& Read(const FieldReader& field, const WantedType& wanted);
 

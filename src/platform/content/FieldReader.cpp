@@ -91,6 +91,13 @@ void FieldReader::Fail(std::string_view problem) const {
     throw ContentError(fmt::format("{}: {}", Where(), problem));
 }
 
+void FieldReader::Place(const FieldRefusal& refusal) const {
+    if (Has(refusal.Field())) {
+        Member(refusal.Field()).Fail(refusal.Problem());
+    }
+    Fail(refusal.what());
+}
+
 std::string FieldReader::Where() const {
     return fmt::format("{}.json{}{}", _file, _place.empty() ? "" : ": ", _place);
 }

@@ -45,14 +45,18 @@ public:
     Object& AsObjectOf(const WantedType& wanted) const;
 
     [[noreturn]] void Fail(std::string_view problem) const;
+    [[noreturn]] void Place(const FieldRefusal& refusal) const;
     // The file and the place in it, as a failure names them: "configs/Prefabs.json: ToxicAcidFireFX".
     std::string Where() const;
 
-    // Runs the function, and reports what it throws at this place unless that names a place already.
+    // Runs the function, and reports what it throws at this place unless that names a place already. The refusal of
+    // an asset written here is placed at its field.
     template <class Function>
     decltype(auto) Locating(Function&& function) const {
         try {
             return function();
+        } catch (const FieldRefusal& refusal) {
+            Place(refusal);
         } catch (const ContentError&) {
             throw;
         } catch (const std::exception& error) {

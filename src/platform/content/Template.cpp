@@ -59,6 +59,9 @@ const Node& Templates::Prototype(std::string_view name) {
     try {
         const std::string_view rootName = name.substr(name.find_last_of("/:") + 1);
         const FieldReader document = Content::Document(name);
+        if (Content::IsAsset(document)) {
+            throw std::invalid_argument(fmt::format("{} is an asset, not a template", Quoted(name)));
+        }
         const Content::Nesting nesting(document);
         const Json level = IsLevelFile(document) ? ExpandLevelFile(document) : Json();
         entry->second = TemplateBuilder::Build(level.IsNull() ? document : document.WithValue(level), rootName);

@@ -141,6 +141,7 @@ TEST_F(Templating, BrokenContentNamesItsFileAndPlace) {
         {R"({"position": [1, 2]})", "position: expected 3 values"},
         {R"({"overrides": {"Nose": {}}})", "overrides.Nose: there is no such node"},
         {R"({"children": [{"template": "test/Broken10"}]})", "children[0].template: the template"},
+        {R"({"children": [{"template": "test/Cake"}]})", R"(children[0].template: "test/Cake" is an asset, not a)"},
         {R"({"Gadget": {"limits": {"high": 10.5}}})", "Gadget.limits.high: 10.5 lies outside 0..10"},
         {R"({"Gadget#x": {}})", R"(Gadget#x: "x" is not a component's number, which counts from 1)"},
         {R"({"Gadget#0": {}})", R"(Gadget#0: "0" is not a component's number)"},
@@ -151,6 +152,7 @@ TEST_F(Templating, BrokenContentNamesItsFileAndPlace) {
         {R"({"Gadget": {"recipe": {"icing": "Re\u0000d"}}})", R"(Gadget.recipe.icing: "Re\u0000d" is neither)"},
         {R"({"layer": "No\u0000ne"})", R"(layer: there is no layer "No\u0000ne")"},
     };
+    AddContent("test/Cake", R"({"type": "Recipe", "sugar": 3})");
     int number = 0;
     for (const auto& [json, message] : cases) {
         const std::string name = fmt::format("test/Broken{}", number++);
@@ -438,6 +440,22 @@ TEST_F(Templating, NestingPastItsLimitIsRefusedByFileAndPlace) {
     AddContent("test/Loop", R"({"type": "Recipe", "assets": {"A": {"extends": ":B"}, "B": {"extends": ":A"}}})");
     EXPECT_THAT([] { Content::Load<Recipe>("test/Loop:A"); },
                 ThrowsMessage<ContentError>(HasSubstr("test/Loop.json: assets.B.extends: the asset extends itself")));
+
+    // What an asset extends is an asset of its type, which a link may also leave to what it extends in turn.
+    AddContent("test/Shapes", R"({"type": "Model", "assets": {"Box": {"box": 1}}})");
+    AddContent("test/Parts", R"({"templates": {"Gadget": {"Gadget": {}}}})");
+    AddContent("test/Kinds",
+               R"({"type": "Recipe", "assets": {"Base": {}, "OfATemplate": {"extends": "test/Parts:Gadget"},
+                                                              "OfAModel": {"extends": "test/Shapes:Box"}}})");
+    AddContent("test/Loose", R"({"extends": "test/Kinds:Base"})");
+    EXPECT_THAT(
+        [] { Content::Load<Recipe>("test/Kinds:OfATemplate"); },
+        ThrowsMessage<ContentError>(HasSubstr(
+            "test/Kinds.json: assets.OfATemplate.extends: it names no asset, and an asset extends only another")));
+    EXPECT_THAT([] { Content::Load<Recipe>("test/Kinds:OfAModel"); },
+                ThrowsMessage<ContentError>(HasSubstr("test/Kinds.json: assets.OfAModel.extends: it names a Model, "
+                                                      "and a Recipe extends only another Recipe")));
+    EXPECT_NO_THROW(Content::Load<Recipe>("test/Loose"));
 }
 
 // Taking away what a cart's mount names, from a sibling of the cart or from a node found by name, is refused too; and
