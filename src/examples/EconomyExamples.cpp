@@ -49,6 +49,7 @@ void UpgradeIfAffordable(IUpgradeable& upgradeable, IMoneyManager& cards, IMoney
 
 void BoxExample::Describe(FieldVisitor& fields) {
     DESCRIBE(fields, BoxInfo, Type, _claimAllButton, _claimOneByOneButton, _printAllButton);
+    fields.MustName(Type);
 }
 
 void BoxExample::OnCreate() {
@@ -78,6 +79,9 @@ void BoxExample::PrintAll() const {
 
 void StoreExample::Describe(FieldVisitor& fields) {
     DESCRIBE(fields, StoreType, CardType, MoneyType, _selectProductButton);
+    fields.MustName(StoreType);
+    fields.MustName(CardType);
+    fields.MustName(MoneyType);
 }
 
 void StoreExample::OnCreate() {
@@ -98,6 +102,8 @@ void StoreExample::TestSelectProduct() const {
 
 void BoxSlotExample::Describe(FieldVisitor& fields) {
     DESCRIBE(fields, _currencyType, _boxType, _openBoxButton, _addNewBoxButton, _decreaseTimeButton, _readOut);
+    fields.MustName(_currencyType);
+    fields.MustName(_boxType);
     fields.MayBeEmpty(_readOut);
 }
 
@@ -157,6 +163,7 @@ void CardExample::MakeUpgrade() const {
 
 void RewardablePieceExample::Describe(FieldVisitor& fields) {
     DESCRIBE(fields, _type, _claimButton, _readOut, _iconView);
+    fields.MustName(_type);
     fields.MayBeEmpty(_readOut);
     fields.MayBeEmpty(_iconView);
 }

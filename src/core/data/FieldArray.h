@@ -156,7 +156,7 @@ private:
 
         void Describe(FieldVisitor& fields) {
             DESCRIBE(fields, key, fileName, autoSave, elements);
-            fields.MustName(fileName);
+            fields.MustName(fileName, FilesManager::CheckFileName);
         }
     };
 

@@ -39,7 +39,7 @@ public:
         fields("fileName", _fileName);
         fields("key", _key);
         fields("value", _value);
-        fields.MustName(_fileName);
+        fields.MustName(_fileName, FilesManager::CheckFileName);
         fields.MustName(_key);
     }
 

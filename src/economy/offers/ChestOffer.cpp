@@ -19,6 +19,7 @@ constexpr float kUnaffordableChestAlpha = 0.6f;
 
 void ChestOffer::Describe(FieldVisitor& fields) {
     DESCRIBE(fields, _boxType, _description, _icon, _background, _costText, _buyButton, _buttonBackground, _foreground);
+    fields.MustName(_boxType);
 }
 
 void ChestOffer::OnCreate() {

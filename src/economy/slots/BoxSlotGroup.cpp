@@ -1,5 +1,6 @@
 #include "economy/slots/BoxSlotGroup.h"
 
+#include "core/data/FilesManager.h"
 #include "economy/wallets/Normalization.h"
 #include "platform/content/Describe.h"
 #include "platform/object/Log.h"
@@ -12,7 +13,8 @@ namespace quietus {
 void BoxSlotGroupInfo::Describe(FieldVisitor& fields) {
     DESCRIBE(fields, CurrencyType, BoxType, TimeRequiedByMin, InitTimeStarted, _fileName);
     fields.MustName(CurrencyType);
-    fields.MustName(_fileName);
+    fields.MustName(BoxType);
+    fields.MustName(_fileName, FilesManager::CheckFileName);
 }
 
 void BoxSlotGroupInfo::OnLoaded() {

@@ -19,6 +19,10 @@ BoxSlotGroup& IBoxSlot::GroupOf(BoxType type) const {
 
 void BoxSlotView::Describe(FieldVisitor& fields) {
     DESCRIBE(fields, _groupInfos);
+    // The boxes that the game keeps in a slot: each that a reward gives, and the spin's.
+    fields.NeedsEachKind(_groupInfos, [](const Ref<BoxSlotGroupInfo>& info) { return info->BoxType; },
+                         {BoxType::BoxSlotSmall, BoxType::BoxSlotBig, BoxType::BoxGreen, BoxType::BoxNinja,
+                          BoxType::BoxKing, BoxType::StealthBox, BoxType::SpinSmall});
 }
 
 void BoxSlotView::Inject() {

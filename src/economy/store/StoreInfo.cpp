@@ -1,5 +1,6 @@
 #include "economy/store/StoreInfo.h"
 
+#include "core/data/FilesManager.h"
 #include "economy/store/StoreExtension.h"
 #include "platform/content/Describe.h"
 
@@ -16,7 +17,11 @@ void ProductConfig::Describe(FieldVisitor& fields) {
 
 void StoreInfo::Describe(FieldVisitor& fields) {
     DESCRIBE(fields, _fileName, ProductInfos);
-    fields.MustName(_fileName);
+    // The game finds a skin's product by its kind: the player's skin, its pieces, an offer of it.
+    const auto kindOf = [](const Ref<ProductConfig>& product) { return product->UpgradeableType; };
+    fields.NeedsEachKind(ProductInfos, kindOf);
+    fields.NoKindTwice(ProductInfos, kindOf);
+    fields.MustName(_fileName, FilesManager::CheckFileName);
 }
 
 void StoreInfo::OnLoaded() {

@@ -1,5 +1,6 @@
 #include "economy/upgrades/UpgradableInfo.h"
 
+#include "core/data/FilesManager.h"
 #include "economy/balance/BalanceInfo.h"
 #include "economy/store/SkinStatsInterlayer.h"
 #include "economy/upgrades/UpgradableExtension.h"
@@ -16,7 +17,7 @@ namespace quietus {
 
 void UpgradableInfo::Describe(FieldVisitor& fields) {
     DESCRIBE(fields, Type, _fileName, InitLevel, UpgradeInfos);
-    fields.MustName(_fileName);
+    fields.MustName(_fileName, FilesManager::CheckFileName);
     fields("BalanceInfos", BalanceInfos, kAnyAmount); // a health, a speed, a price, a count: none is below 0
 }
 

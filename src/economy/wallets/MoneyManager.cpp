@@ -1,6 +1,7 @@
 #include "economy/wallets/MoneyManager.h"
 
 #include "core/container/DIContainer.h"
+#include "core/data/FilesManager.h"
 #include "economy/Saturation.h"
 #include "economy/StoredCount.h"
 #include "platform/content/Describe.h"
@@ -16,7 +17,7 @@ constexpr int kDeveloperBalance = 1'000'000'000;
 
 void MoneyInfo::Describe(FieldVisitor& fields) {
     DESCRIBE(fields, _fileName, initCoins, _icon);
-    fields.MustName(_fileName);
+    fields.MustName(_fileName, FilesManager::CheckFileName);
 }
 
 void MoneyInfo::OnLoaded() {

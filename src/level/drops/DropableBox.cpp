@@ -32,6 +32,7 @@ constexpr float kSpawnHeight = 0.3f;
 
 void DropableBox::Describe(FieldVisitor& fields) {
     DESCRIBE(fields, _worldBoxController, _boxType, _fillSliderPoint);
+    fields.MustName(_boxType);
 }
 
 void DropableBox::Init(const Configs& configs, EnemiesController& enemiesController, CameraController& camera,

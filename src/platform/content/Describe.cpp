@@ -79,7 +79,15 @@ void FieldList::Read(const FieldReader& object, std::initializer_list<std::strin
         if (!object.Has(field.key)) {
             continue;
         }
-        field.read(object.Member(field.key), field.value, field.bounds);
+        const FieldReader member = object.Member(field.key);
+        field.read(member, field.value, field.bounds);
+        const auto naming = std::ranges::find(_naming, field.value, &Naming::field);
+        if (naming != _naming.end() && naming->checkText) {
+            const auto& text = *static_cast<const std::string*>(field.value);
+            if (!text.empty()) { // one that is left empty is refused once the object is whole
+                member.Locating([&] { naming->checkText(text); });
+            }
+        }
     }
     for (const Order& order : _orders) {
         if (order.numberAt(order.least) <= order.numberAt(order.most)) {
@@ -142,8 +150,8 @@ std::optional<std::string> FieldList::UnsetField() const {
             return fmt::format("{} to hold at least {} {}", key, need.fewestEntries,
                                need.fewestEntries == 1 ? "entry" : "entries");
         }
-        if (const std::optional<std::string> kind = need.lackedKind ? need.lackedKind() : std::nullopt) {
-            return fmt::format("{} to hold an entry of the kind {}", key, *kind);
+        if (const std::optional<std::string> kinds = need.kindsHeld ? need.kindsHeld() : std::nullopt) {
+            return fmt::format("{} {}", key, *kinds);
         }
     }
     return std::nullopt;

@@ -62,8 +62,8 @@
 //     fields.Needs<CanvasGroup>(_list);                        // on the node that a field names, once it names one
 //     fields.NeedsOnEachChild<RigidBody>(_fragments);          // on every child of that node
 //     fields.Needs(_slots, 3);                                 // a list that the code indexes, with at least 3 entries
-//     fields.NeedsEachKind(_wallets, KindOf);                  // a list that the code searches by kind, with one of
-//     each
+//     fields.NeedsEachKind(_wallets, KindOf);                  // a list that the code searches by kind: one of each
+//     fields.NoKindTwice(_slots, KindOf);                      // a list that holds no kind twice
 //
 // Every reference that a field holds, a `Ref` or a `Template`, in a record or a list too, must name something, since
 // the code uses it as it stands. One that the code checks before use says so, and may be left empty:
@@ -79,6 +79,11 @@
 //
 //     fields.MustName(_fileName);
 //     fields.MustName(Type);
+//
+// A text that names something of a given form, as a file name does, is held to it as it is read: the check throws, for
+// the reader to place, what is wrong with a text that content gives.
+//
+//     fields.MustName(_fileName, FilesManager::CheckFileName);
 //
 // A name that the code looks up in the tree, such as a model's bones, is a need as well: the check says what it lacks,
 // or nothing.
@@ -187,14 +192,28 @@ public:
     template <class Element, class KindOf, class Kind = std::invoke_result_t<KindOf, const Element&>>
     void NeedsEachKind(const std::vector<Element>& list, KindOf kindOf, std::vector<Kind> kinds = EveryKind<Kind>()) {
         _needs.push_back(
-            {.field = &list, .lackedKind = [&list, kindOf, kinds = std::move(kinds)]() -> std::optional<std::string> {
+            {.field = &list, .kindsHeld = [&list, kindOf, kinds = std::move(kinds)]() -> std::optional<std::string> {
                  for (const Kind kind : kinds) {
                      if (std::ranges::none_of(list, [&](const Element& entry) { return kindOf(entry) == kind; })) {
-                         return EnumName(kind);
+                         return fmt::format("to hold an entry of the kind {}", EnumName(kind));
                      }
                  }
                  return std::nullopt;
              }});
+    }
+    // A list whose entries the code tells apart by kind holds no kind twice.
+    template <class Element, class KindOf>
+    void NoKindTwice(const std::vector<Element>& list, KindOf kindOf) {
+        _needs.push_back({.field = &list, .kindsHeld = [&list, kindOf]() -> std::optional<std::string> {
+                              for (auto entry = list.begin(); entry != list.end(); ++entry) {
+                                  const auto kind = kindOf(*entry);
+                                  if (std::any_of(list.begin(), entry,
+                                                  [&](const Element& earlier) { return kindOf(earlier) == kind; })) {
+                                      return fmt::format("to hold one entry of the kind {}, not two", EnumName(kind));
+                                  }
+                              }
+                              return std::nullopt;
+                          }});
     }
     // The references in this field may be left empty.
     void MayBeEmpty(const auto& field) { _mayBeEmpty.push_back(&field); }
@@ -202,6 +221,10 @@ public:
     void MustName(const auto& field) { std::erase(_mayBeEmpty, &field); }
     // A text that names something, or a kind, must be given.
     void MustName(const std::string& text) { _naming.push_back({&text, IsEmptyText}); }
+    // And be of a form that the check takes, once content gives it.
+    void MustName(const std::string& text, void (*check)(std::string_view)) {
+        _naming.push_back({&text, IsEmptyText, check});
+    }
     template <class Kind>
         requires std::is_enum_v<Kind>
     void MustName(const Kind& kind) {
@@ -248,12 +271,13 @@ protected:
         std::size_t fewestEntries = 0;
         std::size_t (*countOf)(const void*) = nullptr;
         std::function<std::optional<std::string>(const Node&)> check; // what the node lacks, by the object's own rule
-        std::function<std::optional<std::string>()> lackedKind;       // the first kind that the list lacks
+        std::function<std::optional<std::string>()> kindsHeld; // what is wrong with the kinds that the list holds
     };
 
     struct Naming {
         const void* field;
         bool (*isUnset)(const void*);
+        void (*checkText)(std::string_view) = nullptr; // throws for a text of the wrong form
     };
 
     // The ends of a range, the least first, and whether they are the two components of one field.

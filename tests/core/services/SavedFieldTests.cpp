@@ -42,6 +42,7 @@ TEST_F(SavedFields, NeedAPlainFileName) {
     EXPECT_THROW(FieldKey<int>("key", "../preferences"), std::invalid_argument);
     FieldArray<int> preset; // content that names no file is refused as it is read, not at the first use
     EXPECT_FALSE(JsonConverter::JsonToObject(preset, R"({"key": "score", "elements": []})"));
+    EXPECT_FALSE(JsonConverter::JsonToObject(preset, R"({"key": "score", "fileName": "../scores", "elements": []})"));
 }
 
 TEST_F(SavedFields, InAnArrayGoByIdAndOnlyRemovalByIdForgetsThem) {

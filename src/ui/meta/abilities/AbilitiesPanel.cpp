@@ -41,6 +41,7 @@ void AbilitiesPanel::Describe(FieldVisitor& fields) {
              _rewardByAdsText, _isSlotsHaveButtons, _timeBeforeShowContinueIfContainsReward, _rewardResourceIcon,
              _currencyType, _likesCounter);
     fields.Needs(_slots, std::tuple_size_v<Offers>); // a card for each offer
+    fields.MustName(_currencyType);
 }
 
 void AbilitiesPanel::OnStart() {

@@ -25,10 +25,12 @@ constexpr int kOpenBoxTutorialStep = 1;
 
 void SlotsData::Describe(FieldVisitor& fields) {
     DESCRIBE(fields, BoxType, Icon, Slot);
+    fields.MustName(BoxType);
 }
 
 void BoxesPanel::Describe(FieldVisitor& fields) {
     DESCRIBE(fields, _slots, _boxTutorialFingerPosition, _tutorialImage);
+    fields.NoKindTwice(_slots, [](const SlotsData& slot) { return slot.BoxType; });
 }
 
 void BoxesPanel::Init() {

@@ -22,6 +22,7 @@ constexpr float kCounterPopSeconds = 0.3f;
 
 void TotalCoinsText::Describe(FieldVisitor& fields) {
     DESCRIBE(fields, _textTotalCoins, _currencyType, _icon, _changeSpawner, _isCanCount);
+    fields.MustName(_currencyType);
     fields.MayBeEmpty(_icon);
     fields.MayBeEmpty(_changeSpawner);
 }

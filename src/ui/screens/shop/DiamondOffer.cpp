@@ -13,6 +13,7 @@ namespace quietus {
 void DiamondOffer::Describe(FieldVisitor& fields) {
     CurrencyOffer::Describe(fields);
     DESCRIBE(fields, _boxType);
+    fields.MustName(_boxType);
 }
 
 void DiamondOffer::Init(const InAppsConfigs& configs) {
