@@ -447,6 +447,11 @@ TEST_F(AllContent, RefusesANameThatTheCodeLooksUpAndFindsNothingByItsFileAndFiel
              "configs/Abilities.json: abilities: it holds no entry whose Type is EnemyDisguise"},
             {"configs/Configs", Without({"NoiseSettings", "NoisePowers"}, "ProducerType", "Bottle"),
              "configs/Configs.json: NoiseSettings.NoisePowers: it holds no entry whose ProducerType is Bottle"},
+            {"configs/Configs", // a stock of any kind is carried from level to level, and shown on the bar
+             [](Json& configs) {
+                 std::erase(configs["ThrowableConfigs"]["Throwables"].AsArray(), Json("configs/Throwables:Smoke"));
+             },
+             "configs/Configs.json: ThrowableConfigs.Throwables: it holds no entry whose Type is Smoke"},
             {"configs/Abilities", Without({"conflicts"}, "Type", "GrassHide"), ""},
             {"configs/CameraShakes", Without({"presets"}, "Type", "PlayerAttacked"), ""}, // which then keeps still
             {"configs/Projectiles", Without({"projectileDatas"}, "Type", "Straight"), ""},
