@@ -367,6 +367,11 @@ TEST_F(AllContent, RefusesAnEmptyReferenceOrATooShortListThatTheCodeUsesByItsFil
                   "levels/rooms/BossBomber", "needs \"path\" to name something"}, // which a guard may go without
              Slip{"levels/rooms/BossBomber", R"(["C", 180]])", R"(["C", 180]], "CustomPath": {}, "set": {"path": "."})",
                   "levels/rooms/BossBomber", "needs \"points\" to hold at least 1 entry"}, // where he starts
+             Slip{"characters/enemies/bases", R"(, "template": "effects/explosions:BlastRadius")", "",
+                  "characters/enemies/Toxic", "needs \"explosionRadius\" to name a node with a child"}, // the fill
+             Slip{"level/hazards/Bombs", R"(, "template": "effects/explosions:BlastRadius", "active": false,
+       "children": [{"name": "Fuse", "template": ":Fuse", "position": [0.12, 0.37, 0.07], "scale": 0.4}])",
+                  "", "level/hazards/Bombs:Bomb", "needs \"explosionRange\" to name a node with a child"},
              Slip{"characters/enemies/Guard", R"("weaponPoints": ["#WeaponR"])", R"("weaponPoints": [])",
                   "characters/enemies/Guard", "needs \"weaponPoints\" to hold at least 1 entry, for its weapon"},
              Slip{"characters/bosses/templates", R"("weaponPoints": ["#WeaponR"])", R"("weaponPoints": [])",

@@ -530,6 +530,20 @@ TEST_F(SceneFlow, ALevelWhoseWeaponsNameALayerOrASoundThatIsNotThereIsRefusedByT
     }
 }
 
+// The bomber's mark of where his bomb will fall fills from its first child as he takes aim.
+TEST_F(SceneFlow, ABomberWhoseMarkHasNothingToFillIsRefusedByTheFieldThatNamesItAsTheLevelIsSetUp) {
+    Open(
+        R"({"plan": ["#####", "#P.A#", "#####"], "things": [{"kind": "BossBomber", "path": [["A", 270]]}]})",
+        {.beforeLaunch = [] {
+            Apply({"effects/explosions", [](Json& effects) { effects["templates"]["BlastRadius"].Erase("children"); }});
+        }});
+    ASSERT_TRUE(RunUntil([] { return !GameManager::Status().refusal.empty(); }, 3.f));
+    const std::string reason =
+        R"(configs/Prefabs.json: ExplosionRange: "effects/explosions:BlastRadius" has no child, the disc that fills)";
+    EXPECT_THAT(GameManager::Status().refusal, HasSubstr(reason));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(reason)));
+}
+
 // A table that the code searches by kind must hold every kind that the level's characters use, or the level is refused
 // by the table's file and field before any of them acts; a kind that no one uses may be missing.
 TEST_F(SceneFlow, ALevelWhoseCharactersNeedAKindThatATableLacksIsRefusedByTheTablesFileAndField) {
