@@ -369,6 +369,10 @@ TEST_F(AllContent, RefusesAnEmptyReferenceOrATooShortListThatTheCodeUsesByItsFil
                   "levels/rooms/BossBomber", "needs \"points\" to hold at least 1 entry"}, // where he starts
              Slip{"characters/enemies/bases", R"(, "template": "effects/explosions:BlastRadius")", "",
                   "characters/enemies/Toxic", "needs \"explosionRadius\" to name a node with a child"}, // the fill
+             Slip{"ui/menu/MissionPoint",
+                  R"({"name": "Face", "rect": {"margin": 6}, "Image": {"radius": 999, "lip": 8, "shine": 0.25}},)", "",
+                  "ui/menu/EnvironmentHeader",
+                  "needs \"envireMissionPointPrefab\" to make a node whose first child has an Image"},
              Slip{"level/hazards/Bombs", R"(, "template": "effects/explosions:BlastRadius", "active": false,
        "children": [{"name": "Fuse", "template": ":Fuse", "position": [0.12, 0.37, 0.07], "scale": 0.4}])",
                   "", "level/hazards/Bombs:Bomb", "needs \"explosionRange\" to name a node with a child"},

@@ -3,17 +3,11 @@
 #include "characters/bosses/BossRunnerStateMachine.h"
 #include "flow/config/PrefabsContainer.h"
 
-#include <fmt/core.h>
-
 namespace quietus {
 
 // His mark of where a bomb will fall fills from its first child as he takes aim.
 void BossBomber::LocalInit() {
-    const Template<>& mark = Prefabs().ExplosionRange;
-    if (mark.Prototype().ChildCount() == 0) {
-        Prefabs().Refuse("ExplosionRange",
-                         fmt::format("\"{}\" has no child, the disc that fills as he takes aim", mark.Name()));
-    }
+    Prefabs().RequireChild("ExplosionRange", Prefabs().ExplosionRange, "the disc that fills as he takes aim");
     _stateMachine = std::make_unique<BossRunnerStateMachine>(*this);
     StartWork();
 }

@@ -530,18 +530,32 @@ TEST_F(SceneFlow, ALevelWhoseWeaponsNameALayerOrASoundThatIsNotThereIsRefusedByT
     }
 }
 
-// The bomber's mark of where his bomb will fall fills from its first child as he takes aim.
-TEST_F(SceneFlow, ABomberWhoseMarkHasNothingToFillIsRefusedByTheFieldThatNamesItAsTheLevelIsSetUp) {
-    Open(
-        R"({"plan": ["#####", "#P.A#", "#####"], "things": [{"kind": "BossBomber", "path": [["A", 270]]}]})",
-        {.beforeLaunch = [] {
-            Apply({"effects/explosions", [](Json& effects) { effects["templates"]["BlastRadius"].Erase("children"); }});
-        }});
-    ASSERT_TRUE(RunUntil([] { return !GameManager::Status().refusal.empty(); }, 3.f));
-    const std::string reason =
-        R"(configs/Prefabs.json: ExplosionRange: "effects/explosions:BlastRadius" has no child, the disc that fills)";
-    EXPECT_THAT(GameManager::Status().refusal, HasSubstr(reason));
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(reason)));
+// A template of the prefabs that the code moves by its first child, as the bomber's mark fills from it as he takes aim
+// and the key over the player's head spins by it, is refused by its field as the level that makes it is set up.
+TEST_F(SceneFlow, ALevelThatMakesAPrefabWithoutTheChildThatTheCodeMovesIsRefusedByItsField) {
+    struct Childless {
+        std::string things;
+        std::string file;
+        std::string name;
+        std::string refusal;
+    };
+    for (const auto& [things, file, name, refusal] : std::vector<Childless>{
+             {R"([{"kind": "BossBomber", "path": [["A", 270]]}])", "effects/explosions", "BlastRadius",
+              R"(ExplosionRange: "effects/explosions:BlastRadius" has no child, the disc that fills as he takes aim)"},
+             {R"([{"kind": "Guard", "at": "A"}])", "level/doors/KeyOverHead", "", // before any key is found
+              R"(KeyOverHead: "level/doors/KeyOverHead" has no child, which spins over the player's head)"},
+         }) {
+        SCOPED_TRACE(file);
+        Open(fmt::format(R"({{"plan": ["#####", "#P.A#", "#####"], "things": {}}})", things), {.beforeLaunch = [&] {
+                 Apply({file, [&](Json& templates) {
+                            (name.empty() ? templates : templates["templates"][name]).Erase("children");
+                        }});
+             }});
+        ASSERT_TRUE(RunUntil([] { return !GameManager::Status().refusal.empty(); }, 3.f));
+        const std::string reason = "configs/Prefabs.json: " + refusal;
+        EXPECT_THAT(GameManager::Status().refusal, HasSubstr(reason));
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(reason)));
+    }
 }
 
 // A table that the code searches by kind must hold every kind that the level's characters use, or the level is refused
