@@ -530,6 +530,25 @@ TEST_F(SceneFlow, ALevelWhoseWeaponsNameALayerOrASoundThatIsNotThereIsRefusedByT
     }
 }
 
+// A boss who only throws never fires from his gun, which may then have no point for a shot to leave from.
+TEST_F(SceneFlow, ABossWhoOnlyThrowsMayHoldAGunWithNoPointToFireFrom) {
+    for (const char* boss : {"BossThrower", "BossBomber"}) {
+        SCOPED_TRACE(boss);
+        Open(fmt::format(
+                 R"({{"plan": ["#######", "#P...A#", "#######"], "things": [{{"kind": "{}", "path": [["A", 270]]}}]}})",
+                 boss),
+             {.beforeLaunch = [] {
+                 Apply({"characters/enemies/guns", [](Json& guns) {
+                            guns["templates"]["Grenade"]["WeaponController"]["shootPoints"] = Json::Parse("[]");
+                        }});
+             }});
+        Start();
+        RunSeconds(4.f);
+        EXPECT_THAT(GameManager::Status().refusal, IsEmpty());
+        EXPECT_LT(Player().GetCurrentHealthPercentage(), 1.f) << "he has thrown";
+    }
+}
+
 // A template of the prefabs that the code moves by its first child, as the bomber's mark fills from it as he takes aim
 // and the key over the player's head spins by it, is refused by its field as the level that makes it is set up.
 TEST_F(SceneFlow, ALevelThatMakesAPrefabWithoutTheChildThatTheCodeMovesIsRefusedByItsField) {
