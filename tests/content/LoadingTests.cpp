@@ -393,6 +393,8 @@ TEST_F(AllContent, RefusesAnEmptyReferenceOrATooShortListThatTheCodeUsesByItsFil
                   "assets.Vibration: it needs \"kind\" to name something"},
              Slip{"economy/Wallets", R"("Type": "Diamonds", )", "", "economy/Wallets",
                   "assets.Diamonds: it needs \"Type\" to name something"},
+             Slip{"ui/rewards/RewardIcon", R"({"Type": "Puzzle")", R"({"Type": "Default")", "ui/rewards/RewardIcon",
+                  "needs \"iconsData\" to hold an entry of the kind Puzzle"}, // for a piece of a skin
              Slip{"configs/AssetInjector", R"(["economy/SkinStore"])", "[]", "configs/AssetInjector",
                   "needs \"m_Store\" to hold an entry of the kind Skin"},
              Slip{"configs/AssetInjector", R"("economy/Wallets:ThrowableBomb", )", "", "configs/AssetInjector",
