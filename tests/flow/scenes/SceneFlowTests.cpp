@@ -584,6 +584,7 @@ TEST_F(SceneFlow, ALevelWhoseCharactersNeedAKindThatATableLacksIsRefusedByTheTab
         std::string thing; // facing the player, within its reach
         Slip slip;
         std::string refusal; // none: the level plays
+        std::string where = R"("at": ["A", 270])";
     };
     const auto without = [](std::string file, std::vector<std::string> table, std::string key, std::string kind) {
         return Slip{file, [=](Json& document) { EraseKind(document, table, key, kind); }};
@@ -591,8 +592,12 @@ TEST_F(SceneFlow, ALevelWhoseCharactersNeedAKindThatATableLacksIsRefusedByTheTab
     const Slip noBullets = without("configs/Projectiles", {"projectileDatas"}, "Type", "Straight");
     const std::string lacksBullets =
         "configs/Projectiles.json: projectileDatas: it holds no entry whose Type is Straight";
-    for (const auto& [thing, slip, refusal] : std::vector<Lacking>{
+    const std::string post = R"("path": [["A", 270]])"; // where a boss stands
+    for (const auto& [thing, slip, refusal, where] : std::vector<Lacking>{
              {"CrazyGunguy", noBullets, lacksBullets},
+             {"BossCowboy", noBullets, lacksBullets, post},
+             {"BossRunner", noBullets, lacksBullets, post},
+             {"BossThrower", noBullets, "", post}, // who throws bombs
              {"Veteran", noBullets, lacksBullets},
              {"Guard", noBullets, ""}, // whose shot strikes at once
              {"Guard", without("configs/Configs", {"OutlineSettings", "OutlineColorMaps"}, "UserType", "Enemy"),
@@ -602,9 +607,8 @@ TEST_F(SceneFlow, ALevelWhoseCharactersNeedAKindThatATableLacksIsRefusedByTheTab
               "configs/Configs.json: DropableConfigs.DropablePrefabs: it holds no entry whose Type is Money"},
          }) {
         SCOPED_TRACE(thing);
-        Open(fmt::format(
-                 R"({{"plan": ["#######", "#P...A#", "#######"], "things": [{{"kind": "{}", "at": ["A", 270]}}]}})",
-                 thing),
+        Open(fmt::format(R"({{"plan": ["#######", "#P...A#", "#######"], "things": [{{"kind": "{}", {}}}]}})", thing,
+                         where),
              {.beforeLaunch = [&slip] { Apply(slip); }});
         if (refusal.empty()) {
             Start();
