@@ -86,6 +86,7 @@ void PlayerContainer::Init(const Configs& configs, CameraController& camera, Ene
     _playerKillRewardsViewSpawner->Init(*DIContainer::AsSingle<CurrencyInterlayer>());
 
     _healthBar->Init(configs, /*isHideFromTime=*/true);
+    prefabs.RequireChild("KeyOverHead", prefabs.KeyOverHead, "which spins over the player's head");
     _overhead = std::make_unique<PlayerOverhead>(*_overheadPoint, *_healthBar,
                                                  *GetComponentInChildren<AboveMoneyCounter>(), prefabs.KeyOverHead);
     _playerAnimator = std::make_unique<PlayerAnimator>();

@@ -367,6 +367,15 @@ TEST_F(AllContent, RefusesAnEmptyReferenceOrATooShortListThatTheCodeUsesByItsFil
                   "levels/rooms/BossBomber", "needs \"path\" to name something"}, // which a guard may go without
              Slip{"levels/rooms/BossBomber", R"(["C", 180]])", R"(["C", 180]], "CustomPath": {}, "set": {"path": "."})",
                   "levels/rooms/BossBomber", "needs \"points\" to hold at least 1 entry"}, // where he starts
+             Slip{"characters/enemies/bases", R"(, "template": "effects/explosions:BlastRadius")", "",
+                  "characters/enemies/Toxic", "needs \"explosionRadius\" to name a node with a child"}, // the fill
+             Slip{"ui/menu/MissionPoint",
+                  R"({"name": "Face", "rect": {"margin": 6}, "Image": {"radius": 999, "lip": 8, "shine": 0.25}},)", "",
+                  "ui/menu/EnvironmentHeader",
+                  "needs \"envireMissionPointPrefab\" to make a node whose first child has an Image"},
+             Slip{"level/hazards/Bombs", R"(, "template": "effects/explosions:BlastRadius", "active": false,
+       "children": [{"name": "Fuse", "template": ":Fuse", "position": [0.12, 0.37, 0.07], "scale": 0.4}])",
+                  "", "level/hazards/Bombs:Bomb", "needs \"explosionRange\" to name a node with a child"},
              Slip{"characters/enemies/Guard", R"("weaponPoints": ["#WeaponR"])", R"("weaponPoints": [])",
                   "characters/enemies/Guard", "needs \"weaponPoints\" to hold at least 1 entry, for its weapon"},
              Slip{"characters/bosses/templates", R"("weaponPoints": ["#WeaponR"])", R"("weaponPoints": [])",
@@ -388,6 +397,8 @@ TEST_F(AllContent, RefusesAnEmptyReferenceOrATooShortListThatTheCodeUsesByItsFil
                   "assets.Money.m_MoneyInfo.fileName: \"Wallet/Money\" is not a plain file name"},
              Slip{"economy/Wallets", R"("Type": "Diamonds", )", "", "economy/Wallets",
                   "assets.Diamonds: it needs \"Type\" to name something"},
+             Slip{"ui/rewards/RewardIcon", R"({"Type": "Puzzle")", R"({"Type": "Default")", "ui/rewards/RewardIcon",
+                  "needs \"iconsData\" to hold an entry of the kind Puzzle"}, // for a piece of a skin
              Slip{"configs/AssetInjector", R"(["economy/SkinStore"])", "[]", "configs/AssetInjector",
                   "needs \"m_Store\" to hold an entry of the kind Skin"},
              Slip{"configs/AssetInjector", R"("economy/Wallets:ThrowableBomb", )", "", "configs/AssetInjector",
@@ -485,6 +496,11 @@ TEST_F(AllContent, RefusesANameThatTheCodeLooksUpAndFindsNothingByItsFileAndFiel
              "configs/Abilities.json: abilities: it holds no entry whose Type is EnemyDisguise"},
             {"configs/Configs", Without({"NoiseSettings", "NoisePowers"}, "ProducerType", "Bottle"),
              "configs/Configs.json: NoiseSettings.NoisePowers: it holds no entry whose ProducerType is Bottle"},
+            {"configs/Configs", // a stock of any kind is carried from level to level, and shown on the bar
+             [](Json& configs) {
+                 std::erase(configs["ThrowableConfigs"]["Throwables"].AsArray(), Json("configs/Throwables:Smoke"));
+             },
+             "configs/Configs.json: ThrowableConfigs.Throwables: it holds no entry whose Type is Smoke"},
             {"configs/Abilities", Without({"conflicts"}, "Type", "GrassHide"), ""},
             {"configs/CameraShakes", Without({"presets"}, "Type", "PlayerAttacked"), ""}, // which then keeps still
             {"configs/Projectiles", Without({"projectileDatas"}, "Type", "Straight"), ""},

@@ -10,6 +10,7 @@ private:
     void LocalInit() override;
     void EnterWorkState() override;
     void EnterAttackState() override;
+    bool ShootsFromWeapon() const override { return false; } // he only throws
 };
 
 } // namespace quietus

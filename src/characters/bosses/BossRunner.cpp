@@ -29,11 +29,16 @@ void BossRunner::EnterAttackState() {
     _stateMachine->Enter<BossRunnerAttackState>();
 }
 
+// One that throws lobs a bomb from his hand, and fires nothing from his gun.
 std::optional<ProjectileTypes> BossRunner::FiredProjectile() const {
-    if (Data().ShootingType == EnemyShootingType::Throwing) {
+    if (!ShootsFromWeapon()) {
         return std::nullopt;
     }
     return Data().ProjectileType;
+}
+
+bool BossRunner::ShootsFromWeapon() const {
+    return Data().ShootingType != EnemyShootingType::Throwing;
 }
 
 // A run that ends in cover switches the cone on again, unseen: the boss lies in ambush.

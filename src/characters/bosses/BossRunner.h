@@ -22,6 +22,7 @@ private:
     void EnterWorkState() override;
     void EnterAttackState() override;
     std::optional<ProjectileTypes> FiredProjectile() const override;
+    bool ShootsFromWeapon() const override;
 
     BossType _bossType = BossType::Rotating;
     bool _isCanHide = false;

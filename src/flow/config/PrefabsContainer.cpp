@@ -2,6 +2,8 @@
 
 #include "platform/content/Describe.h"
 
+#include <fmt/core.h>
+
 namespace quietus {
 
 void PrefabsContainer::Describe(FieldVisitor& fields) {
@@ -13,6 +15,12 @@ void PrefabsContainer::Describe(FieldVisitor& fields) {
              DefaultExplosionParticle, DecalOnGroundFX, DecalOnGroundToxicFX, OnWallMuzzleFX, ToxicExplosionParticle,
              HealFX, ArmorFX, ReviveFX, ToxicAcidFireFX, GlassCrushFX);
     fields.MayBeEmpty(ReviveFX);
+}
+
+void PrefabsContainer::RequireChild(std::string_view field, const Template<>& prefab, std::string_view child) const {
+    if (prefab.Prototype().ChildCount() == 0) {
+        Refuse(field, fmt::format("\"{}\" has no child, {}", prefab.Name(), child));
+    }
 }
 
 } // namespace quietus

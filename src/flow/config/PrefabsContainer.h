@@ -3,6 +3,8 @@
 #include "platform/content/Asset.h"
 #include "platform/content/Template.h"
 
+#include <string_view>
+
 namespace quietus {
 
 class AutomaticBomb;
@@ -58,6 +60,9 @@ public:
     Template<> GlassCrushFX;
 
     void Describe(FieldVisitor& fields) override;
+    // Refuses this file by the field that names the template, when it has no child for the code to move: `child` says
+    // what that child is for.
+    void RequireChild(std::string_view field, const Template<>& prefab, std::string_view child) const;
 };
 
 } // namespace quietus

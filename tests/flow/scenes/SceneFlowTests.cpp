@@ -530,6 +530,53 @@ TEST_F(SceneFlow, ALevelWhoseWeaponsNameALayerOrASoundThatIsNotThereIsRefusedByT
     }
 }
 
+// A boss who only throws never fires from his gun, which may then have no point for a shot to leave from.
+TEST_F(SceneFlow, ABossWhoOnlyThrowsMayHoldAGunWithNoPointToFireFrom) {
+    for (const char* boss : {"BossThrower", "BossBomber"}) {
+        SCOPED_TRACE(boss);
+        Open(fmt::format(
+                 R"({{"plan": ["#######", "#P...A#", "#######"], "things": [{{"kind": "{}", "path": [["A", 270]]}}]}})",
+                 boss),
+             {.beforeLaunch = [] {
+                 Apply({"characters/enemies/guns", [](Json& guns) {
+                            guns["templates"]["Grenade"]["WeaponController"]["shootPoints"] = Json::Parse("[]");
+                        }});
+             }});
+        Start();
+        RunSeconds(4.f);
+        EXPECT_THAT(GameManager::Status().refusal, IsEmpty());
+        EXPECT_LT(Player().GetCurrentHealthPercentage(), 1.f) << "he has thrown";
+    }
+}
+
+// A template of the prefabs that the code moves by its first child, as the bomber's mark fills from it as he takes aim
+// and the key over the player's head spins by it, is refused by its field as the level that makes it is set up.
+TEST_F(SceneFlow, ALevelThatMakesAPrefabWithoutTheChildThatTheCodeMovesIsRefusedByItsField) {
+    struct Childless {
+        std::string things;
+        std::string file;
+        std::string name;
+        std::string refusal;
+    };
+    for (const auto& [things, file, name, refusal] : std::vector<Childless>{
+             {R"([{"kind": "BossBomber", "path": [["A", 270]]}])", "effects/explosions", "BlastRadius",
+              R"(ExplosionRange: "effects/explosions:BlastRadius" has no child, the disc that fills as he takes aim)"},
+             {R"([{"kind": "Guard", "at": "A"}])", "level/doors/KeyOverHead", "", // before any key is found
+              R"(KeyOverHead: "level/doors/KeyOverHead" has no child, which spins over the player's head)"},
+         }) {
+        SCOPED_TRACE(file);
+        Open(fmt::format(R"({{"plan": ["#####", "#P.A#", "#####"], "things": {}}})", things), {.beforeLaunch = [&] {
+                 Apply({file, [&](Json& templates) {
+                            (name.empty() ? templates : templates["templates"][name]).Erase("children");
+                        }});
+             }});
+        ASSERT_TRUE(RunUntil([] { return !GameManager::Status().refusal.empty(); }, 3.f));
+        const std::string reason = "configs/Prefabs.json: " + refusal;
+        EXPECT_THAT(GameManager::Status().refusal, HasSubstr(reason));
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(reason)));
+    }
+}
+
 // A table that the code searches by kind must hold every kind that the level's characters use, or the level is refused
 // by the table's file and field before any of them acts; a kind that no one uses may be missing.
 TEST_F(SceneFlow, ALevelWhoseCharactersNeedAKindThatATableLacksIsRefusedByTheTablesFileAndField) {
@@ -537,6 +584,7 @@ TEST_F(SceneFlow, ALevelWhoseCharactersNeedAKindThatATableLacksIsRefusedByTheTab
         std::string thing; // facing the player, within its reach
         Slip slip;
         std::string refusal; // none: the level plays
+        std::string where = R"("at": ["A", 270])";
     };
     const auto without = [](std::string file, std::vector<std::string> table, std::string key, std::string kind) {
         return Slip{file, [=](Json& document) { EraseKind(document, table, key, kind); }};
@@ -544,8 +592,12 @@ TEST_F(SceneFlow, ALevelWhoseCharactersNeedAKindThatATableLacksIsRefusedByTheTab
     const Slip noBullets = without("configs/Projectiles", {"projectileDatas"}, "Type", "Straight");
     const std::string lacksBullets =
         "configs/Projectiles.json: projectileDatas: it holds no entry whose Type is Straight";
-    for (const auto& [thing, slip, refusal] : std::vector<Lacking>{
+    const std::string post = R"("path": [["A", 270]])"; // where a boss stands
+    for (const auto& [thing, slip, refusal, where] : std::vector<Lacking>{
              {"CrazyGunguy", noBullets, lacksBullets},
+             {"BossCowboy", noBullets, lacksBullets, post},
+             {"BossRunner", noBullets, lacksBullets, post},
+             {"BossThrower", noBullets, "", post}, // who throws bombs
              {"Veteran", noBullets, lacksBullets},
              {"Guard", noBullets, ""}, // whose shot strikes at once
              {"Guard", without("configs/Configs", {"OutlineSettings", "OutlineColorMaps"}, "UserType", "Enemy"),
@@ -555,9 +607,8 @@ TEST_F(SceneFlow, ALevelWhoseCharactersNeedAKindThatATableLacksIsRefusedByTheTab
               "configs/Configs.json: DropableConfigs.DropablePrefabs: it holds no entry whose Type is Money"},
          }) {
         SCOPED_TRACE(thing);
-        Open(fmt::format(
-                 R"({{"plan": ["#######", "#P...A#", "#######"], "things": [{{"kind": "{}", "at": ["A", 270]}}]}})",
-                 thing),
+        Open(fmt::format(R"({{"plan": ["#######", "#P...A#", "#######"], "things": [{{"kind": "{}", {}}}]}})", thing,
+                         where),
              {.beforeLaunch = [&slip] { Apply(slip); }});
         if (refusal.empty()) {
             Start();

@@ -98,7 +98,7 @@ void HostileCharacter::CreateWeapon() {
     }
     RequireSound(*DIContainer::AsSingle<IAudioManager>(), *weapon, "AudioName", weapon->AudioName);
     if (weapon->WeaponPrefab) {
-        if (weapon->WeaponPrefab.Prototype().ShootPoints().empty()) {
+        if (ShootsFromWeapon() && weapon->WeaponPrefab.Prototype().ShootPoints().empty()) {
             weapon->Refuse("WeaponPrefab",
                            fmt::format("\"{}\" has no point for a shot to leave from", weapon->WeaponPrefab.Name()));
         }

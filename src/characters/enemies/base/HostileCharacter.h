@@ -79,6 +79,8 @@ protected:
     virtual bool LeavesBloodPool() const { return true; }
     // The kind of projectile that it fires, if it fires any.
     virtual std::optional<ProjectileTypes> FiredProjectile() const { return std::nullopt; }
+    // Whether its shots leave from its weapon's first shoot point, which it then needs.
+    virtual bool ShootsFromWeapon() const { return true; }
 
     void SetupOutline() override;
     void OnStart() override;

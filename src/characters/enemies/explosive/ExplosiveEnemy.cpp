@@ -20,6 +20,12 @@ constexpr float kRadiusDiscHeight = 0.02f;
 void ExplosiveEnemy::Describe(FieldVisitor& fields) {
     WatchfulEnemy::Describe(fields);
     DESCRIBE(fields, _explodeTimer, _explosionRadius, _timeBeforeExplode);
+    fields.NeedsThat([this](const Node&) -> std::optional<std::string> {
+        if (_explosionRadius && _explosionRadius->ChildCount() == 0) {
+            return "\"explosionRadius\" to name a node with a child, the disc that fills as the countdown runs";
+        }
+        return std::nullopt;
+    });
 }
 
 void ExplosiveEnemy::OnCreate() {

@@ -21,6 +21,12 @@ constexpr float kBombEffectHeight = 0.4f;
 void Bomb::Describe(FieldVisitor& fields) {
     Explosive::Describe(fields);
     DESCRIBE(fields, _timerAlphaCurve, _timer, _fillImage, _canvasGroup);
+    fields.NeedsThat([this](const Node&) -> std::optional<std::string> {
+        if (_explosionRange && _explosionRange->ChildCount() == 0) {
+            return "\"explosionRange\" to name a node with a child, the disc that fills as the countdown runs";
+        }
+        return std::nullopt;
+    });
 }
 
 void Bomb::Init(const Configs& configs, const PrefabsContainer& prefabs, CameraController& camera,

@@ -25,6 +25,7 @@ void BackgroundIcons::Describe(FieldVisitor& fields) {
 
 void RewardIcon::Describe(FieldVisitor& fields) {
     DESCRIBE(fields, _amount, _iconImage, _bgImage, _canvasGroup, _spinnedBG, _title, _iconsData);
+    fields.NeedsEachKind(_iconsData, [](const BackgroundIcons& icons) { return icons.Type; });
 }
 
 void RewardIcon::Init(const Ref<Sprite>& icon, std::string count, std::string title, bool isHighlightedByDefault,

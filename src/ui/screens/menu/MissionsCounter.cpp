@@ -20,6 +20,17 @@ constexpr float kPointPopStagger = 0.1f; // seconds for each mission played
 void MissionsCounter::Describe(FieldVisitor& fields) {
     DESCRIBE(fields, _missionCounterLayout, _envireName, _currentMissionColor, _prevMissionColor, _nextMissionColor,
              _envireMissionPointPrefab);
+    fields.NeedsThat([this](const Node&) -> std::optional<std::string> {
+        if (!_envireMissionPointPrefab) {
+            return std::nullopt; // refused as empty
+        }
+        const Node& point = _envireMissionPointPrefab.PrototypeNode();
+        if (point.ChildCount() == 0 || !point.Child(0).GetComponent<Image>() ||
+            !point.GetComponentInChildren<Text>(Search::IncludeInactive)) {
+            return "\"envireMissionPointPrefab\" to make a node whose first child has an Image, and a Text below it";
+        }
+        return std::nullopt;
+    });
 }
 
 void MissionsCounter::Init(const Ref<ILevelsData>& levelsData, const Ref<ILevelsGroup>& levelsGroup,
