@@ -384,6 +384,8 @@ TEST_F(AllContent, RefusesAnEmptyReferenceOrATooShortListThatTheCodeUsesByItsFil
                   "needs \"WeaponPoints\" to hold at least 2 entries"}, // for his two daggers
              Slip{"services/BannerBackground", R"({"name": "Strip")", R"({"name": "Other")",
                   "services/BannerBackground", "BannerStrip.strip"},
+             Slip{"levelkit/Kit", R"("kindsFolder": "levelkit/kinds")", R"("kindsFolder": "..")", "levelkit/Kit",
+                  "levelkit/Kit.json: kindsFolder: \"..\" lies outside the content folder"},
              // A saved value is named by its file, and an entry that the code finds by kind by that kind.
              Slip{"flow/LevelsSettings", R"({"key": "missionID", "fileName": "LevelsData"})", R"({"key": "missionID"})",
                   "flow/LevelsSettings", "it needs \"missionID.fileName\" to name something"},

@@ -56,7 +56,11 @@ void LevelKit::Describe(FieldVisitor& fields) {
 }
 
 void LevelKit::OnLoaded() {
-    _kindLibraries = Content::List(_kindsFolder);
+    try {
+        _kindLibraries = Content::List(_kindsFolder);
+    } catch (const ContentError& error) { // a folder outside the content, or a file where it goes
+        Refuse("kindsFolder", error.what());
+    }
 }
 
 Ref<LevelKind> LevelKit::FindKind(std::string_view name) const {
